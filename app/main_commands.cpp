@@ -1,0 +1,82 @@
+// The commands of the main tool bar and menu that act on the whole designer.
+
+#include "app/main_wnd.h"
+#include "app/preview_command.h"
+#include "project/data_registry.h"
+
+namespace {
+
+constexpr const wchar_t* kCaption = L"提示";
+
+void Tell(HWINDOW owner, const wchar_t* text) { QMessageBox(owner, text, kCaption); }
+
+}  // namespace
+
+void CMainWnd::Save() {
+    HELE active = QFrameWnd_GetActivatePane(m_hWindow);
+    if (active == m_panes[PANE_LAYOUT] && Data_GetOpenLayout()) {
+        Tell(m_hWindow, m_designerView.SaveLayout() ? L"保存布局文件成功" : L"保存布局文件失败");
+    } else if (active == m_panes[PANE_STYLES] && Data_GetOpenStyle()) {
+        Tell(m_hWindow, m_styleView.Save() ? L"保存样式文件成功" : L"保存样式文件失败");
+    } else if (active == m_panes[PANE_RESOURCES] && Data_GetOpenRes()) {
+        Tell(m_hWindow, m_resView.Save() ? L"保存资源文件成功" : L"保存资源文件失败");
+    }
+}
+
+void CMainWnd::CloseFiles() {
+    CloseLayoutFile();
+    CloseStyleFile();
+    CloseResourceFile();
+}
+
+void CMainWnd::Preview() {
+    LayoutData* layout = Data_GetOpenLayout();
+    if (!layout) {
+        Tell(m_hWindow, L"请打开要执行的布局文件!");
+        return;
+    }
+    if (!QL_StartProcess(Preview_RunnerPath(m_installDir), {Preview_Parameters(*layout)})) {
+        Tell(m_hWindow, L"执行失败");
+    }
+}
+
+void CMainWnd::NewProject() {
+    if (Data_GetActiveProject()) {
+        Tell(m_hWindow, L"请先关闭当前打开的项目!");
+        return;
+    }
+    // The new-project dialog opens here once it exists.
+}
+
+void CMainWnd::ImportProject() {
+    // The import dialog opens here once it exists.
+    QWnd_RedrawWnd(m_hWindow);
+}
+
+void CMainWnd::NewFile() {
+    if (!Data_GetActiveProject()) {
+        return;
+    }
+    // The new-file wizard opens here once it exists.
+}
+
+void CMainWnd::AddFile() {
+    if (!Data_GetActiveProject()) {
+        return;
+    }
+    // The add-file dialog opens here once it exists.
+}
+
+void CMainWnd::OpenSupportPage() { QL_OpenUrl(QUILLO_SUPPORT_URL); }
+
+bool CMainWnd::OpenLayoutFile(LayoutData* layout) { return m_designerView.OpenLayout(layout); }
+bool CMainWnd::OpenStyleFile(StyleData* style) { return m_styleView.Open(style); }
+bool CMainWnd::OpenResourceFile(ResData* res) { return m_resView.Open(res); }
+
+void CMainWnd::CloseLayoutFile() { m_designerView.CloseLayout(); }
+void CMainWnd::CloseStyleFile() { m_styleView.Close(); }
+void CMainWnd::CloseResourceFile() { m_resView.Close(); }
+
+void CMainWnd::ShowLayoutPane() { QPane_Show(m_panes[PANE_LAYOUT]); }
+void CMainWnd::ShowStylePane() { QPane_Show(m_panes[PANE_STYLES]); }
+void CMainWnd::ShowResourcePane() { QPane_Show(m_panes[PANE_RESOURCES]); }

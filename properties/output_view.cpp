@@ -1,0 +1,16 @@
+#include "properties/output_view.h"
+
+#include "model/element_kinds.h"
+
+void COutPutView::Setup(HELE hintPane) {
+    RECT rect;
+    QEle_GetRect(hintPane, &rect);
+    m_hEdit = QEdit_Create(4, 24, rect.right, 40, hintPane);
+    QEle_EnableFocus(m_hEdit, false);
+    QEle_EnableBorder(m_hEdit, false);
+}
+
+void COutPutView::ShowHint(int kindCode) {
+    QEdit_SetText(m_hEdit, Kind_HintText(kindCode));
+    QEle_RedrawEle(m_hEdit);
+}

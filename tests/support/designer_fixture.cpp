@@ -1,0 +1,69 @@
+#include "tests/support/designer_fixture.h"
+
+#include <cstdlib>
+
+namespace fs = std::filesystem;
+
+void DesignerFixture::SetUp() {
+    QInitQuillo(0);
+    QTest_Reset();
+    QTest_RecordMessageBoxes(true);
+    QTest_RecordLaunches(true);
+    char pattern[] = "/tmp/quillo-designer-XXXXXX";
+    installDir_ = mkdtemp(pattern);
+    fs::copy(fs::path(QUILLO_BIN_DIR) / "image_ui", installDir_ / "image_ui",
+             fs::copy_options::recursive);
+    fs::create_directory(installDir_ / "TevaroData");
+    QTest_SetExecutablePath((installDir_ / "quillo-designer").wstring());
+}
+
+void DesignerFixture::TearDown() {
+    main_.reset();
+    QL_ProcessEvents();
+    QTest_Reset();
+    fs::remove_all(installDir_);
+}
+
+void DesignerFixture::StartDesigner() {
+    main_ = std::make_unique<CMainWnd>();
+    ASSERT_TRUE(main_->Create());
+    QL_ProcessEvents();
+}
+
+void DesignerFixture::ActivatePane(MainPane pane) {
+    QTest_Click(main_->Pane(pane), POINT{5, 5});
+    QL_ProcessEvents();
+}
+
+void DesignerFixture::ClickToolButton(const std::wstring& text) {
+    for (HELE button : QTest_ToolBarButtons(main_->ToolBar())) {
+        if (QBtn_GetText(button) == text) {
+            QTest_Click(button, POINT{5, 5});
+            QL_ProcessEvents();
+            return;
+        }
+    }
+    ADD_FAILURE() << "no tool-bar button with that text";
+}
+
+QTestMenu DesignerFixture::ChooseMainMenu(int id) {
+    std::size_t before = QTest_PoppedMenus().size();
+    QTest_SetMenuChooser([id](const QTestMenu&) { return id; });
+    ClickToolButton(L"主菜单");
+    QTest_SetMenuChooser(nullptr);
+    QL_ProcessEvents();
+    const auto& menus = QTest_PoppedMenus();
+    if (menus.size() != before + 1) {
+        ADD_FAILURE() << "the main menu did not pop up";
+        return {};
+    }
+    return menus.back();
+}
+
+std::vector<std::wstring> DesignerFixture::MessageTexts() const {
+    std::vector<std::wstring> texts;
+    for (const QTestMessageBox& box : QTest_MessageBoxes()) {
+        texts.push_back(box.text);
+    }
+    return texts;
+}

@@ -1,0 +1,573 @@
+#pragma once
+// The Quillo UI library API as the designer calls it. Every window, element,
+// menu, image and drawing call of the designer goes through these functions;
+// nothing outside uilib/ sees the toolkit underneath.
+//
+// Conventions
+// - Handles are opaque pointers; nullptr means none.
+// - Tree items, list rows and property-grid items are ints; -1 means none.
+//   Tree item ids are > 0; 0 stands for the top level as a parent.
+// - Coordinates are pixels; element rectangles are relative to the parent
+//   element's client area; mouse points are in the receiving element's
+//   coordinates.
+// - Colours are COLORREF: red in the low byte.
+// - Texts are std::wstring / const wchar_t*; no length limit.
+// - Handler results: 1 = dealt with, the library stops its own processing of
+//   that input (a press never reaches the real button); 0 = go on.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+struct QEleRec;
+struct QWndRec;
+struct QMenuRec;
+struct QImageRec;
+struct QDrawRec;
+struct QImageListRec;
+
+using HELE = QEleRec*;            // every element: controls, panes, grids, trees, scroll views
+using HWINDOW = QWndRec*;         // frame and modal windows
+using HMENUX = QMenuRec*;         // popup menus
+using HIMAGE = QImageRec*;        // images; owned by the library for the whole run
+using HDRAW = QDrawRec*;          // a drawing context, valid during a paint handler
+using HIMAGELIST = QImageListRec*;
+
+using COLORREF = std::uint32_t;
+constexpr COLORREF RGB(int r, int g, int b) {
+    return static_cast<COLORREF>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
+}
+constexpr int GetRValue(COLORREF c) { return c & 0xFF; }
+constexpr int GetGValue(COLORREF c) { return (c >> 8) & 0xFF; }
+constexpr int GetBValue(COLORREF c) { return (c >> 16) & 0xFF; }
+
+struct POINT {
+    int x = 0;
+    int y = 0;
+};
+struct RECT {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+struct SIZE {
+    int cx = 0;
+    int cy = 0;
+};
+
+// The parent of a new element: an element, a window (its client area), or none.
+struct QParent {
+    QParent(std::nullptr_t = nullptr) {}
+    QParent(HELE e) : ele(e) {}
+    QParent(HWINDOW w) : wnd(w) {}
+    HELE ele = nullptr;
+    HWINDOW wnd = nullptr;
+};
+
+// ---------------------------------------------------------------------------
+// Codes
+
+// Element events: handler (element, element that raised it, argument).
+enum QEvent : int {
+    QEVENT_BUTTON_CLICK = 0,
+    QEVENT_MENU_SELECT = 14,        // argument: chosen menu item id
+    QEVENT_DESTROY = -1,
+    QEVENT_SIZE = 16,
+    QEVENT_LIST_SELECT = 50,        // argument: row
+    QEVENT_TREE_SELECT = 53,        // argument: item id
+    QEVENT_COMBOBOX_SELECT = 55,    // argument: new index
+    QEVENT_COMBOBOX_SELECT_BEFORE = 56,  // argument: index about to be chosen
+    QEVENT_LISTBOX_SELECT = 64,     // argument: row
+    QEVENT_PGRID_ITEM = 66,         // argument: item id, -1 for none
+    QEVENT_EDIT_CHANGE = 82,        // value of an edit (or grid colour/edit item) changed
+};
+
+// Element messages. Paint: handler (element, drawing context).
+// Mouse: handler (element, key flags, point in element coordinates).
+enum QEleMessage : int {
+    QELE_MSG_PAINT = 100,
+    QELE_MSG_LBUTTON_DBCLICK = 102,
+    QELE_MSG_MOUSEMOVE = 103,
+    QELE_MSG_LBUTTON_DOWN = 104,
+    QELE_MSG_LBUTTON_UP = 105,
+    QELE_MSG_RBUTTON_DOWN = 106,
+    QELE_MSG_RBUTTON_UP = 107,
+};
+
+// Mouse key flags (bit set while held).
+enum QKeyFlag : unsigned {
+    QMK_LBUTTON = 0x0001,
+    QMK_RBUTTON = 0x0002,
+    QMK_SHIFT = 0x0004,
+    QMK_CONTROL = 0x0008,
+};
+
+// Window messages: handler (window, first parameter, second parameter).
+enum QWndMessage : int {
+    QWM_DESTROY = 2,
+    QWM_KEYDOWN = 256,           // first parameter: virtual-key code
+    QWM_STYLE_CHOOSER = 1524,    // designer's own: second parameter is the chooser kind
+    QWM_MENU_COMMAND = 28676,    // first parameter: menu item id
+};
+
+// Non-client window messages: handler (window, drawing context).
+enum QWndNCMessage : int {
+    QWM_NC_PAINT = 1,  // paint over the whole window, after everything else
+};
+
+// Virtual-key codes.
+enum QVirtualKey : int {
+    QVK_CONTROL = 17,
+    QVK_MENU = 18,  // Alt
+    QVK_LEFT = 37,
+    QVK_UP = 38,
+    QVK_RIGHT = 39,
+    QVK_DOWN = 40,
+    QVK_DELETE = 46,
+    QVK_C = 67,
+    QVK_S = 83,
+    QVK_V = 86,
+    QVK_F4 = 115,
+    QVK_F5 = 116,
+};
+
+// Cursor ids (the standard system cursors).
+enum QCursor : int {
+    QCURSOR_ARROW = 32512,
+    QCURSOR_CROSS = 32515,
+    QCURSOR_SIZE_NWSE = 32642,
+    QCURSOR_SIZE_NESW = 32643,
+    QCURSOR_SIZE_WE = 32644,
+    QCURSOR_SIZE_NS = 32645,
+    QCURSOR_SIZE_ALL = 32646,
+};
+
+// Object types returned by QL_GetObjectType. Placeable kinds equal the
+// designer's element kind codes.
+enum QObjectType : int {
+    QOBJ_ERROR = -1,
+    QOBJ_WINDOW = 1,
+    QOBJ_MODALWINDOW = 2,
+    QOBJ_FRAMEWINDOW = 3,
+    QOBJ_MENU = 4,
+    QOBJ_IMAGE = 5,
+    QOBJ_ELE = 20,
+    QOBJ_BUTTON = 21,
+    QOBJ_RADIO = 22,
+    QOBJ_CHECK = 23,
+    QOBJ_EDIT = 24,
+    QOBJ_EDITFILE = 25,
+    QOBJ_COMBOBOX = 26,
+    QOBJ_SCROLLBAR = 27,
+    QOBJ_SCROLLVIEW = 28,
+    QOBJ_LIST = 29,
+    QOBJ_LISTBOX = 30,
+    QOBJ_TREE = 31,
+    QOBJ_MENUBAR = 32,
+    QOBJ_PROPERTYPAGE = 33,
+    QOBJ_SLIDERBAR = 34,
+    QOBJ_PROGRESSBAR = 35,
+    QOBJ_TOOLBAR = 36,
+    QOBJ_STATIC = 37,
+    QOBJ_GROUPBOX = 38,
+    QOBJ_PICTURE = 39,
+    QOBJ_MONTHCAL = 40,
+    QOBJ_DATETIME = 41,
+    QOBJ_PROPERTYGRID = 42,
+    QOBJ_CHOOSECOLOR = 43,
+    QOBJ_PANE = 50,
+    QOBJ_TOOLBAR_BUTTON = 51,
+    QOBJ_PANE_GROUP = 52,
+    QOBJ_SCROLLVIEW_VIEW = 53,  // the content element of a scroll view
+    QOBJ_PROPERTYPAGE_LABEL = 62,
+};
+
+// Pane states.
+enum QPaneState : int {
+    QPANE_STATE_DOCKED = 1,   // docked and visible
+    QPANE_STATE_HIDDEN_TAB = 2,  // docked, behind another tab of its group
+    QPANE_STATE_FLOAT = 3,
+    QPANE_STATE_HIDE = 4,
+};
+
+// Dock codes of QFrameWnd_AddPane, relative to the reference pane (or the
+// frame when there is none).
+enum QPaneAlign : int {
+    QPANE_ALIGN_LEFT = 1,
+    QPANE_ALIGN_TOP = 2,
+    QPANE_ALIGN_BOTTOM_OF = 3,
+    QPANE_ALIGN_RIGHT = 4,
+    QPANE_ALIGN_BOTTOM = 5,
+};
+
+// Property-grid item types.
+enum QPGridItemType : int {
+    QPGRID_TEXT = 1,
+    QPGRID_LIST = 2,
+    QPGRID_COLOR = 3,
+    QPGRID_FILE = 4,
+};
+
+// Modal results.
+enum QModalResult : int {
+    QMODAL_CANCEL = 0,
+    QMODAL_OK = 1,
+};
+
+// ---------------------------------------------------------------------------
+// Handler binding
+
+// Base of every object whose member functions handle library notifications.
+class CQEventMsg {
+public:
+    virtual ~CQEventMsg() = default;
+    virtual void OnEventMsg() {}
+};
+
+using QEventHandler = std::function<int(HELE ele, HELE eventEle, int arg)>;
+using QMouseHandler = std::function<int(HELE ele, unsigned flags, const POINT& pt)>;
+using QPaintHandler = std::function<int(HELE ele, HDRAW draw)>;
+using QWndHandler = std::function<int(HWINDOW wnd, std::intptr_t wParam, std::intptr_t lParam)>;
+using QWndPaintHandler = std::function<int(HWINDOW wnd, HDRAW draw)>;
+// Called for every item of a menu just before it is shown.
+using QMenuUpdateHandler = std::function<void(HMENUX menu, int id)>;
+
+// Raw registrations; several handlers per code are called latest first until
+// one returns 1. A handler may destroy its element; the library copes.
+void QEle_RegisterEvent(HELE ele, int event, QEventHandler handler);
+void QEle_RegisterMouse(HELE ele, int message, QMouseHandler handler);  // 102..107
+void QEle_RegisterPaint(HELE ele, QPaintHandler handler);  // 100
+void QWnd_RegisterMessage(HWINDOW wnd, int message, QWndHandler handler);
+void QWnd_RegisterNCPaint(HWINDOW wnd, QWndPaintHandler handler);  // non-client 1
+void QMenu_SetUserUpdateUI(HMENUX menu, QMenuUpdateHandler handler);
+
+// Member-function bindings, as the designer writes them:
+//   QEle_RegisterEventEx(btn, QEVENT_BUTTON_CLICK, this, &CMainWnd::OnSave);
+template <class T>
+void QEle_RegisterEventEx(HELE ele, int event, T* obj, int (T::*fn)(HELE, HELE, int)) {
+    QEle_RegisterEvent(ele, event, [obj, fn](HELE e, HELE s, int a) { return (obj->*fn)(e, s, a); });
+}
+template <class T>
+void QEle_RegisterMessageEx(HELE ele, int message, T* obj,
+                            int (T::*fn)(HELE, unsigned, const POINT&)) {
+    QEle_RegisterMouse(ele, message,
+                       [obj, fn](HELE e, unsigned f, const POINT& p) { return (obj->*fn)(e, f, p); });
+}
+template <class T>
+void QEle_RegisterMessageEx(HELE ele, int /*QELE_MSG_PAINT*/, T* obj, int (T::*fn)(HELE, HDRAW)) {
+    QEle_RegisterPaint(ele, [obj, fn](HELE e, HDRAW d) { return (obj->*fn)(e, d); });
+}
+template <class T>
+void QWnd_RegisterMessageEx(HWINDOW wnd, int message, T* obj,
+                            int (T::*fn)(HWINDOW, std::intptr_t, std::intptr_t)) {
+    QWnd_RegisterMessage(
+        wnd, message, [obj, fn](HWINDOW w, std::intptr_t a, std::intptr_t b) { return (obj->*fn)(w, a, b); });
+}
+template <class T>
+void QWnd_RegisterNCMessageEx(HWINDOW wnd, int /*QWM_NC_PAINT*/, T* obj, int (T::*fn)(HWINDOW, HDRAW)) {
+    QWnd_RegisterNCPaint(wnd, [obj, fn](HWINDOW w, HDRAW d) { return (obj->*fn)(w, d); });
+}
+template <class T>
+void QMenu_SetUserUpdateUIEx(HMENUX menu, T* obj, void (T::*fn)(HMENUX, int)) {
+    QMenu_SetUserUpdateUI(menu, [obj, fn](HMENUX m, int id) { (obj->*fn)(m, id); });
+}
+
+// ---------------------------------------------------------------------------
+// Library
+
+bool QInitQuillo(int flags);  // creates the application object if none exists
+void QRunQuillo();            // message loop until the last frame window closes
+void QL_ProcessEvents();      // delivers pending input, posts and repaints, then returns
+int QL_GetObjectType(const void* handle);
+
+// OS services with the meaning the designer relies on.
+std::wstring QL_GetExecutablePath();  // full path of the running program
+// Starts `program` with `args` as a separate process (no shell). False when it cannot start.
+bool QL_StartProcess(const std::wstring& program, const std::vector<std::wstring>& args);
+bool QL_OpenUrl(const std::wstring& url);  // desktop's URL handler
+short QL_GetAsyncKeyState(int vk);         // high bit set while held (Ctrl, Alt, Shift)
+void QL_SetCursor(int cursorId);
+// Open-file chooser; empty when cancelled. Filter "描述|*.a;*.b|描述|*.c".
+std::wstring QL_ChooseOpenFile(HWINDOW owner, const std::wstring& filter,
+                               const std::wstring& initialDir);
+std::wstring QL_ChooseFolder(HWINDOW owner, const std::wstring& title);
+
+// Message boxes with one OK button. `owner` may be an element, a window or none.
+int QMessageBox(QParent owner, const std::wstring& text, const std::wstring& caption,
+                int style = 1);
+
+// ---------------------------------------------------------------------------
+// Windows
+
+HWINDOW QFrameWnd_CreateWindow(int x, int y, int cx, int cy, const std::wstring& title,
+                               HWINDOW parent = nullptr, int style = 1791);
+HWINDOW QModalWnd_CreateWindow(int cx, int cy, const std::wstring& title, HWINDOW owner,
+                               int style = 1596);
+int QModalWnd_DoModal(HWINDOW wnd);  // runs until DoOk/DoCancel/close; returns the result
+void QModalWnd_DoOk(HWINDOW wnd);
+void QModalWnd_DoCancel(HWINDOW wnd);
+
+void QWnd_ShowWindow(HWINDOW wnd, int cmdShow);  // 5 show, 0 hide
+void QWnd_CloseWindow(HWINDOW wnd);
+void QWnd_RedrawWnd(HWINDOW wnd, bool immediate = false);
+HWINDOW QWnd_GetHWnd(HWINDOW wnd);  // the window itself, as an owner for dialogs
+void QWnd_SetTitle(HWINDOW wnd, const std::wstring& title);
+std::wstring QWnd_GetTitle(HWINDOW wnd);
+void QWnd_GetClientRect(HWINDOW wnd, RECT* rect);
+void QWnd_GetRect(HWINDOW wnd, RECT* rect);  // on screen
+void QWnd_SetBorderSize(HWINDOW wnd, int left, int top, int right, int bottom);
+int QWnd_GetCaptionHeight(HWINDOW wnd);
+void QWnd_EnableDragBorder(HWINDOW wnd, bool enable);
+void QWnd_SetImage(HWINDOW wnd, HIMAGE image);  // background
+void QWnd_SetTransparentFlag(HWINDOW wnd, int flag);
+// Queued delivery to the window's handlers of `message`.
+void QWnd_PostMessage(HWINDOW wnd, int message, std::intptr_t wParam, std::intptr_t lParam);
+// Client point of the window to screen coordinates.
+void QWnd_ClientToScreen(HWINDOW wnd, POINT* pt);
+bool QWnd_IsWindow(HWINDOW wnd);
+
+// Frame window panes. A pane is an element with a title, a tool-bar slot, a
+// view slot and a close button.
+HELE QPane_Create(const std::wstring& title, HWINDOW frame);
+// Docks `pane` on side `align` of `refPane` (or of the frame with none),
+// taking `size` percent of the reference's area.
+bool QFrameWnd_AddPane(HWINDOW frame, HELE refPane, HELE pane, int align, int size);
+// Merges `pane` with `destPane` into a tabbed group; returns the group element.
+HELE QFrameWnd_MergePane(HWINDOW frame, HELE destPane, HELE pane, int size);
+bool QFrameWnd_MergePaneToGroup(HWINDOW frame, HELE group, HELE pane, int size);
+void QFrameWnd_AdjustLayout(HWINDOW frame, int flags);
+HELE QFrameWnd_GetActivatePane(HWINDOW frame);  // last pane pressed or focused
+
+void QPane_Show(HELE pane);   // state 1 (raises it within its group)
+void QPane_Hide(HELE pane);   // state 4
+void QPane_PopUp(HELE pane);  // brings a pane of state 2 to the front
+int QPane_GetState(HELE pane);
+void QPane_SetTitle(HELE pane, const std::wstring& title);
+std::wstring QPane_GetTitle(HELE pane);
+void QPane_SetView(HELE pane, HELE view);      // the view fills the pane below its tool bar
+void QPane_SetToolBar(HELE pane, HELE toolBar);
+HELE QPane_GetButtonClose(HELE pane);          // raises event 0 when clicked
+void QPane_SetFixedSize(HELE pane, bool fixed);
+HWINDOW QPane_GetFrame(HELE pane);
+
+// ---------------------------------------------------------------------------
+// Elements (common)
+
+HELE QEle_Create(int x, int y, int cx, int cy, QParent parent);
+void QEle_Destroy(HELE ele);  // destroys the subtree; event -1 on each element, children first
+bool QEle_IsEle(HELE ele);    // still alive
+void QEle_SetUserData(HELE ele, void* data);
+void* QEle_GetUserData(HELE ele);
+void QEle_SetId(HELE ele, int id);
+int QEle_GetId(HELE ele);
+void QEle_GetRect(HELE ele, RECT* rect);  // in the parent's client coordinates
+void QEle_SetRect(HELE ele, const RECT* rect, bool redraw = false);
+void QEle_GetClientRect(HELE ele, RECT* rect);  // 0, 0, width, height
+// Converts between the element's coordinates and its window's client coordinates.
+void QEle_PointToNCWnd(HELE ele, POINT* pt);
+void QEle_RectToNCWnd(HELE ele, RECT* rect);
+void QEle_ShowEle(HELE ele, bool show);
+bool QEle_IsShowEle(HELE ele);
+void QEle_EnableEle(HELE ele, bool enable);
+bool QEle_IsEnableEle(HELE ele);
+void QEle_EnableBorder(HELE ele, bool enable);
+void QEle_EnableFocus(HELE ele, bool enable);
+void QEle_SetFocus(HELE ele);
+void QEle_EnableToolTips(HELE ele, bool enable);
+void QEle_SetToolTips(HELE ele, const std::wstring& tip);
+void QEle_SetBkTransparent(HELE ele, bool transparent);
+void QEle_SetBkColor(HELE ele, COLORREF color);
+void QEle_SetTextColor(HELE ele, COLORREF color);
+void QEle_RedrawEle(HELE ele, bool immediate = false);
+HELE QEle_GetParentEle(HELE ele);  // none at the top of a window or pane
+HWINDOW QEle_GetHWindow(HELE ele);
+HWINDOW QEle_GetHWnd(HELE ele);  // as QEle_GetHWindow: the window that owns the element
+int QEle_GetChildCount(HELE ele);
+HELE QEle_GetChildByIndex(HELE ele, int index);
+// The direct child under `pt` (element coordinates), visible ones only, or none.
+HELE QEle_HitChildEle(HELE ele, const POINT* pt);
+void QEle_SetCapture(HELE ele);
+void QEle_ReleaseCapture(HELE ele);
+
+// ---------------------------------------------------------------------------
+// Element kinds
+
+HELE QBtn_Create(int x, int y, int cx, int cy, const std::wstring& text, QParent parent);
+void QBtn_SetText(HELE btn, const std::wstring& text);
+std::wstring QBtn_GetText(HELE btn);
+void QBtn_SetIcon(HELE btn, HIMAGE icon);
+void QBtn_SetCheck(HELE btn, bool check);  // radio and check buttons
+bool QBtn_IsCheck(HELE btn);
+HELE QRadio_Create(int x, int y, int cx, int cy, const std::wstring& text, QParent parent);
+HELE QCheck_Create(int x, int y, int cx, int cy, const std::wstring& text, QParent parent);
+
+HELE QEdit_Create(int x, int y, int cx, int cy, QParent parent, bool multiLine = false);
+void QEdit_SetText(HELE edit, const std::wstring& text);
+std::wstring QEdit_GetText(HELE edit);
+void QEdit_SetReadOnly(HELE edit, bool readOnly);
+
+HELE QEditFile_Create(int x, int y, int cx, int cy, QParent parent);
+void QEditFile_SetOpenFileType(HELE edit, const std::wstring& filter);
+void QEditFile_SetRelativeDir(HELE edit, const std::wstring& dir);
+
+HELE QComboBox_Create(int x, int y, int cx, int cy, QParent parent);
+int QComboBox_AddString(HELE combo, const std::wstring& text, int data = 0);
+void QComboBox_EnableEdit(HELE combo, bool enable);
+int QComboBox_GetSelectItem(HELE combo);
+void QComboBox_SetSelectItem(HELE combo, int index);
+std::wstring QComboBox_GetText(HELE combo);
+void QComboBox_SetText(HELE combo, const std::wstring& text);
+int QComboBox_GetCount(HELE combo);
+void QComboBox_DeleteAll(HELE combo);
+
+HELE QSBar_Create(int x, int y, int cx, int cy, bool horizon, QParent parent);
+HELE QSliderBar_Create(int x, int y, int cx, int cy, bool horizon, QParent parent);
+HELE QProgBar_Create(int x, int y, int cx, int cy, bool horizon, QParent parent);
+
+HELE QSView_Create(int x, int y, int cx, int cy, QParent parent);
+void QSView_SetSize(HELE sview, int cx, int cy);  // size of the scrollable content
+HELE QSView_GetView(HELE sview);                  // the content element; children go here
+int QSView_GetHViewPos(HELE sview);
+int QSView_GetVViewPos(HELE sview);
+void QSView_GetViewRect(HELE sview, RECT* rect);  // visible area, 0-based
+
+HELE QList_Create(int x, int y, int cx, int cy, QParent parent);
+int QList_AddColumn(HELE list, int width, const std::wstring& title, int image = -1);
+int QList_AddItem(HELE list, const std::wstring& text, int image = -1);
+void QList_SetItemText(HELE list, int row, int column, const std::wstring& text, int image = -1);
+std::wstring QList_GetItemText(HELE list, int row, int column);
+void QList_SetItemData(HELE list, int row, void* data);
+void* QList_GetItemData(HELE list, int row);
+int QList_GetSelectItem(HELE list);
+void QList_SetSelectItem(HELE list, int row);
+bool QList_DeleteItem(HELE list, int row);
+void QList_DeleteAllItems(HELE list);
+int QList_GetItemCount(HELE list);
+void QList_EnableMultilineSelect(HELE list, bool enable);
+
+HELE QListBox_Create(int x, int y, int cx, int cy, QParent parent);
+int QListBox_AddString(HELE listBox, const std::wstring& text, int image = -1);
+void QListBox_SetItemData(HELE listBox, int row, void* data);
+void* QListBox_GetItemData(HELE listBox, int row);
+int QListBox_GetSelectItem(HELE listBox);
+void QListBox_SetSelectItem(HELE listBox, int row);  // raises no event
+std::wstring QListBox_GetItemText(HELE listBox, int row);
+int QListBox_GetCount(HELE listBox);
+void QListBox_DeleteAll(HELE listBox);
+void QListBox_SetImageList(HELE listBox, HIMAGELIST images);
+
+HELE QTree_Create(int x, int y, int cx, int cy, QParent parent);
+// Appends (insertAfter -1) an item under `parent` (0: top level); returns its id (> 0).
+int QTree_InsertItem(HELE tree, const std::wstring& text, int parent = 0, int image = -1,
+                     int selectImage = -1, int insertAfter = -1, bool expand = true);
+void QTree_SetItemData(HELE tree, int item, void* data);
+void* QTree_GetItemData(HELE tree, int item);
+void QTree_SetItemText(HELE tree, int item, const std::wstring& text);
+std::wstring QTree_GetItemText(HELE tree, int item);
+void QTree_SetItemImage(HELE tree, int item, int image);
+int QTree_GetItemImage(HELE tree, int item);
+void QTree_Expand(HELE tree, int item, bool expand);
+bool QTree_DeleteItem(HELE tree, int item);  // with its children
+void QTree_DeleteAllItems(HELE tree);
+int QTree_GetSelectItem(HELE tree);  // -1 when none
+void QTree_SelectItem(HELE tree, int item);  // raises no event
+int QTree_HitTest(HELE tree, const POINT* pt);  // element coordinates; -1 when none
+int QTree_GetFirstItem(HELE tree);              // first top-level item or -1
+int QTree_GetChildItem(HELE tree, int item);    // first child or -1
+int QTree_GetNextSiblingItem(HELE tree, int item);  // or -1
+int QTree_GetParentItem(HELE tree, int item);   // 0 at the top level, -1 for an unknown item
+void QTree_SetImageList(HELE tree, HIMAGELIST images);
+// Binds `ele` to `item`: the tree shows and hit-tests it at (x, y, cx, cy)
+// inside the row; it stays an element (messages, events, check state) without
+// a widget of its own. The element is destroyed with the item.
+void QTree_SetItemBindEle(HELE tree, int item, HELE ele, int x, int y, int cx, int cy);
+int QTree_GetItemCount(HELE tree);
+
+HELE QMenuBar_Create(int x, int y, int cx, int cy, QParent parent);
+HELE QToolBar_Create(int x, int y, int cx, int cy, QParent parent);  // a window parent: the frame's tool bar
+HELE QToolBarBtn_Create(int cx, int cy, const std::wstring& text);
+void QToolBarBtn_Adjust(HELE btn);
+int QToolBar_InsertEle(HELE toolBar, HELE ele, int index = -1);
+int QToolBar_InsertSeparator(HELE toolBar, int index = -1);
+
+HELE QStatic_Create(int x, int y, int cx, int cy, const std::wstring& text, QParent parent);
+void QStatic_SetText(HELE st, const std::wstring& text);
+std::wstring QStatic_GetText(HELE st);
+void QStatic_AdjustSize(HELE st);
+HELE QGBox_Create(int x, int y, int cx, int cy, const std::wstring& text, QParent parent);
+void QGBox_SetText(HELE box, const std::wstring& text);
+HELE QPic_Create(int x, int y, int cx, int cy, QParent parent);
+void QPic_SetImage(HELE pic, HIMAGE image);
+HELE QMonthCal_Create(int x, int y, int cx, int cy, QParent parent);
+HELE QDateTime_Create(int x, int y, int cx, int cy, QParent parent);
+HELE QCHColor_Create(int x, int y, int cx, int cy, QParent parent);
+void QCHColor_SetColor(HELE chooser, COLORREF color);
+COLORREF QCHColor_GetColor(HELE chooser);
+
+// Property page: labels (elements of type 62) across the top, each bound to a page element.
+HELE QPPage_Create(int x, int y, int cx, int cy, QParent parent);
+int QPPage_AddLabel(HELE ppage, const std::wstring& text, HELE bindEle = nullptr);  // index
+HELE QPPage_GetLabel(HELE ppage, int index);
+int QPPage_GetLabelIndex(HELE ppage, HELE label);
+int QPPage_GetLabelCount(HELE ppage);
+void QPPage_SetBindEle(HELE ppage, int index, HELE page);
+void QPPage_SetLabelHeight(HELE ppage, int height);
+void QPPage_SetLabelSpacing(HELE ppage, int spacing);
+void QPPage_SetLabelWidth(HELE ppage, int index, int width);  // 0: fit the text
+void QPPage_EnableScrollButton(HELE ppage, bool enable);
+void QPPage_Adjust(HELE ppage);
+void QPPage_SetSelect(HELE ppage, int index);
+
+// Property grid: groups of items; each item is edited by a child element.
+HELE QPGrid_Create(int x, int y, int cx, int cy, QParent parent);
+int QPGrid_AddGroup(HELE grid, const std::wstring& name, bool expand = true);  // group id
+int QPGrid_AddItem(HELE grid, const std::wstring& name, int type, int group = -1);  // item id > 0
+int QPGrid_AddItemString(HELE grid, const std::wstring& name, const std::wstring& value,
+                         int group = -1);  // read-only text item
+// The editor of an item: a combo box for type 2, an edit for types 1 and 3
+// (the colour item's edit holds "#RRGGBB"), the file edit for type 4.
+HELE QPGrid_GetItemHEle(HELE grid, int item);
+std::wstring QPGrid_GetItemValue(HELE grid, int item);
+bool QPGrid_SetItemString(HELE grid, int item, const std::wstring& value);
+bool QPGrid_SetItemColor(HELE grid, int item, COLORREF color);
+bool QPGrid_DeleteItem(HELE grid, int item);
+void QPGrid_DeleteAll(HELE grid);
+void QPGrid_Adjust(HELE grid);
+int QPGrid_GetSelectItem(HELE grid);  // -1 when none
+void QPGrid_SetSelectItem(HELE grid, int item);
+
+// ---------------------------------------------------------------------------
+// Menus. A popup menu is destroyed when it closes. Choosing an item raises
+// event 14 on `ele` when one is given, else window message 28676 on `owner`.
+
+constexpr int QMENU_ROOT = -1;
+HMENUX QMenu_Create();
+void QMenu_AddItem(HMENUX menu, int id, const std::wstring& text, int parentId = QMENU_ROOT,
+                   int flags = 0);
+void QMenu_SetItemCheck(HMENUX menu, int id, bool check);
+bool QMenu_IsItemCheck(HMENUX menu, int id);
+void QMenu_Popup(HMENUX menu, HWINDOW owner, int screenX, int screenY, HELE ele = nullptr);
+
+// ---------------------------------------------------------------------------
+// Images. Relative paths resolve against the installation folder; "\" is a
+// separator; a name not found exactly is matched without regard to case.
+
+HIMAGE QImage_LoadFile(const std::wstring& path, bool stretch = false);  // none when unreadable
+HIMAGE QImage_LoadZip(const std::wstring& zipFile, const std::wstring& imageName,
+                      const std::wstring& password = L"");
+int QImage_GetWidth(HIMAGE image);
+int QImage_GetHeight(HIMAGE image);
+HIMAGELIST QImageList_Create(int cx, int cy);
+int QImageList_AddImage(HIMAGELIST list, HIMAGE image);  // index
+void QImageList_EnableFixedSize(HIMAGELIST list, bool fixed);
+int QImageList_GetCount(HIMAGELIST list);
+
+// ---------------------------------------------------------------------------
+// Drawing (inside paint handlers)
+
+void QDraw_FillSolidRect(HDRAW draw, const RECT* rect, COLORREF color);
+void QDraw_FrameRect(HDRAW draw, const RECT* rect, COLORREF color);
+void QDraw_TextOut(HDRAW draw, int x, int y, const std::wstring& text, COLORREF color = RGB(0, 0, 0));
+void QDraw_Line(HDRAW draw, int x1, int y1, int x2, int y2, COLORREF color);

@@ -1,0 +1,97 @@
+#pragma once
+// Seams for tests. All of them are off until a test installs them; QTest_Reset
+// turns every one off again and forgets what was recorded.
+
+#include "uilib/quillo.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+void QTest_Reset();
+
+// Message boxes: recorded instead of shown while a recorder is on.
+struct QTestMessageBox {
+    void* owner = nullptr;  // the HELE or HWINDOW given, or nullptr
+    std::wstring text;
+    std::wstring caption;
+};
+void QTest_RecordMessageBoxes(bool on);
+const std::vector<QTestMessageBox>& QTest_MessageBoxes();
+void QTest_ClearMessageBoxes();
+
+// Modal windows: `script` runs once the modal loop has started, with the
+// dialog shown; it must end the dialog (QModalWnd_DoOk / DoCancel, or a click
+// on its button). A loop the script leaves running is ended with cancel and
+// counted as an unended modal, which the test checks.
+void QTest_SetModalScript(std::function<void(HWINDOW dialog)> script);
+int QTest_UnendedModalCount();
+
+// File and folder choosers answer from these queues (empty answer = cancel).
+void QTest_QueueOpenFileAnswer(const std::wstring& path);
+void QTest_QueueFolderAnswer(const std::wstring& path);
+
+// Popup menus: while a chooser is installed, QMenu_Popup does not block; the
+// update handler runs, the menu's items are recorded, and the chooser's answer
+// (an id, or -1 for none) is delivered as a real choice would be.
+struct QTestMenuItem {
+    int id = 0;
+    std::wstring text;
+    int parentId = QMENU_ROOT;
+    bool checked = false;
+};
+struct QTestMenu {
+    std::vector<QTestMenuItem> items;
+    POINT screenPoint;
+};
+void QTest_SetMenuChooser(std::function<int(const QTestMenu& menu)> chooser);
+const std::vector<QTestMenu>& QTest_PoppedMenus();
+
+// Launches: recorded instead of started while the recorder is on.
+struct QTestLaunch {
+    std::wstring program;  // empty for a URL
+    std::vector<std::wstring> args;
+    std::wstring url;
+};
+void QTest_RecordLaunches(bool on, bool reportSuccess = true);
+const std::vector<QTestLaunch>& QTest_Launches();
+
+// Key state of Ctrl, Alt and Shift as QL_GetAsyncKeyState reports it.
+void QTest_SetKeyDown(int vk, bool down);
+
+// The executable's path, so that a test's installation folder is a temporary folder.
+void QTest_SetExecutablePath(const std::wstring& path);
+
+// Real input, sent as toolkit events to the element at element coordinates.
+// Modifier flags are QMK_SHIFT / QMK_CONTROL plus QTEST_ALT.
+constexpr unsigned QTEST_ALT = 0x1000;
+void QTest_MousePress(HELE ele, POINT pt, unsigned modifiers = 0, bool right = false);
+void QTest_MouseMove(HELE ele, POINT pt, unsigned modifiers = 0);
+void QTest_MouseRelease(HELE ele, POINT pt, unsigned modifiers = 0, bool right = false);
+void QTest_Click(HELE ele, POINT pt, unsigned modifiers = 0);
+void QTest_RightClick(HELE ele, POINT pt, unsigned modifiers = 0);
+void QTest_DoubleClick(HELE ele, POINT pt, unsigned modifiers = 0);
+// Press at `from`, moves in steps, release at `to` (element coordinates of `ele`).
+void QTest_Drag(HELE ele, POINT from, POINT to, unsigned modifiers = 0);
+// A key press and release delivered to the focused widget of `wnd`
+// (or to `ele`'s widget when given).
+void QTest_KeyClick(HWINDOW wnd, int vk, unsigned modifiers = 0, HELE ele = nullptr);
+void QTest_TypeText(HELE ele, const std::wstring& text);  // into an edit or combo box, then Enter
+// Clicks the tree row `item` (makes it the selection as a user would).
+void QTest_ClickTreeItem(HELE tree, int item);
+void QTest_DoubleClickTreeItem(HELE tree, int item);
+POINT QTest_TreeItemPoint(HELE tree, int item);  // a point inside the row's text
+void QTest_ClickListBoxRow(HELE listBox, int row);
+void QTest_ClickListRow(HELE list, int row);
+void QTest_ChooseComboItem(HELE combo, int index);  // as a user picks it from the list
+// Property grid: focus the item's editor, replace its value, commit (Enter).
+void QTest_EditGridItem(HELE grid, int item, const std::wstring& value);
+
+// Inspection.
+std::vector<HELE> QTest_ToolBarButtons(HELE toolBar);
+HELE QTest_FrameToolBar(HWINDOW frame);
+std::wstring QTest_ToolTip(HELE ele);
+bool QTest_HasIcon(HELE btn);
+int QTest_Cursor();  // last cursor id set
+// Renders the window into a PNG file (for screenshots from tests and tools).
+bool QTest_GrabWindow(HWINDOW wnd, const std::wstring& pngPath);

@@ -1,0 +1,46 @@
+#pragma once
+// An XML document as the designer's files hold it: free text before the
+// declaration (the header), an optional byte-order mark, and the document in
+// the code page its declaration names. In memory every text is UTF-8.
+
+#include <tinyxml2.h>
+
+#include <string>
+
+class XmlDocument {
+public:
+    XmlDocument();
+    XmlDocument(const XmlDocument&) = delete;
+    XmlDocument& operator=(const XmlDocument&) = delete;
+
+    // Reads the whole file. On failure returns false and, when given, sets
+    // `error` to a sentence a user can read (cannot open, empty, not valid in
+    // its encoding, XML error at line N). The document is then empty.
+    bool LoadFile(const std::wstring& path, std::wstring* error = nullptr);
+
+    // Writes byte-order mark, header and every top-level node in the printed
+    // form, CR LF line ends, in the encoding the declaration names; atomically.
+    // On failure the old file is untouched and `error` says why.
+    bool SaveFile(const std::wstring& path, std::wstring* error = nullptr) const;
+
+    // The printed form of the document alone (no header, LF line ends, UTF-8).
+    std::string Print() const;
+
+    // Header: UTF-8 text kept verbatim before "<?xml version"; LF line ends.
+    const std::string& Header() const { return header_; }
+    void SetHeader(std::string utf8) { header_ = std::move(utf8); }
+    void AppendHeader(const std::wstring& text);
+
+    // Inserts the declaration version "1.0", encoding "gb2312" as first node.
+    void NewDeclaration();
+
+    bool HasBom() const { return bom_; }
+
+    tinyxml2::XMLDocument& Doc() { return doc_; }
+    const tinyxml2::XMLDocument& Doc() const { return doc_; }
+
+private:
+    tinyxml2::XMLDocument doc_;
+    std::string header_;
+    bool bom_ = false;
+};
