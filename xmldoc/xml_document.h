@@ -8,7 +8,7 @@
 #include <string>
 
 class XmlDocument {
-public:
+  public:
     XmlDocument();
     XmlDocument(const XmlDocument&) = delete;
     XmlDocument& operator=(const XmlDocument&) = delete;
@@ -39,7 +39,7 @@ public:
     tinyxml2::XMLDocument& Doc() { return doc_; }
     const tinyxml2::XMLDocument& Doc() const { return doc_; }
 
-private:
+  private:
     tinyxml2::XMLDocument doc_;
     std::string header_;
     bool bom_ = false;

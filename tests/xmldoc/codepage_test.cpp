@@ -1,0 +1,68 @@
+#include "xmldoc/codepage.h"
+
+#include <gtest/gtest.h>
+
+// Each character and its code page 936 (or, lacking one, GB18030) bytes.
+TEST(CodePage, Gb18030WritesCodePage936FormsWhereTheyExist) {
+    struct Case {
+        const char* utf8;
+        const char* bytes;
+    };
+    const Case cases[] = {
+        {"abc\r\n", "abc\r\n"},
+        {"\xE4\xB8\xAD\xE6\x96\x87", "\xD6\xD0\xCE\xC4"},  // 中文 (GB2312)
+        {"\xE2\x82\xAC", "\x80"},                          // € is 0x80, not GB18030's A2E3
+        {"\xE4\xBA\x90", "\x81\x80"},                      // 亐: GBK, trail byte 0x80
+        {"\xEE\x80\x80", "\xAA\xA1"},                      // U+E000 user-defined area
+        {"\xF0\xA0\x80\x80", "\x95\x32\x82\x36"},          // 𠀀 only in GB18030
+    };
+    for (const Case& c : cases) {
+        std::string bytes;
+        std::string utf8;
+        size_t bad = 0;
+        ASSERT_TRUE(CodePage_Encode(CodePage::Gb18030, c.utf8, &bytes, &bad)) << c.utf8;
+        EXPECT_EQ(bytes, c.bytes) << c.utf8;
+        ASSERT_TRUE(CodePage_Decode(CodePage::Gb18030, c.bytes, &utf8, &bad)) << c.utf8;
+        EXPECT_EQ(utf8, c.utf8);
+    }
+    // GB18030's own form of € is still read as €.
+    std::string utf8;
+    size_t bad = 0;
+    ASSERT_TRUE(CodePage_Decode(CodePage::Gb18030, "\xA2\xE3", &utf8, &bad));
+    EXPECT_EQ(utf8, "\xE2\x82\xAC");
+}
+
+TEST(CodePage, InvalidSequencesAreReportedWithTheirOffset) {
+    struct Case {
+        CodePage page;
+        std::string bytes;
+        size_t offset;
+    };
+    const Case cases[] = {
+        {CodePage::Gb18030, "ab\xFF", 2},
+        {CodePage::Gb18030, "ab\x81", 2},            // cut off at the end
+        {CodePage::Gb18030, "\xD6\xD0\x81\x30", 2},  // four-byte form cut off
+        {CodePage::Gb18030, std::string("a\x81\x00", 3), 1},
+        {CodePage::Utf8, "ok\xC3", 2},
+    };
+    for (const Case& c : cases) {
+        std::string utf8;
+        size_t bad = 99;
+        EXPECT_FALSE(CodePage_Decode(c.page, c.bytes, &utf8, &bad)) << c.bytes;
+        EXPECT_EQ(bad, c.offset) << c.bytes;
+    }
+    std::string bytes;
+    size_t bad = 99;
+    EXPECT_FALSE(CodePage_Encode(CodePage::Gb18030, "a\xFF", &bytes, &bad));
+    EXPECT_EQ(bad, 1u);
+}
+
+TEST(CodePage, NamesFromDeclarations) {
+    for (const char* name : {"gb2312", "GB2312", "gbk", "cp936", "GB18030"}) {
+        EXPECT_EQ(CodePage_FromName(name), CodePage::Gb18030) << name;
+    }
+    EXPECT_EQ(CodePage_FromName("UTF-8"), CodePage::Utf8);
+    EXPECT_EQ(CodePage_FromName("utf8"), CodePage::Utf8);
+    EXPECT_EQ(CodePage_FromName("big5"), std::nullopt);
+    EXPECT_EQ(CodePage_FromName(""), std::nullopt);
+}

@@ -1,0 +1,134 @@
+#include "xmldoc/xml_document.h"
+
+#include "tests/xmldoc/temp_folder.h"
+#include "xmldoc/text.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <functional>
+
+namespace {
+
+const std::string kOldFile = "<?xml version=\"1.0\" encoding=\"gb2312\" ?>\r\n<old />\r\n";
+
+// A document larger than any buffer on the way to the disk.
+void FillLarge(XmlDocument* doc) {
+    doc->NewDeclaration();
+    tinyxml2::XMLElement* root = doc->Doc().NewElement("window");
+    doc->Doc().InsertEndChild(root);
+    for (int i = 0; i < 5000; ++i) {
+        root->InsertNewChildElement("button")->SetAttribute("value", "\xE4\xB8\xAD text");
+    }
+}
+
+// Runs `save` as an unprivileged user when the tests run as root, so that
+// folder permissions apply. Returns the save's result.
+bool SaveAsUser(const std::function<bool()>& save) {
+    if (geteuid() != 0) {
+        return save();
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        if (setgid(65534) != 0 || setuid(65534) != 0) {
+            _exit(2);
+        }
+        _exit(save() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 2) << "could not drop privileges";
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(XmlDocumentSave, FailedSavesLeaveTheOldFileAndNoTemporaryFile) {
+    struct Case {
+        const char* name;
+        const char* reason;  // in the message, when the save runs in this process
+        std::function<bool(TempFolder&, XmlDocument&, std::wstring*)> save;
+    };
+    const Case cases[] = {
+        {"folder is a regular file", "Not a directory",
+         [](TempFolder& folder, XmlDocument& doc, std::wstring* error) {
+             return doc.SaveFile(folder.WideFile("a.xml/b.xml"), error);
+         }},
+        {"target is a folder", "Is a directory",
+         [](TempFolder& folder, XmlDocument& doc, std::wstring* error) {
+             mkdir(folder.File("dir.xml").c_str(), 0755);
+             return doc.SaveFile(folder.WideFile("dir.xml"), error);
+         }},
+        {"read-only folder", "",
+         [](TempFolder& folder, XmlDocument& doc, std::wstring*) {
+             chmod(folder.Path().c_str(), 0555);
+             return SaveAsUser([&] { return doc.SaveFile(folder.WideFile("a.xml")); });
+         }},
+        {"disk full (file size limit)", "File too large",
+         [](TempFolder& folder, XmlDocument& doc, std::wstring* error) {
+             // Writes past the limit come back short, then fail, as on a full disk.
+             rlimit old{};
+             getrlimit(RLIMIT_FSIZE, &old);
+             rlimit small = old;
+             small.rlim_cur = 4096;
+             const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+             setrlimit(RLIMIT_FSIZE, &small);
+             const bool saved = doc.SaveFile(folder.WideFile("a.xml"), error);
+             setrlimit(RLIMIT_FSIZE, &old);
+             std::signal(SIGXFSZ, previous);
+             return saved;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        WriteBytes(folder.File("a.xml"), kOldFile);
+        XmlDocument doc;
+        FillLarge(&doc);
+        const std::string printed = doc.Print();
+        std::wstring error;
+        EXPECT_FALSE(c.save(folder, doc, &error));
+        EXPECT_NE(Text_ToUtf8(error).find(c.reason), std::string::npos) << Text_ToUtf8(error);
+        chmod(folder.Path().c_str(), 0700);
+        EXPECT_EQ(ReadBytes(folder.File("a.xml")), kOldFile);
+        const std::vector<std::string> left = folder.Entries();
+        EXPECT_EQ(std::count_if(left.begin(), left.end(),
+                                [](const std::string& name) { return name[0] == '.'; }),
+                  0);
+        EXPECT_EQ(doc.Print(), printed);
+    }
+}
+
+TEST(XmlDocumentSave, ErrorSaysWhy) {
+    TempFolder folder;
+    WriteBytes(folder.File("a.xml"), kOldFile);
+    XmlDocument doc;
+    doc.NewDeclaration();
+    std::wstring error;
+    EXPECT_FALSE(doc.SaveFile(folder.WideFile("a.xml/b.xml"), &error));
+    EXPECT_NE(Text_ToUtf8(error).find("a.xml/b.xml\": Not a directory"), std::string::npos)
+        << Text_ToUtf8(error);
+
+    doc.Doc().Clear();
+    doc.Doc().InsertEndChild(doc.Doc().NewDeclaration("xml version=\"1.0\" encoding=\"big5\""));
+    EXPECT_FALSE(doc.SaveFile(folder.WideFile("a.xml"), &error));
+    EXPECT_NE(Text_ToUtf8(error).find("encoding \"big5\""), std::string::npos);
+    EXPECT_EQ(ReadBytes(folder.File("a.xml")), kOldFile);
+}
+
+TEST(XmlDocumentSave, ReplacedFileKeepsItsPermissions) {
+    TempFolder folder;
+    WriteBytes(folder.File("a.xml"), kOldFile);
+    chmod(folder.File("a.xml").c_str(), 0640);
+    XmlDocument doc;
+    doc.NewDeclaration();
+    ASSERT_TRUE(doc.SaveFile(folder.WideFile("a.xml")));
+    struct stat info {};
+    ASSERT_EQ(stat(folder.File("a.xml").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"a.xml"});
+}
+
+}  // namespace

@@ -1,0 +1,12 @@
+#pragma once
+// Replaces a file as a whole or not at all: the bytes go to a temporary file
+// in the target's folder (with the target's permissions), every write is
+// checked, the file is flushed to disk and renamed over the target. On any
+// failure the temporary file is removed and the target is left as it was.
+
+#include <string>
+#include <string_view>
+
+// `path` is a file-system path in UTF-8. On failure `error` (when given) gets
+// the reason, such as the system's message for a full disk.
+bool AtomicFile_Write(const std::string& path, std::string_view bytes, std::string* error);

@@ -1,0 +1,145 @@
+#include "xmldoc/codepage.h"
+
+#include "xmldoc/text.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <functional>
+
+namespace {
+
+constexpr std::string_view kEuroUtf8 = "\xE2\x82\xAC";
+
+class Converter {
+  public:
+    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+    ~Converter() {
+        if (cd_ != reinterpret_cast<iconv_t>(-1)) {
+            iconv_close(cd_);
+        }
+    }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    bool Ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+
+    // Converts all of `in`. At a sequence the converter refuses, `fallback` may
+    // write it itself and return how many input bytes it took; 0 means invalid.
+    bool Run(std::string_view in, std::string* out, size_t* badOffset,
+             const std::function<size_t(std::string_view, std::string*)>& fallback) {
+        if (!Ok()) {
+            *badOffset = 0;
+            return false;
+        }
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        char* inPtr = const_cast<char*>(in.data());
+        size_t inLeft = in.size();
+        char buffer[4096];
+        while (inLeft > 0) {
+            char* outPtr = buffer;
+            size_t outLeft = sizeof buffer;
+            const size_t result = iconv(cd_, &inPtr, &inLeft, &outPtr, &outLeft);
+            const int code = errno;
+            out->append(buffer, outPtr - buffer);
+            if (result != static_cast<size_t>(-1) || code == E2BIG) {
+                continue;
+            }
+            const size_t offset = in.size() - inLeft;
+            const size_t taken = fallback(in.substr(offset), out);
+            if (taken == 0) {
+                *badOffset = offset;
+                return false;
+            }
+            inPtr += taken;
+            inLeft -= taken;
+            iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        }
+        return true;
+    }
+
+  private:
+    iconv_t cd_;
+};
+
+bool SameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < a.size(); ++i) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool DecodeGb18030(std::string_view in, std::string* utf8, size_t* badOffset) {
+    Converter converter("UTF-8", "GB18030");
+    // GB18030 has no single byte 0x80; code page 936 reads it as the euro sign.
+    return converter.Run(in, utf8, badOffset, [](std::string_view rest, std::string* out) {
+        if (static_cast<unsigned char>(rest[0]) != 0x80) {
+            return size_t{0};
+        }
+        out->append(kEuroUtf8);
+        return size_t{1};
+    });
+}
+
+bool EncodeGb18030(std::string_view utf8, std::string* out, size_t* badOffset) {
+    // Code page 936 first; a character it lacks takes its GB18030 form.
+    Converter cp936("CP936", "UTF-8");
+    Converter gb18030("GB18030", "UTF-8");
+    return cp936.Run(utf8, out, badOffset, [&gb18030](std::string_view rest, std::string* bytes) {
+        const size_t length = Text_Utf8Length(rest, 0);
+        size_t unused = 0;
+        if (length == 0 || !gb18030.Run(rest.substr(0, length), bytes, &unused,
+                                        [](std::string_view, std::string*) { return size_t{0}; })) {
+            return size_t{0};
+        }
+        return length;
+    });
+}
+
+}  // namespace
+
+std::optional<CodePage> CodePage_FromName(std::string_view name) {
+    for (const char* gb : {"gb2312", "gbk", "cp936", "gb18030"}) {
+        if (SameName(name, gb)) {
+            return CodePage::Gb18030;
+        }
+    }
+    if (SameName(name, "utf-8") || SameName(name, "utf8")) {
+        return CodePage::Utf8;
+    }
+    return std::nullopt;
+}
+
+const char* CodePage_Name(CodePage page) {
+    return page == CodePage::Utf8 ? "UTF-8" : "GB18030";
+}
+
+bool CodePage_Decode(CodePage page, std::string_view in, std::string* utf8, size_t* badOffset) {
+    utf8->clear();
+    if (page == CodePage::Gb18030) {
+        return DecodeGb18030(in, utf8, badOffset);
+    }
+    if (!Text_IsUtf8(in, badOffset)) {
+        return false;
+    }
+    utf8->assign(in);
+    return true;
+}
+
+bool CodePage_Encode(CodePage page, std::string_view utf8, std::string* out, size_t* badOffset) {
+    out->clear();
+    if (page == CodePage::Gb18030) {
+        return EncodeGb18030(utf8, out, badOffset);
+    }
+    if (!Text_IsUtf8(utf8, badOffset)) {
+        return false;
+    }
+    out->assign(utf8);
+    return true;
+}

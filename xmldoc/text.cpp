@@ -1,0 +1,119 @@
+#include "xmldoc/text.h"
+
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+bool IsScalar(char32_t c) {
+    return c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
+}
+
+void AppendUtf8(char32_t c, std::string* out) {
+    if (!IsScalar(c)) {
+        c = kReplacement;
+    }
+    if (c < 0x80) {
+        out->push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+        out->push_back(static_cast<char>(0xC0 | (c >> 6)));
+        out->push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+        out->push_back(static_cast<char>(0xE0 | (c >> 12)));
+        out->push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out->push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+        out->push_back(static_cast<char>(0xF0 | (c >> 18)));
+        out->push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+        out->push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out->push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+}
+
+}  // namespace
+
+size_t Text_Utf8Length(std::string_view utf8, size_t pos) {
+    const auto lead = static_cast<unsigned char>(utf8[pos]);
+    if (lead < 0x80) {
+        return 1;
+    }
+    size_t length = 0;
+    char32_t c = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        c = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        c = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        c = lead & 0x07;
+    } else {
+        return 0;
+    }
+    if (pos + length > utf8.size()) {
+        return 0;
+    }
+    for (size_t i = 1; i < length; ++i) {
+        const auto byte = static_cast<unsigned char>(utf8[pos + i]);
+        if ((byte & 0xC0) != 0x80) {
+            return 0;
+        }
+        c = (c << 6) | (byte & 0x3F);
+    }
+    // Overlong forms, surrogates and values past U+10FFFF are not UTF-8.
+    static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (c < kSmallest[length] || !IsScalar(c)) {
+        return 0;
+    }
+    return length;
+}
+
+bool Text_IsUtf8(std::string_view utf8, size_t* badOffset) {
+    for (size_t pos = 0; pos < utf8.size();) {
+        const size_t length = Text_Utf8Length(utf8, pos);
+        if (length == 0) {
+            if (badOffset) {
+                *badOffset = pos;
+            }
+            return false;
+        }
+        pos += length;
+    }
+    return true;
+}
+
+std::string Text_ToUtf8(const std::wstring& wide) {
+    std::string out;
+    out.reserve(wide.size());
+    for (const wchar_t c : wide) {
+        AppendUtf8(static_cast<char32_t>(c), &out);
+    }
+    return out;
+}
+
+std::wstring Text_FromUtf8(const std::string& utf8) {
+    std::wstring out;
+    out.reserve(utf8.size());
+    for (size_t pos = 0; pos < utf8.size();) {
+        const size_t length = Text_Utf8Length(utf8, pos);
+        if (length == 0) {
+            out.push_back(static_cast<wchar_t>(kReplacement));
+            ++pos;
+            continue;
+        }
+        char32_t c = static_cast<unsigned char>(utf8[pos]);
+        if (length > 1) {
+            c &= 0x7F >> length;
+            for (size_t i = 1; i < length; ++i) {
+                c = (c << 6) | (static_cast<unsigned char>(utf8[pos + i]) & 0x3F);
+            }
+        }
+        out.push_back(static_cast<wchar_t>(c));
+        pos += length;
+    }
+    return out;
+}
+
+std::wstring Text_FromUtf8(const char* utf8) {
+    return utf8 ? Text_FromUtf8(std::string(utf8)) : L"";
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The printed form of a document, the form the designer's files have been
+// written in all along (files are compared byte for byte across systems):
+//
+// - each top-level node on its own line;
+// - the declaration as <?xml version="1.0" encoding="gb2312" ?>: each field
+//   present, in the order version, encoding, standalone, followed by one
+//   blank, then "?>"; other processing instructions as <?text?>;
+// - comments as <!--text-->, other markup (such as <!DOCTYPE ...>) as <!text>;
+// - four blanks of indentation per level;
+// - attributes in document order as  name="value", in single quotes when the
+//   value holds a double quote;
+// - an element without children as <name attrs />;
+// - an element whose only child is text on one line: <name>text</name>;
+// - otherwise each child that is not text on its own line, indented one level
+//   deeper, and the closing tag on its own line; text among other children
+//   stands right after what precedes it (a loaded document keeps such text
+//   trimmed, so printing it again is stable);
+// - CDATA sections as <![CDATA[text]]> where text would stand;
+// - in texts and values &, <, >, ", ' and control characters as entities
+//   (&amp; &lt; &gt; &quot; &apos; and &#xHH;).
+//
+// Line ends are LF; comments may hold their own.
+
+#include <tinyxml2.h>
+
+#include <string>
+
+std::string XmlPrinter_Print(const tinyxml2::XMLDocument& doc);
