@@ -1,0 +1,145 @@
+#include "project/designer_config.h"
+
+#include "project/designer_hub.h"
+#include "project/file_images.h"
+#include "project/path_util.h"
+#include "xmldoc/text.h"
+#include "xmldoc/xml_document.h"
+
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+bool IsProject(const tinyxml2::XMLElement* element) {
+    return std::strcmp(element->Name(), "project") == 0;
+}
+
+// The entry whose `fullPath` is `file`. Entries are the top-level `project`
+// elements; as when the list is read, one without `fullPath` ends them
+// (`broken` tells).
+tinyxml2::XMLElement* FindEntry(XmlDocument& doc, const std::wstring& file,
+                                bool* broken = nullptr) {
+    std::string wanted = Text_ToUtf8(file);
+    for (tinyxml2::XMLElement* entry = doc.Doc().FirstChildElement(); entry;
+         entry = entry->NextSiblingElement()) {
+        if (!IsProject(entry)) {
+            continue;
+        }
+        const char* fullPath = entry->Attribute("fullPath");
+        if (!fullPath) {
+            if (broken) {
+                *broken = true;
+            }
+            return nullptr;
+        }
+        if (wanted == fullPath) {
+            return entry;
+        }
+    }
+    return nullptr;
+}
+
+bool FileExists(const std::wstring& path) {
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::path(Text_ToUtf8(path)), error);
+}
+
+}  // namespace
+
+std::wstring Config_Path() {
+    return Hub().InstallationDir() + L"/TevaroData/Tevaro.config";
+}
+
+void Config_LoadProjects(HELE tree,
+                         const std::function<bool(ProjectData* project, int item)>& activate) {
+    XmlDocument doc;
+    if (!doc.LoadFile(Config_Path())) {
+        return;
+    }
+    for (const tinyxml2::XMLElement* entry = doc.Doc().FirstChildElement(); entry;
+         entry = entry->NextSiblingElement()) {
+        if (!IsProject(entry)) {
+            continue;
+        }
+        const char* name = entry->Attribute("name");
+        if (!name) {
+            return;
+        }
+        int item = QTree_InsertItem(tree, Text_FromUtf8(name), 0, FILE_IMAGE_PROJECT, -1, -1, true);
+        const char* fullPath = entry->Attribute("fullPath");
+        if (!fullPath) {
+            return;  // the item stays, without a record
+        }
+        Data* project = Data_Create(DATA_PROJECT);
+        Data_SetProjectName(project, Text_FromUtf8(name));
+        Data_SetFolderProjectID(project, item);
+        std::wstring file = Text_FromUtf8(fullPath);
+        Data_SetProjectFile(project, file);
+        Data_SetProjectDirectory(project, Path_Directory(file));
+        QTree_SetItemData(tree, item, project);
+        if (!Data_GetActiveProject() && entry->Attribute("open", "true")) {
+            activate(static_cast<ProjectData*>(project), item);
+        }
+    }
+}
+
+void Config_SetProjectOpen(ProjectData* project, bool open) {
+    XmlDocument doc;
+    if (!doc.LoadFile(Config_Path())) {
+        return;
+    }
+    tinyxml2::XMLElement* entry = FindEntry(doc, project->file);
+    const char* wanted = open ? "true" : "false";
+    if (!entry || entry->Attribute("open", wanted)) {
+        return;
+    }
+    entry->SetAttribute("open", wanted);
+    doc.SaveFile(Config_Path());
+}
+
+ConfigAddResult Config_AddProject(const std::wstring& name, const std::wstring& projectFile,
+                                  bool open) {
+    std::wstring path = Config_Path();
+    XmlDocument doc;
+    // A new project may create the file; an unreadable file is never replaced.
+    if (!doc.LoadFile(path) && (!open || FileExists(path))) {
+        return ConfigAddResult::kNotRead;
+    }
+    tinyxml2::XMLElement* entry = doc.Doc().NewElement("project");
+    entry->SetAttribute("name", Text_ToUtf8(name).c_str());
+    entry->SetAttribute("fullPath", Text_ToUtf8(projectFile).c_str());
+    if (open) {
+        entry->SetAttribute("open", "true");
+    }
+    doc.Doc().InsertEndChild(entry);
+    return doc.SaveFile(path) ? ConfigAddResult::kAdded : ConfigAddResult::kNotSaved;
+}
+
+void Config_RemoveProject(ProjectData* project) {
+    XmlDocument doc;
+    if (doc.LoadFile(Config_Path())) {
+        if (tinyxml2::XMLElement* entry = FindEntry(doc, project->file)) {
+            doc.Doc().DeleteChild(entry);
+            if (!doc.SaveFile(Config_Path())) {
+                QMessageBox(nullptr, L"操作失败", L"提示");
+            }
+        }
+    }
+    Data_Destroy(project);
+}
+
+bool Config_RenameProject(const std::wstring& projectFile, const std::wstring& newName) {
+    XmlDocument doc;
+    if (!doc.LoadFile(Config_Path())) {
+        return false;
+    }
+    bool broken = false;
+    tinyxml2::XMLElement* entry = FindEntry(doc, projectFile, &broken);
+    if (!entry) {
+        return !broken;
+    }
+    entry->SetAttribute("name", Text_ToUtf8(newName).c_str());
+    return doc.SaveFile(Config_Path());
+}

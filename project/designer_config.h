@@ -1,0 +1,42 @@
+#pragma once
+// The designer configuration file, the installation folder followed by
+// "/TevaroData/Tevaro.config": one top-level `project` element per known
+// project (`name`, `fullPath`, `open`). Other top-level nodes are kept.
+// Every operation loads the file, acts and saves only when it changed
+// something.
+
+#include "project/data_registry.h"
+#include "uilib/quillo.h"
+
+#include <functional>
+#include <string>
+
+std::wstring Config_Path();
+
+// Fills the tree with one item and project record per entry, reading up to
+// the first entry without `name` or `fullPath`, and activates the first entry
+// marked "true" through `activate`.
+void Config_LoadProjects(HELE tree,
+                         const std::function<bool(ProjectData* project, int item)>& activate);
+
+// Writes `open` "true" or "false" for the project's entry when it differs.
+void Config_SetProjectOpen(ProjectData* project, bool open);
+
+enum class ConfigAddResult {
+    kAdded,
+    kNotRead,   // the configuration exists but cannot be read, or is missing on import
+    kNotSaved,  // the caller reports its own message
+};
+// Appends an entry. `open` marks a new project (a missing configuration is
+// then created); without it the call is an import.
+ConfigAddResult Config_AddProject(const std::wstring& name, const std::wstring& projectFile,
+                                  bool open);
+
+// Removes the project's entry (a failed save shows "操作失败") and then
+// destroys the record.
+void Config_RemoveProject(ProjectData* project);
+
+// Renames the entry of `projectFile`. True also when no entry matches; false
+// when the file cannot be read or saved, or an entry without `fullPath` comes
+// before the match.
+bool Config_RenameProject(const std::wstring& projectFile, const std::wstring& newName);

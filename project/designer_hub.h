@@ -1,0 +1,40 @@
+#pragma once
+// The narrow door through which the project views reach the rest of the
+// designer. The main window implements it; tests install a fake.
+
+#include "uilib/quillo.h"
+
+#include <string>
+
+struct LayoutData;
+struct StyleData;
+struct ResData;
+
+class DesignerHub {
+  public:
+    virtual ~DesignerHub() = default;
+
+    virtual HWINDOW MainWindow() = 0;
+    // The executable's folder, without a trailing separator.
+    virtual std::wstring InstallationDir() = 0;
+
+    // Opening sets the designer-wide open-file link; false when the file
+    // cannot be shown (the caller reports it).
+    virtual bool OpenLayoutFile(LayoutData* layout) = 0;
+    virtual bool OpenStyleFile(StyleData* style) = 0;
+    virtual bool OpenResourceFile(ResData* res) = 0;
+    // Closing clears the link; nothing happens when no file is open.
+    virtual void CloseLayoutFile() = 0;
+    virtual void CloseStyleFile() = 0;
+    virtual void CloseResourceFile() = 0;
+
+    // Bring the pane "布局", "样式" or "资源" forward.
+    virtual void ShowLayoutPane() = 0;
+    virtual void ShowStylePane() = 0;
+    virtual void ShowResourcePane() = 0;
+};
+
+// The installed hub, or an inert one (opens fail, everything else does
+// nothing) while none is installed.
+DesignerHub& Hub();
+void SetHub(DesignerHub* hub);  // nullptr uninstalls
