@@ -70,7 +70,7 @@ struct QParent {
 // Codes
 
 // Element events: handler (element, element that raised it, argument).
-enum QEvent : int {
+enum QEleEvent : int {
     QEVENT_BUTTON_CLICK = 0,
     QEVENT_MENU_SELECT = 14,        // argument: chosen menu item id
     QEVENT_DESTROY = -1,
@@ -134,7 +134,7 @@ enum QVirtualKey : int {
 };
 
 // Cursor ids (the standard system cursors).
-enum QCursor : int {
+enum QCursorId : int {
     QCURSOR_ARROW = 32512,
     QCURSOR_CROSS = 32515,
     QCURSOR_SIZE_NWSE = 32642,
@@ -403,6 +403,7 @@ bool QBtn_IsCheck(HELE btn);
 HELE QRadio_Create(int x, int y, int cx, int cy, const std::wstring& text, QParent parent);
 HELE QCheck_Create(int x, int y, int cx, int cy, const std::wstring& text, QParent parent);
 
+// Event 82 when the user commits a changed text (Enter or leaving the field).
 HELE QEdit_Create(int x, int y, int cx, int cy, QParent parent, bool multiLine = false);
 void QEdit_SetText(HELE edit, const std::wstring& text);
 std::wstring QEdit_GetText(HELE edit);

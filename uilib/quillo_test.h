@@ -76,7 +76,8 @@ void QTest_Drag(HELE ele, POINT from, POINT to, unsigned modifiers = 0);
 // A key press and release delivered to the focused widget of `wnd`
 // (or to `ele`'s widget when given).
 void QTest_KeyClick(HWINDOW wnd, int vk, unsigned modifiers = 0, HELE ele = nullptr);
-void QTest_TypeText(HELE ele, const std::wstring& text);  // into an edit or combo box, then Enter
+// Replaces the text of an edit or combo box by typing `text`, then Enter.
+void QTest_TypeText(HELE ele, const std::wstring& text);
 // Clicks the tree row `item` (makes it the selection as a user would).
 void QTest_ClickTreeItem(HELE tree, int item);
 void QTest_DoubleClickTreeItem(HELE tree, int item);

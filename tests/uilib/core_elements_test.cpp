@@ -1,0 +1,72 @@
+// Element kinds whose behaviour the designer's handlers depend on.
+
+#include "tests/uilib/uilib_fixture.h"
+
+namespace {
+
+class ElementsTest : public UilibTest {};
+
+TEST_F(ElementsTest, ComboChoiceRaisesBeforeWithOldTextThenSelectWithNew) {
+    HWINDOW dlg = MakeDialog();
+    HELE combo = QComboBox_Create(10, 10, 150, 22, dlg);
+    QComboBox_EnableEdit(combo, true);
+    QComboBox_AddString(combo, L"");
+    QComboBox_AddString(combo, L"编辑");
+    QComboBox_SetText(combo, L"btnStyle");
+    std::vector<std::pair<int, std::wstring>> seen;
+    for (int event : {QEVENT_COMBOBOX_SELECT_BEFORE, QEVENT_COMBOBOX_SELECT}) {
+        QEle_RegisterEvent(combo, event, [&seen, event](HELE e, HELE, int index) {
+            seen.emplace_back(event * 100 + index, QComboBox_GetText(e));
+            return 0;
+        });
+    }
+    QTest_ChooseComboItem(combo, 1);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0],
+              std::make_pair(QEVENT_COMBOBOX_SELECT_BEFORE * 100 + 1, std::wstring(L"btnStyle")));
+    EXPECT_EQ(seen[1], std::make_pair(QEVENT_COMBOBOX_SELECT * 100 + 1, std::wstring(L"编辑")));
+    EXPECT_EQ(QComboBox_GetSelectItem(combo), 1);
+}
+
+TEST_F(ElementsTest, FrameToolBarButtonsKeepOrderTooltipAndIcon) {
+    HWINDOW frame = MakeFrame(600, 400);
+    HELE bar = QToolBar_Create(0, 0, 10, 32, frame);
+    ASSERT_EQ(QTest_FrameToolBar(frame), bar);
+    HELE first = QToolBarBtn_Create(20, 20, L"主菜单");
+    HELE second = QToolBarBtn_Create(20, 20, L"关闭(&F4)");
+    QEle_SetToolTips(second, L"关闭所有打开的文件");
+    EXPECT_EQ(QToolBar_InsertEle(bar, first), 0);
+    QToolBar_InsertSeparator(bar);
+    EXPECT_EQ(QToolBar_InsertEle(bar, second), 2);
+    QToolBarBtn_Adjust(first);
+    EXPECT_EQ(QTest_ToolBarButtons(bar), (std::vector<HELE>{first, second}));
+    EXPECT_EQ(QTest_ToolTip(second), L"关闭所有打开的文件");
+    EXPECT_FALSE(QTest_HasIcon(first));
+    int clicks = 0;
+    QEle_RegisterEvent(second, QEVENT_BUTTON_CLICK, [&](HELE, HELE e, int) {
+        clicks += e == second;
+        return 1;
+    });
+    QTest_Click(second, POINT{3, 3});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ElementsTest, ScrollViewChildrenLiveInItsContentElement) {
+    HWINDOW dlg = MakeDialog(300, 200);
+    HELE sview = QSView_Create(0, 0, 300, 200, dlg);
+    HELE view = QSView_GetView(sview);
+    ASSERT_EQ(QL_GetObjectType(view), QOBJ_SCROLLVIEW_VIEW);
+    HELE child = QEle_Create(10, 10, 50, 50, sview);
+    EXPECT_EQ(QEle_GetParentEle(child), view);
+    POINT inside{20, 20};
+    EXPECT_EQ(QEle_HitChildEle(sview, &inside), child);
+    POINT outside{200, 150};
+    EXPECT_EQ(QEle_HitChildEle(sview, &outside), nullptr);
+    QSView_SetSize(sview, 1000, 800);
+    RECT visible;
+    QSView_GetViewRect(sview, &visible);
+    EXPECT_LT(visible.right, 300);  // a scroll bar now takes its share
+    EXPECT_EQ(QSView_GetHViewPos(sview), 0);
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+// Modal windows and message boxes under the test seams.
+
+#include "tests/uilib/uilib_fixture.h"
+
+namespace {
+
+class ModalTest : public UilibTest {};
+
+TEST_F(ModalTest, ScriptEndsDialogThroughItsButton) {
+    HWINDOW dlg = QModalWnd_CreateWindow(307, 275, L"新建项目", nullptr);
+    HELE ok = QBtn_Create(60, 180, 60, 20, L"确定", dlg);
+    QEle_RegisterEvent(ok, QEVENT_BUTTON_CLICK, [dlg](HELE, HELE, int) {
+        QModalWnd_DoOk(dlg);
+        return 1;
+    });
+    bool shownWhenRun = false;
+    QTest_SetModalScript([&](HWINDOW d) {
+        shownWhenRun = QWnd_IsWindow(d) && d == dlg;
+        QTest_Click(ok, POINT{5, 5});
+    });
+    EXPECT_EQ(QModalWnd_DoModal(dlg), QMODAL_OK);
+    EXPECT_TRUE(shownWhenRun);
+    EXPECT_EQ(QTest_UnendedModalCount(), 0);
+    EXPECT_FALSE(QWnd_IsWindow(dlg));  // the window lives for its loop only
+}
+
+TEST_F(ModalTest, DialogLeftOpenIsCancelledAndCounted) {
+    HWINDOW dlg = QModalWnd_CreateWindow(200, 100, L"x", nullptr);
+    QTest_SetModalScript([](HWINDOW) {});
+    EXPECT_EQ(QModalWnd_DoModal(dlg), QMODAL_CANCEL);
+    EXPECT_EQ(QTest_UnendedModalCount(), 1);
+
+    HWINDOW unscripted = QModalWnd_CreateWindow(200, 100, L"y", nullptr);
+    QTest_SetModalScript(nullptr);
+    EXPECT_EQ(QModalWnd_DoModal(unscripted), QMODAL_CANCEL);
+    EXPECT_EQ(QTest_UnendedModalCount(), 2);
+}
+
+TEST_F(ModalTest, NestedDialogRunsInsideOuterScript) {
+    HWINDOW outer = QModalWnd_CreateWindow(200, 100, L"outer", nullptr);
+    int innerResult = -1;
+    QTest_SetModalScript([&](HWINDOW d) {
+        if (d == outer) {
+            HWINDOW inner = QModalWnd_CreateWindow(100, 50, L"inner", outer);
+            innerResult = QModalWnd_DoModal(inner);
+            QModalWnd_DoCancel(outer);
+        } else {
+            QModalWnd_DoOk(d);
+        }
+    });
+    EXPECT_EQ(QModalWnd_DoModal(outer), QMODAL_CANCEL);
+    EXPECT_EQ(innerResult, QMODAL_OK);
+    EXPECT_EQ(QTest_UnendedModalCount(), 0);
+}
+
+TEST_F(ModalTest, MessageBoxesAreRecordedWithOwner) {
+    HWINDOW frame = MakeFrame(300, 200);
+    HELE tree = QEle_Create(0, 0, 10, 10, frame);
+    QTest_RecordMessageBoxes(true);
+    EXPECT_EQ(QMessageBox(tree, L"保存布局文件成功", L"提示"), 1);
+    QMessageBox(nullptr, L"执行失败", L"提示");
+    ASSERT_EQ(QTest_MessageBoxes().size(), 2u);
+    EXPECT_EQ(QTest_MessageBoxes()[0].owner, tree);
+    EXPECT_EQ(QTest_MessageBoxes()[0].text, L"保存布局文件成功");
+    EXPECT_EQ(QTest_MessageBoxes()[0].caption, L"提示");
+    EXPECT_EQ(QTest_MessageBoxes()[1].owner, nullptr);
+    QTest_ClearMessageBoxes();
+    EXPECT_TRUE(QTest_MessageBoxes().empty());
+}
+
+TEST_F(ModalTest, ChoosersAnswerFromQueuesAndCancelWhenEmpty) {
+    QTest_QueueOpenFileAnswer(L"/tmp/a.xml");
+    EXPECT_EQ(QL_ChooseOpenFile(nullptr, L"布局|*.xml", L"/tmp"), L"/tmp/a.xml");
+    EXPECT_EQ(QL_ChooseOpenFile(nullptr, L"布局|*.xml", L"/tmp"), L"");
+    QTest_QueueFolderAnswer(L"/tmp/p");
+    EXPECT_EQ(QL_ChooseFolder(nullptr, L"t"), L"/tmp/p");
+}
+
+TEST_F(ModalTest, LaunchesAreRecordedWithArgumentList) {
+    QTest_RecordLaunches(true, false);
+    EXPECT_FALSE(QL_StartProcess(L"/opt/q/QUILLO_XML.exe", {L"/p/a b.xml|"}));
+    EXPECT_FALSE(QL_OpenUrl(L"https://example.org/"));
+    ASSERT_EQ(QTest_Launches().size(), 2u);
+    EXPECT_EQ(QTest_Launches()[0].args, std::vector<std::wstring>{L"/p/a b.xml|"});
+    EXPECT_EQ(QTest_Launches()[1].url, L"https://example.org/");
+}
+
+}  // namespace

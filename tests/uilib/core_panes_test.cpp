@@ -1,0 +1,119 @@
+// Panes docked as the designer docks them: states, toggling, the active pane.
+
+#include "tests/uilib/uilib_fixture.h"
+
+#include <map>
+
+namespace {
+
+class PanesTest : public UilibTest {
+  protected:
+    void SetUp() override {
+        UilibTest::SetUp();
+        frame = MakeFrame(1024, 680);
+        for (const wchar_t* title : {L"布局属性", L"布局", L"工具箱", L"提示", L"文件视图",
+                                     L"关联样式属性", L"关系视图", L"样式", L"资源"}) {
+            pane[title] = QPane_Create(title, frame);
+            QPane_SetView(pane[title], QEle_Create(0, 0, 10, 10, pane[title]));
+        }
+        QFrameWnd_AddPane(frame, nullptr, pane[L"文件视图"], QPANE_ALIGN_LEFT, 50);
+        QFrameWnd_AddPane(frame, pane[L"文件视图"], pane[L"布局"], QPANE_ALIGN_RIGHT, 78);
+        QFrameWnd_AddPane(frame, pane[L"布局"], pane[L"工具箱"], QPANE_ALIGN_RIGHT, 30);
+        QFrameWnd_AddPane(frame, nullptr, pane[L"提示"], QPANE_ALIGN_BOTTOM, 10);
+        groupA = QFrameWnd_MergePane(frame, pane[L"文件视图"], pane[L"布局属性"], 50);
+        QFrameWnd_MergePaneToGroup(frame, groupA, pane[L"关系视图"], 50);
+        HELE groupB = QFrameWnd_MergePane(frame, pane[L"布局"], pane[L"样式"], 50);
+        QFrameWnd_MergePaneToGroup(frame, groupB, pane[L"资源"], 50);
+        QFrameWnd_MergePane(frame, pane[L"工具箱"], pane[L"关联样式属性"], 50);
+        QPane_Show(pane[L"文件视图"]);
+        QPane_Show(pane[L"布局"]);
+        QFrameWnd_AdjustLayout(frame, 0);
+        QL_ProcessEvents();
+    }
+    // The pane's view in frame coordinates.
+    RECT Where(const wchar_t* title) {
+        HELE view = QEle_GetChildByIndex(pane[title], 1);  // 0 is the close button
+        RECT r;
+        QEle_GetClientRect(view, &r);
+        QEle_RectToNCWnd(view, &r);
+        return r;
+    }
+    HWINDOW frame = nullptr;
+    HELE groupA = nullptr;
+    std::map<std::wstring, HELE> pane;
+};
+
+TEST_F(PanesTest, DesignerDockingGivesIdeLayout) {
+    EXPECT_EQ(QL_GetObjectType(groupA), QOBJ_PANE_GROUP);
+    const RECT files = Where(L"文件视图");
+    const RECT canvas = Where(L"布局");
+    const RECT tools = Where(L"工具箱");
+    const RECT hint = Where(L"提示");
+    EXPECT_LT(files.right, canvas.left);
+    EXPECT_LT(canvas.right, tools.left);
+    EXPECT_GT(canvas.right - canvas.left, files.right - files.left);
+    EXPECT_GT(canvas.right - canvas.left, tools.right - tools.left);
+    EXPECT_GT(tools.right, 900);
+    EXPECT_GT(hint.top, canvas.bottom);
+    EXPECT_GT(hint.right - hint.left, 900);
+    EXPECT_LT(hint.bottom - hint.top, 150);
+}
+
+TEST_F(PanesTest, StatesAfterDockingAndMerging) {
+    EXPECT_EQ(QPane_GetState(pane[L"文件视图"]), QPANE_STATE_DOCKED);
+    EXPECT_EQ(QPane_GetState(pane[L"布局属性"]), QPANE_STATE_HIDDEN_TAB);
+    EXPECT_EQ(QPane_GetState(pane[L"关系视图"]), QPANE_STATE_HIDDEN_TAB);
+    EXPECT_EQ(QPane_GetState(pane[L"布局"]), QPANE_STATE_DOCKED);
+    EXPECT_EQ(QPane_GetState(pane[L"工具箱"]), QPANE_STATE_DOCKED);
+    EXPECT_EQ(QPane_GetState(pane[L"关联样式属性"]), QPANE_STATE_HIDDEN_TAB);
+    EXPECT_EQ(QPane_GetState(pane[L"提示"]), QPANE_STATE_DOCKED);
+}
+
+TEST_F(PanesTest, PopUpHideAndShowOfTabbedPane) {
+    HELE relations = pane[L"关系视图"];
+    QPane_PopUp(relations);
+    EXPECT_EQ(QPane_GetState(relations), QPANE_STATE_DOCKED);
+    EXPECT_EQ(QPane_GetState(pane[L"文件视图"]), QPANE_STATE_HIDDEN_TAB);
+
+    QPane_Hide(relations);
+    EXPECT_EQ(QPane_GetState(relations), QPANE_STATE_HIDE);
+    // Its group shows another member instead.
+    EXPECT_EQ(QPane_GetState(pane[L"文件视图"]), QPANE_STATE_DOCKED);
+
+    QPane_Show(relations);
+    EXPECT_EQ(QPane_GetState(relations), QPANE_STATE_DOCKED);
+    EXPECT_EQ(QPane_GetState(pane[L"文件视图"]), QPANE_STATE_HIDDEN_TAB);
+}
+
+TEST_F(PanesTest, CloseButtonRaisesClickAndHidesUnlessDealtWith) {
+    HELE hint = pane[L"提示"];
+    HELE close = QPane_GetButtonClose(hint);
+    int handlerResult = 1;
+    int clicks = 0;
+    QEle_RegisterEvent(close, QEVENT_BUTTON_CLICK, [&](HELE, HELE, int) {
+        ++clicks;
+        return handlerResult;
+    });
+    QTest_Click(close, POINT{4, 4});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(QPane_GetState(hint), QPANE_STATE_DOCKED);
+    handlerResult = 0;
+    QTest_Click(close, POINT{4, 4});
+    EXPECT_EQ(QPane_GetState(hint), QPANE_STATE_HIDE);
+}
+
+TEST_F(PanesTest, ActivePaneIsTheLastOnePressed) {
+    QTest_Click(QEle_GetChildByIndex(pane[L"布局"], 1), POINT{5, 5});
+    EXPECT_EQ(QFrameWnd_GetActivatePane(frame), pane[L"布局"]);
+    QTest_Click(QEle_GetChildByIndex(pane[L"提示"], 1), POINT{5, 5});
+    EXPECT_EQ(QFrameWnd_GetActivatePane(frame), pane[L"提示"]);
+}
+
+TEST_F(PanesTest, TitleAndFrame) {
+    QPane_SetTitle(pane[L"布局"], L"main.xml *");
+    EXPECT_EQ(QPane_GetTitle(pane[L"布局"]), L"main.xml *");
+    EXPECT_EQ(QPane_GetFrame(pane[L"布局"]), frame);
+    EXPECT_EQ(QL_GetObjectType(pane[L"布局"]), QOBJ_PANE);
+}
+
+}  // namespace

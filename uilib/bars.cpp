@@ -1,0 +1,37 @@
+// Scroll bars, sliders and progress bars.
+
+#include "uilib/internal/ele_rec.h"
+
+#include <QProgressBar>
+#include <QScrollBar>
+#include <QSlider>
+
+namespace {
+
+template <class Bar>
+HELE MakeBar(int type, int x, int y, int cx, int cy, bool horizon, QParent parent) {
+    QWidget* host = QEle_ParentWidget(parent);
+    Bar* bar = host ? new Bar(host) : nullptr;
+    if (bar) {
+        bar->setOrientation(horizon ? Qt::Horizontal : Qt::Vertical);
+    }
+    return QEle_Wrap(bar, type, parent, x, y, cx, cy);
+}
+
+}  // namespace
+
+HELE QSBar_Create(int x, int y, int cx, int cy, bool horizon, QParent parent) {
+    return MakeBar<QScrollBar>(QOBJ_SCROLLBAR, x, y, cx, cy, horizon, parent);
+}
+
+HELE QSliderBar_Create(int x, int y, int cx, int cy, bool horizon, QParent parent) {
+    return MakeBar<QSlider>(QOBJ_SLIDERBAR, x, y, cx, cy, horizon, parent);
+}
+
+HELE QProgBar_Create(int x, int y, int cx, int cy, bool horizon, QParent parent) {
+    HELE ele = MakeBar<QProgressBar>(QOBJ_PROGRESSBAR, x, y, cx, cy, horizon, parent);
+    if (auto* bar = qobject_cast<QProgressBar*>(ele->widget.data())) {
+        bar->setValue(0);
+    }
+    return ele;
+}

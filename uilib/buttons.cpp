@@ -1,0 +1,122 @@
+// Push, radio and check buttons. Made without a parent they have no widget:
+// text, check state and rectangle live in the record, and the host that
+// shows them (a tree row) delivers their clicks.
+
+#include "uilib/internal/button_rec.h"
+#include "uilib/internal/ele_rec.h"
+#include "uilib/internal/image_rec.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+HELE MakeButton(int type, int x, int y, int cx, int cy, const std::wstring& text, QParent parent) {
+    HELE ele = QEle_Wrap(nullptr, type, parent, x, y, cx, cy);
+    ele->text = text;
+    ele->extra = std::make_unique<QButtonState>();
+    if (QWidget* host = QEle_ParentWidget(parent)) {
+        QEle_AttachButtonWidget(ele, host);
+    }
+    return ele;
+}
+
+}  // namespace
+
+QAbstractButton* QEle_Button(HELE ele) {
+    return QEle_IsAlive(ele) ? qobject_cast<QAbstractButton*>(ele->widget.data()) : nullptr;
+}
+
+void QEle_AttachButtonWidget(HELE ele, QWidget* host) {
+    QAbstractButton* button = nullptr;
+    switch (ele->type) {
+        case QOBJ_RADIO:
+            button = new QRadioButton(host);
+            break;
+        case QOBJ_CHECK:
+            button = new QCheckBox(host);
+            break;
+        default:
+            button = new QPushButton(host);
+            break;
+    }
+    button->setText(QStr(ele->text));
+    if (ele->type == QOBJ_RADIO || ele->type == QOBJ_CHECK) {
+        button->setChecked(ele->checked);
+    }
+    QEle_AttachWidget(ele, button);
+    QObject::connect(button, &QAbstractButton::toggled, [ele](bool on) {
+        if (QEle_IsAlive(ele)) {
+            ele->checked = on;
+        }
+    });
+    QObject::connect(button, &QAbstractButton::clicked,
+                     [ele] { QEle_RaiseEvent(ele, QEVENT_BUTTON_CLICK, 0); });
+    if (auto* st = ele->As<QButtonState>(); st && st->icon) {
+        QBtn_SetIcon(ele, st->icon);
+    }
+}
+
+HELE QBtn_Create(int x, int y, int cx, int cy, const std::wstring& text, QParent parent) {
+    return MakeButton(QOBJ_BUTTON, x, y, cx, cy, text, parent);
+}
+
+HELE QRadio_Create(int x, int y, int cx, int cy, const std::wstring& text, QParent parent) {
+    return MakeButton(QOBJ_RADIO, x, y, cx, cy, text, parent);
+}
+
+HELE QCheck_Create(int x, int y, int cx, int cy, const std::wstring& text, QParent parent) {
+    return MakeButton(QOBJ_CHECK, x, y, cx, cy, text, parent);
+}
+
+void QBtn_SetText(HELE btn, const std::wstring& text) {
+    if (!QEle_IsAlive(btn)) {
+        return;
+    }
+    btn->text = text;
+    if (QAbstractButton* b = QEle_Button(btn)) {
+        b->setText(QStr(text));
+    }
+}
+
+std::wstring QBtn_GetText(HELE btn) {
+    return QEle_IsAlive(btn) ? btn->text : std::wstring();
+}
+
+void QBtn_SetIcon(HELE btn, HIMAGE icon) {
+    auto* st = QEle_IsAlive(btn) ? btn->As<QButtonState>() : nullptr;
+    if (!st) {
+        return;
+    }
+    st->icon = icon;
+    if (QAbstractButton* b = QEle_Button(btn)) {
+        if (icon) {
+            QPixmap pixmap = QPixmap::fromImage(icon->image);
+            b->setIcon(QIcon(pixmap));
+            b->setIconSize(pixmap.size().boundedTo(QSize(32, 32)));
+        } else {
+            b->setIcon(QIcon());
+        }
+    }
+}
+
+void QBtn_SetCheck(HELE btn, bool check) {
+    if (!QEle_IsAlive(btn)) {
+        return;
+    }
+    btn->checked = check;
+    if (QAbstractButton* b = QEle_Button(btn)) {
+        b->setCheckable(true);
+        b->setChecked(check);
+    }
+}
+
+bool QBtn_IsCheck(HELE btn) {
+    return QEle_IsAlive(btn) && btn->checked;
+}
+
+bool QTest_HasIcon(HELE btn) {
+    auto* st = QEle_IsAlive(btn) ? btn->As<QButtonState>() : nullptr;
+    return st && st->icon && !st->icon->image.isNull();
+}

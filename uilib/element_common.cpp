@@ -1,0 +1,382 @@
+// Operations every element kind shares.
+
+#include "uilib/internal/ele_rec.h"
+#include "uilib/internal/ele_widget.h"
+
+#include <QAbstractButton>
+#include <QFrame>
+#include <QLineEdit>
+#include <algorithm>
+
+namespace {
+
+// The widget of the parent element that the element's rectangle refers to.
+QWidget* ReferenceWidget(HELE ele) {
+    if (ele->parent && ele->parent->widget) {
+        return ele->parent->widget;
+    }
+    return ele->widget ? ele->widget->parentWidget() : nullptr;
+}
+
+QWidget* WindowWidget(HELE ele) {
+    return QWnd_IsAlive(ele->window) ? ele->window->widget.data() : nullptr;
+}
+
+void Detach(HELE ele) {
+    auto drop = [ele](std::vector<HELE>& list) {
+        list.erase(std::remove(list.begin(), list.end(), ele), list.end());
+    };
+    if (QEle_IsAlive(ele->parent)) {
+        drop(ele->parent->children);
+    } else if (QWnd_IsAlive(ele->window)) {
+        drop(ele->window->topElements);
+    }
+}
+
+void ApplyColours(HELE ele) {
+    QWidget* w = ele->widget;
+    if (!w || qobject_cast<QEleWidget*>(w)) {
+        return;
+    }
+    QPalette pal = w->palette();
+    if (ele->hasBkColor) {
+        pal.setColor(QPalette::Window, QColorFrom(ele->bkColor));
+        pal.setColor(QPalette::Base, QColorFrom(ele->bkColor));
+        w->setAutoFillBackground(!ele->transparent);
+    }
+    pal.setColor(QPalette::WindowText, QColorFrom(ele->textColor));
+    pal.setColor(QPalette::Text, QColorFrom(ele->textColor));
+    pal.setColor(QPalette::ButtonText, QColorFrom(ele->textColor));
+    w->setPalette(pal);
+}
+
+}  // namespace
+
+HELE QEle_Create(int x, int y, int cx, int cy, QParent parent) {
+    QWidget* host = QEle_ParentWidget(parent);
+    return QEle_Wrap(host ? new QEleWidget(host) : nullptr, QOBJ_ELE, parent, x, y, cx, cy);
+}
+
+void QEle_Destroy(HELE ele) {
+    if (!QEle_IsAlive(ele) || ele->destroying) {
+        return;
+    }
+    ele->destroying = true;
+    const std::vector<HELE> children = ele->children;
+    for (HELE child : children) {
+        QEle_Destroy(child);
+    }
+    QEle_RaiseEvent(ele, QEVENT_DESTROY, 0);
+    Detach(ele);
+    QEle_ReleaseCapture(ele);
+    ele->alive = false;
+    if (QWidget* w = ele->widget) {
+        // The widget may be inside its own event handler: delete it later.
+        w->hide();
+        w->deleteLater();
+    }
+    // Keep a small tombstone only.
+    ele->events.clear();
+    ele->mouse.clear();
+    ele->paint.clear();
+    ele->children.clear();
+    ele->extra.reset();
+    ele->text.clear();
+    ele->toolTip.clear();
+}
+
+bool QEle_IsEle(HELE ele) {
+    return QEle_IsAlive(ele);
+}
+
+void QEle_RegisterEvent(HELE ele, int event, QEventHandler handler) {
+    if (QEle_IsAlive(ele) && handler) {
+        ele->events[event].push_back(std::move(handler));
+    }
+}
+
+void QEle_RegisterMouse(HELE ele, int message, QMouseHandler handler) {
+    if (QEle_IsAlive(ele) && handler) {
+        ele->mouse[message].push_back(std::move(handler));
+    }
+}
+
+void QEle_RegisterPaint(HELE ele, QPaintHandler handler) {
+    if (QEle_IsAlive(ele) && handler) {
+        ele->paint.push_back(std::move(handler));
+        if (ele->widget) {
+            ele->widget->update();
+        }
+    }
+}
+
+void QEle_SetUserData(HELE ele, void* data) {
+    if (QEle_IsAlive(ele)) {
+        ele->userData = data;
+    }
+}
+
+void* QEle_GetUserData(HELE ele) {
+    return QEle_IsAlive(ele) ? ele->userData : nullptr;
+}
+
+void QEle_SetId(HELE ele, int id) {
+    if (QEle_IsAlive(ele)) {
+        ele->id = id;
+    }
+}
+
+int QEle_GetId(HELE ele) {
+    return QEle_IsAlive(ele) ? ele->id : 0;
+}
+
+void QEle_GetRect(HELE ele, RECT* rect) {
+    if (!rect || !QEle_IsAlive(ele)) {
+        return;
+    }
+    QWidget* w = ele->widget;
+    if (!w) {
+        *rect = ele->rect;
+        return;
+    }
+    QPoint topLeft = w->pos();
+    if (QWidget* ref = ReferenceWidget(ele); ref && ref != w->parentWidget()) {
+        topLeft = ref->mapFromGlobal(w->mapToGlobal(QPoint(0, 0)));
+    }
+    *rect = RectFrom(QRect(topLeft, w->size()));
+}
+
+void QEle_SetRect(HELE ele, const RECT* rect, bool redraw) {
+    if (!rect || !QEle_IsAlive(ele)) {
+        return;
+    }
+    ele->rect = *rect;
+    if (QWidget* w = ele->widget) {
+        w->setGeometry(QRectFrom(*rect));
+        if (redraw) {
+            w->update();
+        }
+    }
+}
+
+void QEle_GetClientRect(HELE ele, RECT* rect) {
+    if (!rect || !QEle_IsAlive(ele)) {
+        return;
+    }
+    if (ele->widget) {
+        *rect = RECT{0, 0, ele->widget->width(), ele->widget->height()};
+    } else {
+        *rect = RECT{0, 0, ele->rect.right - ele->rect.left, ele->rect.bottom - ele->rect.top};
+    }
+}
+
+void QEle_PointToNCWnd(HELE ele, POINT* pt) {
+    if (!pt || !QEle_IsAlive(ele) || !ele->widget) {
+        return;
+    }
+    QWidget* wnd = WindowWidget(ele);
+    QPoint p = ele->widget->mapToGlobal(QPoint(pt->x, pt->y));
+    if (wnd) {
+        p = wnd->mapFromGlobal(p);
+    }
+    *pt = POINT{p.x(), p.y()};
+}
+
+void QEle_RectToNCWnd(HELE ele, RECT* rect) {
+    if (!rect) {
+        return;
+    }
+    POINT topLeft{rect->left, rect->top};
+    QEle_PointToNCWnd(ele, &topLeft);
+    const int dx = topLeft.x - rect->left;
+    const int dy = topLeft.y - rect->top;
+    *rect = RECT{rect->left + dx, rect->top + dy, rect->right + dx, rect->bottom + dy};
+}
+
+void QEle_ShowEle(HELE ele, bool show) {
+    if (!QEle_IsAlive(ele)) {
+        return;
+    }
+    ele->visible = show;
+    if (ele->widget) {
+        ele->widget->setVisible(show);
+    }
+}
+
+bool QEle_IsShowEle(HELE ele) {
+    if (!QEle_IsAlive(ele)) {
+        return false;
+    }
+    return ele->widget ? !ele->widget->isHidden() : ele->visible;
+}
+
+void QEle_EnableEle(HELE ele, bool enable) {
+    if (!QEle_IsAlive(ele)) {
+        return;
+    }
+    ele->enabled = enable;
+    if (ele->widget) {
+        ele->widget->setEnabled(enable);
+    }
+}
+
+bool QEle_IsEnableEle(HELE ele) {
+    if (!QEle_IsAlive(ele)) {
+        return false;
+    }
+    return ele->widget ? ele->widget->isEnabled() : ele->enabled;
+}
+
+void QEle_EnableBorder(HELE ele, bool enable) {
+    if (!QEle_IsAlive(ele)) {
+        return;
+    }
+    ele->border = enable;
+    QWidget* w = ele->widget;
+    if (auto* frame = qobject_cast<QFrame*>(w)) {
+        frame->setFrameShape(enable ? QFrame::StyledPanel : QFrame::NoFrame);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        edit->setFrame(enable);
+    } else if (w) {
+        w->update();
+    }
+}
+
+void QEle_EnableFocus(HELE ele, bool enable) {
+    if (QEle_IsAlive(ele) && ele->widget) {
+        ele->widget->setFocusPolicy(enable ? Qt::StrongFocus : Qt::NoFocus);
+    }
+}
+
+void QEle_SetFocus(HELE ele) {
+    if (QEle_IsAlive(ele) && ele->widget) {
+        ele->widget->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void QEle_EnableToolTips(HELE ele, bool enable) {
+    if (!QEle_IsAlive(ele)) {
+        return;
+    }
+    ele->toolTipsOn = enable;
+    if (ele->widget) {
+        ele->widget->setToolTip(enable ? QStr(ele->toolTip) : QString());
+    }
+}
+
+void QEle_SetToolTips(HELE ele, const std::wstring& tip) {
+    if (!QEle_IsAlive(ele)) {
+        return;
+    }
+    ele->toolTip = tip;
+    if (QWidget* w = ele->widget) {
+        if (ele->toolTipsOn) {
+            w->setToolTip(QStr(tip));
+        }
+        // Icon-only and custom-painted elements have no text of their own to be read out.
+        auto* button = qobject_cast<QAbstractButton*>(w);
+        if (!button || button->text().isEmpty()) {
+            w->setAccessibleName(QStr(tip));
+        }
+    }
+}
+
+void QEle_SetBkTransparent(HELE ele, bool transparent) {
+    if (!QEle_IsAlive(ele)) {
+        return;
+    }
+    ele->transparent = transparent;
+    ApplyColours(ele);
+    if (ele->widget) {
+        ele->widget->update();
+    }
+}
+
+void QEle_SetBkColor(HELE ele, COLORREF color) {
+    if (!QEle_IsAlive(ele)) {
+        return;
+    }
+    ele->bkColor = color;
+    ele->hasBkColor = true;
+    ApplyColours(ele);
+    if (ele->widget) {
+        ele->widget->update();
+    }
+}
+
+void QEle_SetTextColor(HELE ele, COLORREF color) {
+    if (!QEle_IsAlive(ele)) {
+        return;
+    }
+    ele->textColor = color;
+    ApplyColours(ele);
+    if (ele->widget) {
+        ele->widget->update();
+    }
+}
+
+void QEle_RedrawEle(HELE ele, bool immediate) {
+    if (!QEle_IsAlive(ele) || !ele->widget) {
+        return;
+    }
+    if (immediate) {
+        ele->widget->repaint();
+    } else {
+        ele->widget->update();
+    }
+}
+
+HELE QEle_GetParentEle(HELE ele) {
+    return QEle_IsAlive(ele) && QEle_IsAlive(ele->parent) ? ele->parent : nullptr;
+}
+
+HWINDOW QEle_GetHWindow(HELE ele) {
+    return QEle_IsAlive(ele) && QWnd_IsAlive(ele->window) ? ele->window : nullptr;
+}
+
+HWINDOW QEle_GetHWnd(HELE ele) {
+    return QEle_GetHWindow(ele);
+}
+
+namespace {
+// A scroll view's children live in its content element.
+HELE ChildHostOf(HELE ele) {
+    if (ele->extra) {
+        if (HELE host = ele->extra->ChildHost()) {
+            return host;
+        }
+    }
+    return ele;
+}
+}  // namespace
+
+int QEle_GetChildCount(HELE ele) {
+    return QEle_IsAlive(ele) ? static_cast<int>(ChildHostOf(ele)->children.size()) : 0;
+}
+
+HELE QEle_GetChildByIndex(HELE ele, int index) {
+    if (!QEle_IsAlive(ele)) {
+        return nullptr;
+    }
+    const auto& children = ChildHostOf(ele)->children;
+    return index >= 0 && index < static_cast<int>(children.size()) ? children[index] : nullptr;
+}
+
+HELE QEle_HitChildEle(HELE ele, const POINT* pt) {
+    if (!pt || !QEle_IsAlive(ele) || !ele->widget) {
+        return nullptr;
+    }
+    HELE host = ChildHostOf(ele);
+    if (!host->widget) {
+        return nullptr;
+    }
+    const QPoint p = host->widget->mapFromGlobal(ele->widget->mapToGlobal(QPoint(pt->x, pt->y)));
+    // Later children lie above earlier ones.
+    for (auto it = host->children.rbegin(); it != host->children.rend(); ++it) {
+        QWidget* w = (*it)->widget;
+        if (w && !w->isHidden() && w->geometry().contains(p)) {
+            return *it;
+        }
+    }
+    return nullptr;
+}

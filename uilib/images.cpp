@@ -1,0 +1,157 @@
+// Images loaded by path under the installation folder, and image lists.
+
+#include "uilib/internal/ele_rec.h"
+#include "uilib/internal/hooks.h"
+#include "uilib/internal/image_rec.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <map>
+#include <optional>
+#include <unordered_set>
+
+namespace {
+
+std::unordered_set<const void*>& LiveImages() {
+    static std::unordered_set<const void*> set;
+    return set;
+}
+
+// The entry of `dir` named `name`, exactly or else without regard to case.
+std::optional<QString> MatchEntry(const QString& dir, const QString& name) {
+    if (QFileInfo::exists(dir + QLatin1Char('/') + name)) {
+        return dir + QLatin1Char('/') + name;
+    }
+    const QStringList entries = QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+    for (const QString& entry : entries) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0) {
+            return dir + QLatin1Char('/') + entry;
+        }
+    }
+    return std::nullopt;
+}
+
+// A relative path resolves against the installation folder, never the working directory.
+std::optional<QString> ResolveImagePath(const std::wstring& path) {
+    QString p = QStr(path).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (p.isEmpty()) {
+        return std::nullopt;
+    }
+    QString dir;
+    if (QDir::isAbsolutePath(p)) {
+        dir = QStringLiteral("/");
+    } else {
+        dir = QFileInfo(QStr(QL_GetExecutablePath())).absolutePath();
+    }
+    if (QFileInfo::exists(QDir::cleanPath(dir + QLatin1Char('/') + p))) {
+        return QDir::cleanPath(dir + QLatin1Char('/') + p);
+    }
+    for (const QString& part : p.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (part == QLatin1String(".")) {
+            continue;
+        }
+        if (part == QLatin1String("..")) {
+            dir = QFileInfo(dir).absolutePath();
+            continue;
+        }
+        std::optional<QString> next = MatchEntry(dir == QLatin1String("/") ? QString() : dir, part);
+        if (!next) {
+            return std::nullopt;
+        }
+        dir = *next;
+    }
+    return dir;
+}
+
+HIMAGE NewImage(QImage image, bool stretch) {
+    auto* rec = new QImageRec{std::move(image), stretch};
+    LiveImages().insert(rec);
+    return rec;
+}
+
+}  // namespace
+
+bool QImage_IsAlive(const void* handle) {
+    return handle && LiveImages().count(handle);
+}
+
+HIMAGE QImage_LoadFile(const std::wstring& path, bool stretch) {
+    // Images live for the whole run, so one file is loaded once.
+    static std::map<std::pair<QString, bool>, HIMAGE> cache;
+    std::optional<QString> file = ResolveImagePath(path);
+    if (!file || !QFileInfo(*file).isFile()) {
+        return nullptr;
+    }
+    auto key = std::make_pair(*file, stretch);
+    if (auto it = cache.find(key); it != cache.end()) {
+        return it->second;
+    }
+    QFile f(*file);
+    if (!f.open(QIODevice::ReadOnly)) {
+        return nullptr;
+    }
+    // The content decides the format: icon files may hold PNG data under another name.
+    QImage image = QImage::fromData(f.readAll());
+    if (image.isNull()) {
+        return nullptr;
+    }
+    HIMAGE rec = NewImage(std::move(image), stretch);
+    cache.emplace(key, rec);
+    return rec;
+}
+
+// Zip archives are not read; callers get no image, as for an unreadable file.
+HIMAGE QImage_LoadZip(const std::wstring&, const std::wstring&, const std::wstring&) {
+    return nullptr;
+}
+
+int QImage_GetWidth(HIMAGE image) {
+    return QImage_IsAlive(image) ? image->image.width() : 0;
+}
+int QImage_GetHeight(HIMAGE image) {
+    return QImage_IsAlive(image) ? image->image.height() : 0;
+}
+
+HIMAGELIST QImageList_Create(int cx, int cy) {
+    return new QImageListRec{cx, cy, false, {}};
+}
+
+int QImageList_AddImage(HIMAGELIST list, HIMAGE image) {
+    if (!list || !QImage_IsAlive(image)) {
+        return -1;
+    }
+    list->images.push_back(image);
+    return static_cast<int>(list->images.size()) - 1;
+}
+
+void QImageList_EnableFixedSize(HIMAGELIST list, bool fixed) {
+    if (list) {
+        list->fixedSize = fixed;
+    }
+}
+
+int QImageList_GetCount(HIMAGELIST list) {
+    return list ? static_cast<int>(list->images.size()) : 0;
+}
+
+QPixmap QImageListRec::Pixmap(int index) const {
+    if (index < 0 || index >= static_cast<int>(images.size())) {
+        return QPixmap();
+    }
+    QPixmap pixmap = QPixmap::fromImage(images[index]->image);
+    if (fixedSize || pixmap.width() > cx || pixmap.height() > cy) {
+        pixmap = pixmap.scaled(cx, cy, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    return pixmap;
+}
+
+void QWnd_SetImage(HWINDOW wnd, HIMAGE image) {
+    if (!QWnd_IsAlive(wnd)) {
+        return;
+    }
+    wnd->background = QImage_IsAlive(image) ? std::make_shared<QImage>(image->image) : nullptr;
+    if (wnd->widget) {
+        wnd->widget->update();
+    }
+}

@@ -1,0 +1,393 @@
+#include "uilib/internal/ele_rec.h"
+
+#include "uilib/internal/draw_rec.h"
+#include "uilib/internal/ele_widget.h"
+#include "uilib/internal/hooks.h"
+#include "uilib/internal/test_state.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QHash>
+#include <QMainWindow>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+#include <unordered_set>
+
+namespace {
+
+std::unordered_set<const void*>& LiveElements() {
+    static std::unordered_set<const void*> set;
+    return set;
+}
+std::unordered_set<const void*>& LiveWindows() {
+    static std::unordered_set<const void*> set;
+    return set;
+}
+// Every widget whose input belongs to an element: its own widget and parts such as viewports.
+QHash<const QWidget*, HELE>& WidgetElements() {
+    static QHash<const QWidget*, HELE> map;
+    return map;
+}
+
+HELE g_capture = nullptr;
+
+// Turns Qt input on element widgets into element messages 100-107.
+class QEleInputFilter : public QObject {
+  public:
+    bool eventFilter(QObject* obj, QEvent* event) override {
+        auto* w = qobject_cast<QWidget*>(obj);
+        if (!w) {
+            return false;
+        }
+        HELE ele = WidgetElements().value(w, nullptr);
+        if (!ele || !ele->alive || !ele->widget) {
+            return false;
+        }
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::MouseMove:
+                return Mouse(ele, w, static_cast<QMouseEvent*>(event));
+            case QEvent::Paint:
+                return Paint(ele, w, static_cast<QPaintEvent*>(event));
+            case QEvent::Resize:
+                if (w == ele->widget) {
+                    QEle_RaiseEvent(ele, QEVENT_SIZE, 0);
+                }
+                return false;
+            default:
+                return false;
+        }
+    }
+
+  private:
+    static int MessageOf(const QMouseEvent* e) {
+        switch (e->type()) {
+            case QEvent::MouseButtonPress:
+                return e->button() == Qt::RightButton  ? QELE_MSG_RBUTTON_DOWN
+                       : e->button() == Qt::LeftButton ? QELE_MSG_LBUTTON_DOWN
+                                                       : 0;
+            case QEvent::MouseButtonRelease:
+                return e->button() == Qt::RightButton  ? QELE_MSG_RBUTTON_UP
+                       : e->button() == Qt::LeftButton ? QELE_MSG_LBUTTON_UP
+                                                       : 0;
+            case QEvent::MouseButtonDblClick:
+                return e->button() == Qt::LeftButton ? QELE_MSG_LBUTTON_DBCLICK : 0;
+            default:
+                return QELE_MSG_MOUSEMOVE;
+        }
+    }
+
+    static bool Mouse(HELE ele, QWidget* w, QMouseEvent* e) {
+        int message = MessageOf(e);
+        if (message == 0) {
+            return false;
+        }
+        QCursor_NoteMouseMove(w);
+        HELE target = ele;
+        if (g_capture && g_capture->alive && g_capture->widget && g_capture != ele) {
+            target = g_capture;
+        }
+        QPoint p = target->widget->mapFromGlobal(w->mapToGlobal(e->position().toPoint()));
+        unsigned flags = QEle_KeyFlags(e->buttons(), e->modifiers());
+        // A release carries the button that went up; the flag shows it held before.
+        if (message == QELE_MSG_LBUTTON_UP) {
+            flags &= ~QMK_LBUTTON;
+        }
+        int result = QEle_DeliverMouse(target, message, flags, POINT{p.x(), p.y()});
+        // While captured, input belongs to the capturing element alone.
+        return result == 1 || target != ele;
+    }
+
+    static bool Paint(HELE ele, QWidget* w, QPaintEvent* e) {
+        if (w != ele->widget || ele->paint.empty() || qobject_cast<QEleWidget*>(w)) {
+            return false;  // plain elements paint their handlers in paintEvent
+        }
+        // The widget paints itself first, the handlers over it.
+        static QWidget* inPaint = nullptr;
+        if (inPaint == w) {
+            return false;
+        }
+        QWidget* outer = inPaint;
+        inPaint = w;
+        static_cast<QObject*>(w)->event(e);  // public in QObject
+        inPaint = outer;
+        QPainter painter(w);
+        QDrawRec draw{&painter};
+        QEle_DeliverPaint(ele, &draw);
+        return true;
+    }
+};
+
+QEleInputFilter& InputFilter() {
+    static QEleInputFilter* filter = new QEleInputFilter;
+    return *filter;
+}
+
+}  // namespace
+
+QMainWindow* QWndRec::Frame() const {
+    return qobject_cast<QMainWindow*>(widget.data());
+}
+QDialog* QWndRec::Dialog() const {
+    return qobject_cast<QDialog*>(widget.data());
+}
+
+bool QEle_IsAlive(const void* handle) {
+    return handle && LiveElements().count(handle) && static_cast<const QEleRec*>(handle)->alive;
+}
+
+bool QWnd_IsAlive(const void* handle) {
+    return handle && LiveWindows().count(handle) && static_cast<const QWndRec*>(handle)->alive;
+}
+
+HELE QEle_FromWidget(const QWidget* w) {
+    HELE ele = WidgetElements().value(w, nullptr);
+    return ele && ele->alive ? ele : nullptr;
+}
+
+HELE QEle_FromWidgetOrAncestor(const QWidget* w) {
+    for (; w; w = w->parentWidget()) {
+        if (HELE ele = QEle_FromWidget(w)) {
+            return ele;
+        }
+    }
+    return nullptr;
+}
+
+HWINDOW QWnd_FromWidget(const QWidget* w) {
+    for (; w; w = w->parentWidget()) {
+        QVariant v = w->property("quilloWnd");
+        if (v.isValid()) {
+            auto* wnd = static_cast<HWINDOW>(v.value<void*>());
+            return QWnd_IsAlive(wnd) ? wnd : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+HWINDOW QWnd_NewRecord(QWidget* widget, int type) {
+    auto* wnd = new QWndRec;
+    wnd->widget = widget;
+    wnd->type = type;
+    widget->setProperty("quilloWnd", QVariant::fromValue<void*>(wnd));
+    LiveWindows().insert(wnd);
+    return wnd;
+}
+
+namespace {
+QParent ChildHost(QParent parent) {
+    if (QEle_IsAlive(parent.ele) && parent.ele->extra) {
+        if (HELE host = parent.ele->extra->ChildHost()) {
+            return QParent(host);
+        }
+    }
+    return parent;
+}
+}  // namespace
+
+QWidget* QEle_ParentWidget(QParent parent) {
+    parent = ChildHost(parent);
+    if (parent.ele) {
+        return QEle_IsAlive(parent.ele) ? parent.ele->widget.data() : nullptr;
+    }
+    if (parent.wnd && QWnd_IsAlive(parent.wnd)) {
+        return parent.wnd->widget.data();
+    }
+    return nullptr;
+}
+
+HELE QEle_Wrap(QWidget* w, int type, QParent parent, int x, int y, int cx, int cy) {
+    return QEle_Wrap(w, type, parent, RECT{x, y, x + cx, y + cy});
+}
+
+HELE QEle_Wrap(QWidget* w, int type, QParent parent, RECT rect) {
+    parent = ChildHost(parent);
+    auto* ele = new QEleRec;
+    ele->type = type;
+    ele->rect = rect;
+    LiveElements().insert(ele);
+    if (parent.ele && QEle_IsAlive(parent.ele)) {
+        ele->parent = parent.ele;
+        ele->window = parent.ele->window;
+        parent.ele->children.push_back(ele);
+    } else if (parent.wnd && QWnd_IsAlive(parent.wnd)) {
+        ele->window = parent.wnd;
+        parent.wnd->topElements.push_back(ele);
+    }
+    if (w) {
+        QEle_AttachWidget(ele, w);
+    }
+    return ele;
+}
+
+void QEle_WatchWidget(HELE ele, QWidget* w) {
+    WidgetElements().insert(w, ele);
+    w->installEventFilter(&InputFilter());
+    w->setMouseTracking(true);
+    // An input goes to the element under the pointer alone, never on to the
+    // elements around it.
+    w->setAttribute(Qt::WA_NoMousePropagation);
+    QObject::connect(w, &QObject::destroyed, [w] { WidgetElements().remove(w); });
+}
+
+void QEle_AttachWidget(HELE ele, QWidget* w) {
+    ele->widget = w;
+    QEle_WatchWidget(ele, w);
+    w->setGeometry(QRectFrom(ele->rect));
+    w->setEnabled(ele->enabled);
+    if (!ele->toolTip.empty() && ele->toolTipsOn) {
+        w->setToolTip(QStr(ele->toolTip));
+    }
+    if (w->parentWidget()) {
+        w->setVisible(ele->visible);
+    }
+}
+
+void QEle_AdoptWidgetless(HELE host, HELE ele) {
+    if (!QEle_IsAlive(host) || !QEle_IsAlive(ele) || ele->parent == host) {
+        return;
+    }
+    if (ele->parent) {
+        auto& siblings = ele->parent->children;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), ele), siblings.end());
+    }
+    ele->parent = host;
+    ele->window = host->window;
+    host->children.push_back(ele);
+}
+
+int QEle_RaiseEvent(HELE ele, int event, int arg, HELE eventEle) {
+    if (!eventEle) {
+        eventEle = ele;
+    }
+    // Events travel up to the ancestors until one deals with them; the
+    // destroy and size events concern their own element only.
+    const bool bubbles = event != QEVENT_DESTROY && event != QEVENT_SIZE;
+    for (HELE target = ele; QEle_IsAlive(target); target = bubbles ? target->parent : nullptr) {
+        auto it = target->events.find(event);
+        if (it != target->events.end()) {
+            const std::vector<QEventHandler> handlers = it->second;
+            for (auto h = handlers.rbegin(); h != handlers.rend(); ++h) {
+                if ((*h)(target, eventEle, arg) == 1) {
+                    return 1;
+                }
+                if (!target->alive) {
+                    return 0;
+                }
+            }
+        }
+        if (!target->parent) {
+            break;
+        }
+    }
+    return 0;
+}
+
+int QEle_DeliverMouse(HELE ele, int message, unsigned flags, POINT pt) {
+    if (!QEle_IsAlive(ele)) {
+        return 0;
+    }
+    auto it = ele->mouse.find(message);
+    if (it == ele->mouse.end()) {
+        return 0;
+    }
+    const std::vector<QMouseHandler> handlers = it->second;
+    for (auto h = handlers.rbegin(); h != handlers.rend(); ++h) {
+        if ((*h)(ele, flags, pt) == 1) {
+            return 1;
+        }
+        if (!ele->alive) {
+            return 1;  // the element is gone: nothing more may touch its widget
+        }
+    }
+    return 0;
+}
+
+int QEle_DeliverPaint(HELE ele, HDRAW draw) {
+    if (!QEle_IsAlive(ele)) {
+        return 0;
+    }
+    const std::vector<QPaintHandler> handlers = ele->paint;
+    for (auto h = handlers.rbegin(); h != handlers.rend(); ++h) {
+        if ((*h)(ele, draw) == 1 || !ele->alive) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int QWnd_Deliver(HWINDOW wnd, int message, std::intptr_t wParam, std::intptr_t lParam) {
+    if (!QWnd_IsAlive(wnd)) {
+        return 0;
+    }
+    auto it = wnd->messages.find(message);
+    if (it == wnd->messages.end()) {
+        return 0;
+    }
+    const std::vector<QWndHandler> handlers = it->second;
+    for (auto h = handlers.rbegin(); h != handlers.rend(); ++h) {
+        if ((*h)(wnd, wParam, lParam) == 1) {
+            return 1;
+        }
+        if (!wnd->alive) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
+void QEle_ClickWidgetless(HELE ele, unsigned flags, POINT pt) {
+    if (QEle_DeliverMouse(ele, QELE_MSG_LBUTTON_DOWN, flags | QMK_LBUTTON, pt) == 1 ||
+        !QEle_IsAlive(ele)) {
+        return;
+    }
+    if (QEle_DeliverMouse(ele, QELE_MSG_LBUTTON_UP, flags, pt) == 1 || !QEle_IsAlive(ele) ||
+        !ele->enabled) {
+        return;
+    }
+    if (ele->type == QOBJ_CHECK) {
+        ele->checked = !ele->checked;
+    } else if (ele->type == QOBJ_RADIO) {
+        ele->checked = true;
+    }
+    QEle_RaiseEvent(ele, QEVENT_BUTTON_CLICK, 0);
+}
+
+unsigned QEle_KeyFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers mods) {
+    unsigned flags = 0;
+    if (buttons & Qt::LeftButton) {
+        flags |= QMK_LBUTTON;
+    }
+    if (buttons & Qt::RightButton) {
+        flags |= QMK_RBUTTON;
+    }
+    if ((mods & Qt::ShiftModifier) || (QL_GetAsyncKeyState(16) & 0x8000)) {
+        flags |= QMK_SHIFT;
+    }
+    if ((mods & Qt::ControlModifier) || (QL_GetAsyncKeyState(QVK_CONTROL) & 0x8000)) {
+        flags |= QMK_CONTROL;
+    }
+    return flags;
+}
+
+void QEle_SetCapture(HELE ele) {
+    g_capture = QEle_IsAlive(ele) ? ele : nullptr;
+}
+
+void QEle_ReleaseCapture(HELE ele) {
+    // nullptr releases whatever holds the mouse.
+    if (!ele || g_capture == ele || !QEle_IsAlive(g_capture)) {
+        g_capture = nullptr;
+    }
+}
+
+QColor QColorFrom(COLORREF c) {
+    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+}
+COLORREF ColorRefFrom(const QColor& c) {
+    return RGB(c.red(), c.green(), c.blue());
+}

@@ -1,0 +1,151 @@
+#pragma once
+// Records behind the opaque handles, and the one place where Qt input turns
+// into element messages.
+//
+// Making a new element kind (e.g. uilib/data/tree.cpp):
+//   1. Build the widget with QEle_ParentWidget(parent) as its Qt parent.
+//   2. HELE ele = QEle_Wrap(widget, QOBJ_TREE, parent, rect);  // records it,
+//      places it, installs the input filter (messages 100-107).
+//      For a scroll area, also QEle_WatchWidget(ele, area->viewport()) so
+//      presses on the viewport reach the element's mouse handlers.
+//   3. Keep kind state in a struct derived from QEleExtra: ele->extra = ...;
+//      ele->As<MyState>() gets it back.
+//   4. Raise events with QEle_RaiseEvent(ele, QEVENT_TREE_SELECT, item);
+//      it returns 1 when a handler dealt with it.
+//   5. Elements drawn by a host without a widget of their own (check boxes
+//      bound to tree rows): QEle_AdoptWidgetless(host, ele) makes them
+//      children of the host; draw them from ele->text / ele->checked /
+//      ele->rect, and give them clicks with QEle_ClickWidgetless.
+// Records are never freed while the program runs: a destroyed element keeps
+// a small tombstone (alive == false), so stale handles stay safe to test.
+
+#include "uilib/quillo.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <map>
+#include <memory>
+#include <vector>
+
+class QMainWindow;
+class QDialog;
+class QImage;
+
+// Kind state hung on an element by the code that made it.
+struct QEleExtra {
+    virtual ~QEleExtra() = default;
+    // Where the children of the element go, when not the element itself
+    // (a scroll view's content element).
+    virtual HELE ChildHost() const { return nullptr; }
+};
+
+struct QEleRec {
+    QPointer<QWidget> widget;  // none for a widgetless element
+    int type = QOBJ_ELE;
+    bool alive = true;
+    bool destroying = false;
+    void* userData = nullptr;
+    int id = 0;
+    HELE parent = nullptr;
+    HWINDOW window = nullptr;
+    std::vector<HELE> children;
+    std::map<int, std::vector<QEventHandler>> events;
+    std::map<int, std::vector<QMouseHandler>> mouse;
+    std::vector<QPaintHandler> paint;
+
+    // State kept by the record itself, mirrored into the widget when there is one;
+    // a widgetless element has only this.
+    std::wstring text;
+    bool checked = false;
+    RECT rect;
+    bool visible = true;
+    bool enabled = true;
+    bool border = true;
+    bool transparent = false;
+    COLORREF bkColor = RGB(255, 255, 255);
+    bool hasBkColor = false;
+    COLORREF textColor = RGB(0, 0, 0);
+    std::wstring toolTip;
+    bool toolTipsOn = true;
+
+    std::unique_ptr<QEleExtra> extra;
+    template <class T>
+    T* As() const {
+        return dynamic_cast<T*>(extra.get());
+    }
+};
+
+// A pane group, or any window-level grouping, needs no widget; see panes.cpp.
+struct QWndRec {
+    QPointer<QWidget> widget;  // QMainWindow (frame) or QDialog (modal)
+    int type = QOBJ_FRAMEWINDOW;
+    bool alive = true;
+    bool destroying = false;
+    std::map<int, std::vector<QWndHandler>> messages;
+    std::vector<QWndPaintHandler> ncPaint;
+    std::vector<HELE> topElements;  // elements whose parent is this window
+    QPointer<QWidget> overlay;      // non-client paint layer (frames)
+    HELE toolBar = nullptr;         // frame tool bar
+    std::vector<HELE> panes;
+    HELE activePane = nullptr;
+    bool modalRunning = false;
+    bool modalEnded = false;
+    int modalResult = QMODAL_CANCEL;
+    std::shared_ptr<QImage> background;
+    QMainWindow* Frame() const;
+    QDialog* Dialog() const;
+};
+
+// --- records and lookup
+// Destroys a window: message 2 first, then its elements (event -1), then the widget.
+void QWnd_Destroy(HWINDOW wnd);
+bool QEle_IsAlive(const void* handle);
+bool QWnd_IsAlive(const void* handle);
+HELE QEle_FromWidget(const QWidget* w);  // the element recorded for w, or none
+HELE QEle_FromWidgetOrAncestor(const QWidget* w);
+HWINDOW QWnd_FromWidget(const QWidget* w);  // the window of w (walks up), or none
+HWINDOW QWnd_NewRecord(QWidget* widget, int type);
+
+// The Qt parent for a new element's widget; none for a parentless element.
+QWidget* QEle_ParentWidget(QParent parent);
+// Records `w` as an element of `type` under `parent`, places it at `rect` and
+// installs the input filter. `w` may be null (widgetless element).
+HELE QEle_Wrap(QWidget* w, int type, QParent parent, RECT rect);
+HELE QEle_Wrap(QWidget* w, int type, QParent parent, int x, int y, int cx, int cy);
+// Input on `w` (a part of ele's widget, e.g. a viewport) reaches ele's handlers.
+void QEle_WatchWidget(HELE ele, QWidget* w);
+// Makes a widgetless element a child of `host`, which draws it.
+void QEle_AdoptWidgetless(HELE host, HELE ele);
+// Called after a widget is created for an element made without one (tool-bar
+// buttons inserted into a tool bar); copies the record's state into it.
+void QEle_AttachWidget(HELE ele, QWidget* w);
+
+// --- dispatch. Handlers run latest first until one returns 1; each returns
+// the result (1 dealt with). Safe when a handler destroys the element.
+int QEle_RaiseEvent(HELE ele, int event, int arg, HELE eventEle = nullptr);
+int QEle_DeliverMouse(HELE ele, int message, unsigned flags, POINT pt);
+int QEle_DeliverPaint(HELE ele, HDRAW draw);
+int QWnd_Deliver(HWINDOW wnd, int message, std::intptr_t wParam, std::intptr_t lParam);
+// A click on a widgetless check/radio/button at pt: 104, then 105 with the
+// state before toggling; when 105 is not dealt with, the check toggles (a
+// radio becomes checked) and event 0 is raised.
+void QEle_ClickWidgetless(HELE ele, unsigned flags, POINT pt);
+
+// Current key flags (QMK_*) from Qt's state and the test override.
+unsigned QEle_KeyFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers mods);
+
+// Conversions
+inline QRect QRectFrom(const RECT& r) {
+    return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
+inline RECT RectFrom(const QRect& r) {
+    return RECT{r.left(), r.top(), r.x() + r.width(), r.y() + r.height()};
+}
+inline QString QStr(const std::wstring& s) {
+    return QString::fromStdWString(s);
+}
+inline std::wstring WStr(const QString& s) {
+    return s.toStdWString();
+}
+QColor QColorFrom(COLORREF c);
+COLORREF ColorRefFrom(const QColor& c);

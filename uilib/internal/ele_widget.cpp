@@ -1,0 +1,28 @@
+#include "uilib/internal/ele_widget.h"
+
+#include "uilib/internal/draw_rec.h"
+#include "uilib/internal/ele_rec.h"
+
+#include <QPainter>
+
+QEleWidget::QEleWidget(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+void QEleWidget::paintEvent(QPaintEvent*) {
+    HELE ele = QEle_FromWidget(this);
+    if (!ele) {
+        return;
+    }
+    QPainter painter(this);
+    if (!ele->transparent) {
+        painter.fillRect(rect(),
+                         ele->hasBkColor ? QColorFrom(ele->bkColor) : palette().base().color());
+    }
+    if (ele->border) {
+        painter.setPen(QColor(128, 128, 128));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+    QDrawRec draw{&painter};
+    QEle_DeliverPaint(ele, &draw);
+}

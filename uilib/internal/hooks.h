@@ -1,0 +1,15 @@
+#pragma once
+// Links between the parts of uilib that are not element records.
+
+#include <QWidget>
+
+// Panes: a press or focus inside a pane makes it its frame's active pane.
+void QPane_NoteActivity(QWidget* w);
+// Virtual-key codes of the API and Qt keys.
+int QVk_FromQtKey(int qtKey);
+int QtKey_FromVk(int vk);
+// Liveness of the handles that are not elements or windows.
+bool QMenu_IsAlive(const void* handle);
+bool QImage_IsAlive(const void* handle);
+// Cursors follow the widget under the mouse, as the system's cursor does.
+void QCursor_NoteMouseMove(QWidget* w);

@@ -1,0 +1,114 @@
+// Library start, message loop and the application-wide input rules.
+
+#include "uilib/internal/ele_rec.h"
+#include "uilib/internal/hooks.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace {
+
+bool AcceptsTyping(const QWidget* w) {
+    if (auto* combo = qobject_cast<const QComboBox*>(w)) {
+        return combo->isEditable();
+    }
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
+           qobject_cast<const QTextEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w);
+}
+
+// Key presses anywhere in a window become its message 256; presses and focus
+// inside a pane make it the active pane.
+class QAppInputFilter : public QObject {
+  public:
+    bool eventFilter(QObject* obj, QEvent* event) override {
+        auto* w = qobject_cast<QWidget*>(obj);
+        if (!w) {
+            return false;
+        }
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::FocusIn:
+                QPane_NoteActivity(w);
+                return false;
+            case QEvent::KeyPress:
+                return KeyPress(w, static_cast<QKeyEvent*>(event));
+            default:
+                return false;
+        }
+    }
+
+  private:
+    bool KeyPress(QWidget* w, QKeyEvent* e) {
+        if (delivering_) {
+            return false;
+        }
+        HWINDOW wnd = QWnd_FromWidget(w);
+        int vk = QVk_FromQtKey(e->key());
+        if (!wnd || vk == 0) {
+            return false;
+        }
+        int result = QWnd_Deliver(wnd, QWM_KEYDOWN, vk, 0);
+        // Text fields keep their typing whatever the window's handler says.
+        if (result == 1 && !AcceptsTyping(w)) {
+            return true;
+        }
+        // Deliver the key ourselves so that its way up the parents does not
+        // raise the message again.
+        delivering_ = true;
+        QCoreApplication::sendEvent(w, e);
+        delivering_ = false;
+        return true;
+    }
+    bool delivering_ = false;
+};
+
+}  // namespace
+
+bool QInitQuillo(int /*flags*/) {
+    if (!QApplication::instance()) {
+        static int argc = 1;
+        static char name[] = "quillo";
+        static char* argv[] = {name, nullptr};
+        new QApplication(argc, argv);
+    }
+    static bool filterInstalled = false;
+    if (!filterInstalled) {
+        qApp->installEventFilter(new QAppInputFilter);
+        filterInstalled = true;
+    }
+    return qobject_cast<QApplication*>(QApplication::instance()) != nullptr;
+}
+
+void QRunQuillo() {
+    if (QApplication::topLevelWidgets().isEmpty()) {
+        return;
+    }
+    QApplication::exec();
+}
+
+void QL_ProcessEvents() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+int QL_GetObjectType(const void* handle) {
+    if (QEle_IsAlive(handle)) {
+        return static_cast<const QEleRec*>(handle)->type;
+    }
+    if (QWnd_IsAlive(handle)) {
+        return static_cast<const QWndRec*>(handle)->type;
+    }
+    if (QMenu_IsAlive(handle)) {
+        return QOBJ_MENU;
+    }
+    if (QImage_IsAlive(handle)) {
+        return QOBJ_IMAGE;
+    }
+    return QOBJ_ERROR;
+}

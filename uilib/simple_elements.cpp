@@ -1,0 +1,142 @@
+// Statics, group boxes, pictures, calendars, date-time fields and the colour chooser.
+
+#include "uilib/internal/ele_rec.h"
+#include "uilib/internal/image_rec.h"
+#include "uilib/internal/test_state.h"
+
+#include <QCalendarWidget>
+#include <QColorDialog>
+#include <QDateTimeEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QToolButton>
+
+namespace {
+
+template <class W, class... Args>
+W* MakeWidget(QParent parent, Args&&... args) {
+    QWidget* host = QEle_ParentWidget(parent);
+    return host ? new W(std::forward<Args>(args)..., host) : nullptr;
+}
+
+template <class W>
+W* WidgetOf(HELE ele, int type) {
+    return QEle_IsAlive(ele) && ele->type == type ? qobject_cast<W*>(ele->widget.data()) : nullptr;
+}
+
+struct ColorState : QEleExtra {
+    COLORREF color = RGB(0, 0, 0);
+};
+
+void ShowColor(HELE chooser) {
+    auto* button = WidgetOf<QToolButton>(chooser, QOBJ_CHOOSECOLOR);
+    auto* st = chooser->As<ColorState>();
+    if (!button || !st) {
+        return;
+    }
+    const QColor c = QColorFrom(st->color);
+    button->setStyleSheet(QStringLiteral("background-color: %1;").arg(c.name()));
+    button->setAccessibleName(c.name().toUpper());
+}
+
+}  // namespace
+
+HELE QStatic_Create(int x, int y, int cx, int cy, const std::wstring& text, QParent parent) {
+    HELE ele = QEle_Wrap(MakeWidget<QLabel>(parent, QStr(text)), QOBJ_STATIC, parent, x, y, cx, cy);
+    ele->text = text;
+    return ele;
+}
+
+void QStatic_SetText(HELE st, const std::wstring& text) {
+    if (!QEle_IsAlive(st)) {
+        return;
+    }
+    st->text = text;
+    if (auto* label = WidgetOf<QLabel>(st, QOBJ_STATIC)) {
+        label->setText(QStr(text));
+    }
+}
+
+std::wstring QStatic_GetText(HELE st) {
+    return QEle_IsAlive(st) ? st->text : std::wstring();
+}
+
+void QStatic_AdjustSize(HELE st) {
+    if (auto* label = WidgetOf<QLabel>(st, QOBJ_STATIC)) {
+        label->adjustSize();
+        st->rect = RectFrom(label->geometry());
+    }
+}
+
+HELE QGBox_Create(int x, int y, int cx, int cy, const std::wstring& text, QParent parent) {
+    HELE ele =
+        QEle_Wrap(MakeWidget<QGroupBox>(parent, QStr(text)), QOBJ_GROUPBOX, parent, x, y, cx, cy);
+    ele->text = text;
+    return ele;
+}
+
+void QGBox_SetText(HELE box, const std::wstring& text) {
+    if (auto* group = WidgetOf<QGroupBox>(box, QOBJ_GROUPBOX)) {
+        box->text = text;
+        group->setTitle(QStr(text));
+    }
+}
+
+HELE QPic_Create(int x, int y, int cx, int cy, QParent parent) {
+    auto* label = MakeWidget<QLabel>(parent);
+    if (label) {
+        label->setScaledContents(true);
+    }
+    return QEle_Wrap(label, QOBJ_PICTURE, parent, x, y, cx, cy);
+}
+
+void QPic_SetImage(HELE pic, HIMAGE image) {
+    if (auto* label = WidgetOf<QLabel>(pic, QOBJ_PICTURE)) {
+        label->setPixmap(image ? QPixmap::fromImage(image->image) : QPixmap());
+    }
+}
+
+HELE QMonthCal_Create(int x, int y, int cx, int cy, QParent parent) {
+    return QEle_Wrap(MakeWidget<QCalendarWidget>(parent), QOBJ_MONTHCAL, parent, x, y, cx, cy);
+}
+
+HELE QDateTime_Create(int x, int y, int cx, int cy, QParent parent) {
+    auto* edit = MakeWidget<QDateTimeEdit>(parent, QDateTime::currentDateTime());
+    if (edit) {
+        edit->setCalendarPopup(true);
+    }
+    return QEle_Wrap(edit, QOBJ_DATETIME, parent, x, y, cx, cy);
+}
+
+HELE QCHColor_Create(int x, int y, int cx, int cy, QParent parent) {
+    auto* button = MakeWidget<QToolButton>(parent);
+    HELE ele = QEle_Wrap(button, QOBJ_CHOOSECOLOR, parent, x, y, cx, cy);
+    ele->extra = std::make_unique<ColorState>();
+    ShowColor(ele);
+    if (button) {
+        QObject::connect(button, &QToolButton::clicked, [ele] {
+            if (QTestSeams().testing || !QEle_IsAlive(ele)) {
+                return;  // a test never waits on the colour dialog
+            }
+            QColor chosen = QColorDialog::getColor(QColorFrom(QCHColor_GetColor(ele)), ele->widget);
+            if (chosen.isValid() && QEle_IsAlive(ele)) {
+                QCHColor_SetColor(ele, ColorRefFrom(chosen));
+                QEle_RaiseEvent(ele, QEVENT_EDIT_CHANGE, 0);
+            }
+        });
+    }
+    return ele;
+}
+
+void QCHColor_SetColor(HELE chooser, COLORREF color) {
+    auto* st = QEle_IsAlive(chooser) ? chooser->As<ColorState>() : nullptr;
+    if (st) {
+        st->color = color;
+        ShowColor(chooser);
+    }
+}
+
+COLORREF QCHColor_GetColor(HELE chooser) {
+    auto* st = QEle_IsAlive(chooser) ? chooser->As<ColorState>() : nullptr;
+    return st ? st->color : RGB(0, 0, 0);
+}

@@ -1,0 +1,222 @@
+// Real input for tests: toolkit events sent to the widget a user's pointer
+// or keyboard would reach, at element coordinates.
+
+#include "uilib/internal/ele_rec.h"
+#include "uilib/internal/hooks.h"
+#include "uilib/internal/test_state.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
+
+namespace {
+
+QPointer<QWidget> g_pressed;  // the widget holding the mouse between press and release
+Qt::MouseButtons g_buttons;
+
+Qt::KeyboardModifiers QtModifiers(unsigned modifiers) {
+    Qt::KeyboardModifiers mods;
+    if (modifiers & QMK_SHIFT) {
+        mods |= Qt::ShiftModifier;
+    }
+    if (modifiers & QMK_CONTROL) {
+        mods |= Qt::ControlModifier;
+    }
+    if (modifiers & QTEST_ALT) {
+        mods |= Qt::AltModifier;
+    }
+    return mods;
+}
+
+// While the event is delivered, the key state agrees with its modifiers.
+class HeldModifiers {
+  public:
+    explicit HeldModifiers(unsigned modifiers) : saved_(QTestSeams().keyDown) {
+        auto& keys = QTestSeams().keyDown;
+        if (modifiers & QMK_SHIFT) {
+            keys[16] = true;
+        }
+        if (modifiers & QMK_CONTROL) {
+            keys[QVK_CONTROL] = true;
+        }
+        if (modifiers & QTEST_ALT) {
+            keys[QVK_MENU] = true;
+        }
+    }
+    ~HeldModifiers() { QTestSeams().keyDown = saved_; }
+
+  private:
+    std::map<int, bool> saved_;
+};
+
+// The deepest widget under `pt` of the element, as the pointer would hit it.
+QWidget* TargetAt(HELE ele, POINT pt, QPoint* local) {
+    if (!QEle_IsAlive(ele) || !ele->widget) {
+        return nullptr;
+    }
+    QWidget* w = ele->widget;
+    const QPoint p(pt.x, pt.y);
+    QWidget* target = w->childAt(p);
+    if (!target) {
+        target = w;
+    }
+    *local = target->mapFrom(w, p);
+    return target;
+}
+
+void SendMouse(QWidget* target, QEvent::Type type, QPoint local, Qt::MouseButton button,
+               unsigned modifiers) {
+    if (!target) {
+        return;
+    }
+    HeldModifiers held(modifiers);
+    const QPointF global = target->mapToGlobal(QPointF(local));
+    QMouseEvent event(type, QPointF(local), global, button, g_buttons, QtModifiers(modifiers));
+    QApplication::sendEvent(target, &event);
+}
+
+void Press(HELE ele, POINT pt, unsigned modifiers, Qt::MouseButton button, bool doubleClick) {
+    QPoint local;
+    QWidget* target = TargetAt(ele, pt, &local);
+    g_pressed = target;
+    g_buttons |= button;
+    SendMouse(target, doubleClick ? QEvent::MouseButtonDblClick : QEvent::MouseButtonPress, local,
+              button, modifiers);
+}
+
+void Release(HELE ele, POINT pt, unsigned modifiers, Qt::MouseButton button) {
+    QPoint local;
+    QWidget* target = TargetAt(ele, pt, &local);
+    if (g_pressed && QEle_IsAlive(ele) && ele->widget) {
+        local = g_pressed->mapFromGlobal(ele->widget->mapToGlobal(QPoint(pt.x, pt.y)));
+        target = g_pressed;
+    }
+    g_buttons &= ~button;
+    if (!g_buttons) {
+        g_pressed = nullptr;
+    }
+    SendMouse(target, QEvent::MouseButtonRelease, local, button, modifiers);
+}
+
+QWidget* KeyTarget(HWINDOW wnd, HELE ele) {
+    if (QEle_IsAlive(ele) && ele->widget) {
+        QWidget* w = ele->widget;
+        return w->focusProxy() ? w->focusProxy() : w;
+    }
+    if (!QWnd_IsAlive(wnd) || !wnd->widget) {
+        return nullptr;
+    }
+    QWidget* focus = wnd->widget->focusWidget();
+    return focus ? focus : wnd->widget.data();
+}
+
+void SendKey(QWidget* target, int qtKey, Qt::KeyboardModifiers mods, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, qtKey, mods, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, qtKey, mods, text);
+    QApplication::sendEvent(target, &release);
+}
+
+}  // namespace
+
+void QTest_MousePress(HELE ele, POINT pt, unsigned modifiers, bool right) {
+    Press(ele, pt, modifiers, right ? Qt::RightButton : Qt::LeftButton, false);
+}
+
+void QTest_MouseMove(HELE ele, POINT pt, unsigned modifiers) {
+    QPoint local;
+    QWidget* target = TargetAt(ele, pt, &local);
+    if (g_pressed && target) {
+        local = g_pressed->mapFromGlobal(target->mapToGlobal(local));
+        target = g_pressed;
+    }
+    SendMouse(target, QEvent::MouseMove, local, Qt::NoButton, modifiers);
+}
+
+void QTest_MouseRelease(HELE ele, POINT pt, unsigned modifiers, bool right) {
+    Release(ele, pt, modifiers, right ? Qt::RightButton : Qt::LeftButton);
+}
+
+void QTest_Click(HELE ele, POINT pt, unsigned modifiers) {
+    if (QEle_IsAlive(ele) && !ele->widget) {
+        HeldModifiers held(modifiers);
+        QEle_ClickWidgetless(ele, QEle_KeyFlags(Qt::NoButton, QtModifiers(modifiers)), pt);
+        return;
+    }
+    QTest_MousePress(ele, pt, modifiers);
+    QTest_MouseRelease(ele, pt, modifiers);
+}
+
+void QTest_RightClick(HELE ele, POINT pt, unsigned modifiers) {
+    QTest_MousePress(ele, pt, modifiers, true);
+    QTest_MouseRelease(ele, pt, modifiers, true);
+}
+
+void QTest_DoubleClick(HELE ele, POINT pt, unsigned modifiers) {
+    QTest_Click(ele, pt, modifiers);
+    Press(ele, pt, modifiers, Qt::LeftButton, true);
+    QTest_MouseRelease(ele, pt, modifiers);
+}
+
+void QTest_Drag(HELE ele, POINT from, POINT to, unsigned modifiers) {
+    QTest_MousePress(ele, from, modifiers);
+    constexpr int kSteps = 5;
+    for (int i = 1; i <= kSteps; ++i) {
+        POINT p{from.x + (to.x - from.x) * i / kSteps, from.y + (to.y - from.y) * i / kSteps};
+        QTest_MouseMove(ele, p, modifiers);
+    }
+    QTest_MouseRelease(ele, to, modifiers);
+}
+
+void QTest_KeyClick(HWINDOW wnd, int vk, unsigned modifiers, HELE ele) {
+    QWidget* target = KeyTarget(wnd, ele);
+    const int qtKey = QtKey_FromVk(vk);
+    if (!target || qtKey == 0) {
+        return;
+    }
+    HeldModifiers held(modifiers);
+    const Qt::KeyboardModifiers mods = QtModifiers(modifiers);
+    QString text;
+    if (vk >= 'A' && vk <= 'Z' && !(mods & (Qt::ControlModifier | Qt::AltModifier))) {
+        text = (mods & Qt::ShiftModifier) ? QString(QChar(vk)) : QString(QChar(vk)).toLower();
+    }
+    SendKey(target, qtKey, mods, text);
+}
+
+void QTest_TypeText(HELE ele, const std::wstring& text) {
+    if (!QEle_IsAlive(ele) || !ele->widget) {
+        return;
+    }
+    QWidget* target = ele->widget;
+    if (auto* combo = qobject_cast<QComboBox*>(target); combo && combo->lineEdit()) {
+        target = combo->lineEdit();
+    } else if (target->focusProxy()) {
+        target = target->focusProxy();
+    }
+    target->setFocus(Qt::OtherFocusReason);
+    if (auto* line = qobject_cast<QLineEdit*>(target)) {
+        line->selectAll();
+    }
+    for (QChar c : QStr(text)) {
+        SendKey(target, 0, Qt::NoModifier, QString(c));
+    }
+    SendKey(target, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+}
+
+std::wstring QTest_ToolTip(HELE ele) {
+    if (!QEle_IsAlive(ele)) {
+        return std::wstring();
+    }
+    return ele->widget ? WStr(ele->widget->toolTip()) : ele->toolTip;
+}
+
+bool QTest_GrabWindow(HWINDOW wnd, const std::wstring& pngPath) {
+    if (!QWnd_IsAlive(wnd) || !wnd->widget) {
+        return false;
+    }
+    QL_ProcessEvents();
+    return wnd->widget->grab().save(QStr(pngPath), "PNG");
+}

@@ -1,0 +1,311 @@
+// Frame and modal windows, their messages and the non-client paint layer.
+
+#include "uilib/internal/draw_rec.h"
+#include "uilib/internal/ele_rec.h"
+#include "uilib/internal/hooks.h"
+#include "uilib/internal/test_state.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QImage>
+#include <QMainWindow>
+#include <QPainter>
+#include <QTimer>
+
+namespace {
+
+// Transparent to the mouse, above every other child: what the non-client
+// paint handlers draw lies over the whole window.
+class QNCOverlay : public QWidget {
+  public:
+    QNCOverlay(QWidget* window, HWINDOW wnd) : QWidget(window), wnd_(wnd) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setAttribute(Qt::WA_TranslucentBackground);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(window->rect());
+        window->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::Resize:
+                setGeometry(parentWidget()->rect());
+                break;
+            case QEvent::ChildAdded:
+            case QEvent::LayoutRequest:
+                raise();
+                break;
+            default:
+                break;
+        }
+        return false;
+    }
+    void paintEvent(QPaintEvent*) override {
+        if (!QWnd_IsAlive(wnd_)) {
+            return;
+        }
+        QPainter painter(this);
+        QDrawRec draw{&painter};
+        const std::vector<QWndPaintHandler> handlers = wnd_->ncPaint;
+        for (auto h = handlers.rbegin(); h != handlers.rend(); ++h) {
+            if ((*h)(wnd_, &draw) == 1 || !wnd_->alive) {
+                break;
+            }
+        }
+    }
+
+  private:
+    HWINDOW wnd_;
+};
+
+void PaintBackground(QWidget* w, HWINDOW wnd) {
+    if (QWnd_IsAlive(wnd) && wnd->background && !wnd->background->isNull()) {
+        QPainter painter(w);
+        painter.drawImage(w->rect(), *wnd->background);
+    }
+}
+
+class QFrameWidget : public QMainWindow {
+  public:
+    HWINDOW wnd = nullptr;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override {
+        event->accept();
+        QWnd_Destroy(wnd);
+    }
+    void paintEvent(QPaintEvent*) override { PaintBackground(this, wnd); }
+};
+
+class QModalWidget : public QDialog {
+  public:
+    using QDialog::QDialog;
+    HWINDOW wnd = nullptr;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override {
+        if (QWnd_IsAlive(wnd) && wnd->modalRunning) {
+            QModalWnd_DoCancel(wnd);
+            event->accept();
+            return;
+        }
+        event->accept();
+        QWnd_Destroy(wnd);
+    }
+    void paintEvent(QPaintEvent*) override { PaintBackground(this, wnd); }
+};
+
+void EndModal(HWINDOW wnd, int result) {
+    if (!QWnd_IsAlive(wnd) || !wnd->Dialog()) {
+        return;
+    }
+    wnd->modalResult = result;
+    wnd->modalEnded = true;
+    wnd->Dialog()->done(result);
+}
+
+// The test seam: the script runs inside the loop; a loop it leaves running
+// is ended with cancel and counted, so that no test ever hangs.
+void RunModalScript(HWINDOW wnd) {
+    QTestState& seams = QTestSeams();
+    if (auto script = seams.modalScript) {
+        script(wnd);
+    }
+    if (QWnd_IsAlive(wnd) && wnd->modalRunning && !wnd->modalEnded) {
+        ++seams.unendedModals;
+        EndModal(wnd, QMODAL_CANCEL);
+    }
+}
+
+QWidget* OwnerWidget(HWINDOW owner) {
+    return QWnd_IsAlive(owner) ? owner->widget.data() : nullptr;
+}
+
+}  // namespace
+
+void QWnd_Destroy(HWINDOW wnd) {
+    if (!QWnd_IsAlive(wnd) || wnd->destroying) {
+        return;
+    }
+    wnd->destroying = true;
+    QWnd_Deliver(wnd, QWM_DESTROY, 0, 0);
+    std::vector<HELE> elements = wnd->panes;
+    elements.insert(elements.end(), wnd->topElements.begin(), wnd->topElements.end());
+    for (HELE ele : elements) {
+        QEle_Destroy(ele);
+    }
+    wnd->alive = false;
+    wnd->messages.clear();
+    wnd->ncPaint.clear();
+    wnd->topElements.clear();
+    wnd->panes.clear();
+    if (QWidget* w = wnd->widget) {
+        w->hide();
+        w->deleteLater();
+    }
+}
+
+HWINDOW QFrameWnd_CreateWindow(int x, int y, int cx, int cy, const std::wstring& title,
+                               HWINDOW parent, int /*style*/) {
+    auto* w = new QFrameWidget;
+    if (QWidget* owner = OwnerWidget(parent)) {
+        w->setParent(owner, Qt::Window);
+    }
+    w->setWindowTitle(QStr(title));
+    w->setGeometry(x, y, cx, cy);
+    w->setDockNestingEnabled(true);
+    w->setDockOptions(QMainWindow::AllowTabbedDocks | QMainWindow::AllowNestedDocks);
+    w->setAccessibleName(QStr(title));
+    HWINDOW wnd = QWnd_NewRecord(w, QOBJ_FRAMEWINDOW);
+    w->wnd = wnd;
+    wnd->overlay = new QNCOverlay(w, wnd);
+    return wnd;
+}
+
+HWINDOW QModalWnd_CreateWindow(int cx, int cy, const std::wstring& title, HWINDOW owner,
+                               int /*style*/) {
+    auto* w = new QModalWidget(OwnerWidget(owner));
+    w->setWindowTitle(QStr(title));
+    w->resize(cx, cy);
+    w->setAccessibleName(QStr(title));
+    HWINDOW wnd = QWnd_NewRecord(w, QOBJ_MODALWINDOW);
+    w->wnd = wnd;
+    wnd->overlay = new QNCOverlay(w, wnd);
+    return wnd;
+}
+
+int QModalWnd_DoModal(HWINDOW wnd) {
+    if (!QWnd_IsAlive(wnd) || !wnd->Dialog() || wnd->modalRunning) {
+        return QMODAL_CANCEL;
+    }
+    QDialog* dialog = wnd->Dialog();
+    wnd->modalRunning = true;
+    wnd->modalEnded = false;
+    wnd->modalResult = QMODAL_CANCEL;
+    if (QTestSeams().testing) {
+        QTimer::singleShot(0, dialog, [wnd] { RunModalScript(wnd); });
+    }
+    dialog->exec();
+    const int result = wnd->modalResult;
+    wnd->modalRunning = false;
+    // The window lives for its modal loop only.
+    QWnd_Destroy(wnd);
+    return result;
+}
+
+void QModalWnd_DoOk(HWINDOW wnd) {
+    EndModal(wnd, QMODAL_OK);
+}
+void QModalWnd_DoCancel(HWINDOW wnd) {
+    EndModal(wnd, QMODAL_CANCEL);
+}
+
+void QWnd_ShowWindow(HWINDOW wnd, int cmdShow) {
+    if (QWnd_IsAlive(wnd) && wnd->widget) {
+        wnd->widget->setVisible(cmdShow != 0);
+    }
+}
+
+void QWnd_CloseWindow(HWINDOW wnd) {
+    if (!QWnd_IsAlive(wnd)) {
+        return;
+    }
+    if (wnd->modalRunning) {
+        EndModal(wnd, QMODAL_CANCEL);
+        return;
+    }
+    QWnd_Destroy(wnd);
+}
+
+void QWnd_RedrawWnd(HWINDOW wnd, bool immediate) {
+    if (!QWnd_IsAlive(wnd) || !wnd->widget) {
+        return;
+    }
+    QWidget* w = wnd->widget;
+    for (QWidget* child : w->findChildren<QWidget*>()) {
+        child->update();
+    }
+    if (immediate) {
+        w->repaint();
+    } else {
+        w->update();
+    }
+}
+
+HWINDOW QWnd_GetHWnd(HWINDOW wnd) {
+    return QWnd_IsAlive(wnd) ? wnd : nullptr;
+}
+
+void QWnd_SetTitle(HWINDOW wnd, const std::wstring& title) {
+    if (QWnd_IsAlive(wnd) && wnd->widget) {
+        wnd->widget->setWindowTitle(QStr(title));
+        wnd->widget->setAccessibleName(QStr(title));
+    }
+}
+
+std::wstring QWnd_GetTitle(HWINDOW wnd) {
+    return QWnd_IsAlive(wnd) && wnd->widget ? WStr(wnd->widget->windowTitle()) : std::wstring();
+}
+
+void QWnd_GetClientRect(HWINDOW wnd, RECT* rect) {
+    if (rect && QWnd_IsAlive(wnd) && wnd->widget) {
+        *rect = RECT{0, 0, wnd->widget->width(), wnd->widget->height()};
+    }
+}
+
+void QWnd_GetRect(HWINDOW wnd, RECT* rect) {
+    if (rect && QWnd_IsAlive(wnd) && wnd->widget) {
+        *rect = RectFrom(wnd->widget->frameGeometry());
+    }
+}
+
+// The window system draws the border and the caption; the client area is the whole widget.
+void QWnd_SetBorderSize(HWINDOW, int, int, int, int) {}
+int QWnd_GetCaptionHeight(HWINDOW) {
+    return 0;
+}
+
+void QWnd_EnableDragBorder(HWINDOW wnd, bool enable) {
+    if (QWnd_IsAlive(wnd) && wnd->widget && !enable) {
+        wnd->widget->setFixedSize(wnd->widget->size());
+    } else if (QWnd_IsAlive(wnd) && wnd->widget) {
+        wnd->widget->setMinimumSize(0, 0);
+        wnd->widget->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+}
+
+void QWnd_SetTransparentFlag(HWINDOW, int) {}
+
+void QWnd_PostMessage(HWINDOW wnd, int message, std::intptr_t wParam, std::intptr_t lParam) {
+    QTimer::singleShot(
+        0, qApp, [wnd, message, wParam, lParam] { QWnd_Deliver(wnd, message, wParam, lParam); });
+}
+
+void QWnd_ClientToScreen(HWINDOW wnd, POINT* pt) {
+    if (pt && QWnd_IsAlive(wnd) && wnd->widget) {
+        QPoint p = wnd->widget->mapToGlobal(QPoint(pt->x, pt->y));
+        *pt = POINT{p.x(), p.y()};
+    }
+}
+
+bool QWnd_IsWindow(HWINDOW wnd) {
+    return QWnd_IsAlive(wnd);
+}
+
+void QWnd_RegisterMessage(HWINDOW wnd, int message, QWndHandler handler) {
+    if (QWnd_IsAlive(wnd) && handler) {
+        wnd->messages[message].push_back(std::move(handler));
+    }
+}
+
+void QWnd_RegisterNCPaint(HWINDOW wnd, QWndPaintHandler handler) {
+    if (QWnd_IsAlive(wnd) && handler) {
+        wnd->ncPaint.push_back(std::move(handler));
+        if (wnd->overlay) {
+            wnd->overlay->update();
+        }
+    }
+}
