@@ -1,0 +1,199 @@
+// Property grid: items of each type with their editor elements, the events a
+// user's edits raise on editors and grid, rebuilding pages, and what screen
+// readers see.
+
+#include "tests/uilib/uilib_fixture.h"
+#include "uilib/internal/ele_rec.h"
+
+#include <QAccessible>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class PGridTest : public UilibTest {
+  protected:
+    void SetUp() override {
+        UilibTest::SetUp();
+        dialog_ = MakeDialog(400, 400);
+        grid_ = QPGrid_Create(10, 10, 300, 350, dialog_);
+        QEle_RegisterEvent(grid_, QEVENT_PGRID_ITEM, [this](HELE, HELE, int item) {
+            log_.push_back(L"66:" + std::to_wstring(item) + L"=" +
+                           QPGrid_GetItemValue(grid_, item));
+            return 1;
+        });
+    }
+
+    // Records events 55, 56 and 82 on an item's editor with the text it holds then.
+    void Watch(int item) {
+        HELE editor = QPGrid_GetItemHEle(grid_, item);
+        for (int event :
+             {QEVENT_COMBOBOX_SELECT, QEVENT_COMBOBOX_SELECT_BEFORE, QEVENT_EDIT_CHANGE}) {
+            QEle_RegisterEvent(editor, event, [this, event, item](HELE, HELE, int) {
+                log_.push_back(std::to_wstring(event) + L":" + QPGrid_GetItemValue(grid_, item));
+                return 0;
+            });
+        }
+    }
+
+    HWINDOW dialog_ = nullptr;
+    HELE grid_ = nullptr;
+    std::vector<std::wstring> log_;
+};
+
+TEST_F(PGridTest, EachItemTypeIsEditedByItsOwnKindOfElement) {
+    const int group = QPGrid_AddGroup(grid_, L"外观");
+    const int kind = QPGrid_AddItemString(grid_, L"类型", L"button", group);
+    struct Case {
+        int type;
+        int editorKind;
+    };
+    std::vector<int> ids{group, kind};
+    for (Case c : {Case{QPGRID_TEXT, QOBJ_EDIT}, Case{QPGRID_LIST, QOBJ_COMBOBOX},
+                   Case{QPGRID_COLOR, QOBJ_EDIT}, Case{QPGRID_FILE, QOBJ_EDITFILE}}) {
+        const int item = QPGrid_AddItem(grid_, L"item", c.type);
+        HELE editor = QPGrid_GetItemHEle(grid_, item);
+        EXPECT_EQ(QL_GetObjectType(editor), c.editorKind) << "type " << c.type;
+        EXPECT_EQ(QEle_GetParentEle(editor), grid_);
+        EXPECT_TRUE(QPGrid_SetItemString(grid_, item, L"v" + std::to_wstring(c.type)));
+        EXPECT_EQ(QPGrid_GetItemValue(grid_, item), L"v" + std::to_wstring(c.type));
+        ids.push_back(item);
+    }
+    for (size_t i = 0; i < ids.size(); ++i) {
+        EXPECT_GT(ids[i], 0);
+        for (size_t j = 0; j < i; ++j) {
+            EXPECT_NE(ids[i], ids[j]);
+        }
+    }
+    EXPECT_EQ(QPGrid_GetItemHEle(grid_, kind), nullptr);
+    EXPECT_EQ(QPGrid_GetItemValue(grid_, kind), L"button");
+    const int colour = ids[4];
+    EXPECT_TRUE(QPGrid_SetItemColor(grid_, colour, RGB(255, 128, 0)));
+    EXPECT_EQ(QPGrid_GetItemValue(grid_, colour), L"#FF8000");
+    EXPECT_EQ(QEdit_GetText(QPGrid_GetItemHEle(grid_, colour)), L"#FF8000");
+    EXPECT_FALSE(QPGrid_SetItemColor(grid_, ids[2], RGB(1, 2, 3)));  // not a colour item
+    EXPECT_TRUE(log_.empty());  // values the program sets are not commits
+}
+
+TEST_F(PGridTest, TypingIntoAnItemRaisesEditChangeOnItsEditorThenCommitsOnTheGrid) {
+    const int text = QPGrid_AddItem(grid_, L"工具提示", QPGRID_TEXT);
+    const int colour = QPGrid_AddItem(grid_, L"背景颜色", QPGRID_COLOR);
+    Watch(text);
+    Watch(colour);
+    QL_ProcessEvents();
+    QTest_EditGridItem(grid_, text, L"ab");
+    ASSERT_FALSE(log_.empty());
+    EXPECT_EQ(log_.front().substr(0, 3), L"82:");
+    EXPECT_EQ(log_.back(), L"66:" + std::to_wstring(text) + L"=ab");
+    // Enter on a value the program set commits it but changes nothing.
+    QPGrid_SetItemString(grid_, text, L"same");
+    log_.clear();
+    QTest_EditGridItem(grid_, text, L"same");
+    EXPECT_EQ(log_, std::vector<std::wstring>{L"66:" + std::to_wstring(text) + L"=same"});
+    log_.clear();
+    QTest_EditGridItem(grid_, colour, L"#00FF00");
+    EXPECT_EQ(log_.back(), L"66:" + std::to_wstring(colour) + L"=#00FF00");
+    EXPECT_EQ(std::count(log_.begin(), log_.end(), L"66:" + std::to_wstring(colour) + L"=#00FF00"),
+              1);
+}
+
+TEST_F(PGridTest, AFileChosenWithTheBrowseButtonIsChangedThenCommitted) {
+    const int file = QPGrid_AddItem(grid_, L"图片", QPGRID_FILE);
+    QPGrid_SetItemString(grid_, file, L"old.png");
+    Watch(file);
+    QPGrid_Adjust(grid_);
+    QL_ProcessEvents();
+    HELE editor = QPGrid_GetItemHEle(grid_, file);
+    const POINT browse{editor->widget->width() - 4, editor->widget->height() / 2};
+    QTest_QueueOpenFileAnswer(L"/tmp/new.png");
+    QTest_Click(editor, browse);
+    const std::wstring id = std::to_wstring(file);
+    EXPECT_EQ(log_,
+              (std::vector<std::wstring>{L"82:/tmp/new.png", L"66:" + id + L"=/tmp/new.png"}));
+    log_.clear();
+    QTest_QueueOpenFileAnswer(L"");  // cancelled: nothing changes, nothing is committed
+    QTest_Click(editor, browse);
+    EXPECT_TRUE(log_.empty());
+}
+
+TEST_F(PGridTest, ChoosingAnEntryRaisesBeforeAndAfterEventsThenCommits) {
+    const int style = QPGrid_AddItem(grid_, L"指定样式", QPGRID_LIST);
+    HELE combo = QPGrid_GetItemHEle(grid_, style);
+    QComboBox_AddString(combo, L"编辑");
+    QComboBox_EnableEdit(combo, false);
+    QComboBox_SetText(combo, L"btnStyle");
+    Watch(style);
+    QL_ProcessEvents();
+    QTest_EditGridItem(grid_, style, L"编辑");
+    const std::wstring id = std::to_wstring(style);
+    EXPECT_EQ(log_,
+              (std::vector<std::wstring>{L"56:btnStyle", L"55:编辑", L"66:" + id + L"=编辑"}));
+}
+
+TEST_F(PGridTest, DeleteAllDropsEditorsAndARebuiltPageWorksAlike) {
+    const int group = QPGrid_AddGroup(grid_, L"外观");
+    const int old = QPGrid_AddItem(grid_, L"标题", QPGRID_TEXT, group);
+    HELE oldEditor = QPGrid_GetItemHEle(grid_, old);
+    QPGrid_SetSelectItem(grid_, old);
+    QPGrid_DeleteAll(grid_);
+    EXPECT_FALSE(QEle_IsEle(oldEditor));
+    EXPECT_EQ(QPGrid_GetItemHEle(grid_, old), nullptr);
+    EXPECT_EQ(QPGrid_GetSelectItem(grid_), -1);
+    EXPECT_FALSE(QPGrid_SetItemString(grid_, old, L"x"));
+
+    for (int round = 0; round < 3; ++round) {
+        QPGrid_DeleteAll(grid_);
+        const int g = QPGrid_AddGroup(grid_, L"杂项");
+        const int item = QPGrid_AddItem(grid_, L"标题", QPGRID_TEXT, g);
+        QPGrid_Adjust(grid_);
+        log_.clear();
+        QTest_EditGridItem(grid_, item, L"new");
+        EXPECT_EQ(log_, std::vector<std::wstring>{L"66:" + std::to_wstring(item) + L"=new"});
+        EXPECT_EQ(QPGrid_GetSelectItem(grid_), item);
+    }
+}
+
+TEST_F(PGridTest, CollapsedGroupHidesItsEditorsAndDeletingAGroupTakesItsItems) {
+    const int open = QPGrid_AddGroup(grid_, L"外观");
+    const int closed = QPGrid_AddGroup(grid_, L"位置", false);
+    const int shown = QPGrid_AddItem(grid_, L"left", QPGRID_TEXT, open);
+    const int hidden = QPGrid_AddItem(grid_, L"top", QPGRID_TEXT, closed);
+    QPGrid_Adjust(grid_);
+    EXPECT_TRUE(QPGrid_GetItemHEle(grid_, shown)->widget->isVisible());
+    EXPECT_FALSE(QPGrid_GetItemHEle(grid_, hidden)->widget->isVisible());
+    EXPECT_TRUE(QPGrid_DeleteItem(grid_, closed));
+    EXPECT_EQ(QPGrid_GetItemHEle(grid_, hidden), nullptr);
+    EXPECT_NE(QPGrid_GetItemHEle(grid_, shown), nullptr);
+}
+
+TEST_F(PGridTest, ScreenReadersFindItemsByTheirNames) {
+    const int group = QPGrid_AddGroup(grid_, L"外观");
+    QPGrid_AddItemString(grid_, L"类型", L"button", group);
+    QPGrid_AddItem(grid_, L"背景颜色", QPGRID_COLOR, group);
+    QPGrid_Adjust(grid_);
+    QL_ProcessEvents();
+    std::vector<QString> names;
+    QString typeValue;
+    std::vector<QAccessibleInterface*> pending{
+        QAccessible::queryAccessibleInterface(grid_->widget.data())};
+    while (!pending.empty()) {
+        QAccessibleInterface* iface = pending.back();
+        pending.pop_back();
+        if (!iface) {
+            continue;
+        }
+        names.push_back(iface->text(QAccessible::Name));
+        if (names.back() == "类型") {
+            typeValue = iface->text(QAccessible::Value);
+        }
+        for (int i = 0; i < iface->childCount(); ++i) {
+            pending.push_back(iface->child(i));
+        }
+    }
+    EXPECT_NE(std::find(names.begin(), names.end(), QStringLiteral("外观")), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), QStringLiteral("背景颜色")), names.end());
+    EXPECT_EQ(typeValue, QStringLiteral("button"));
+}
+
+}  // namespace

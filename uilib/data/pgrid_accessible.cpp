@@ -1,0 +1,163 @@
+#include "uilib/data/pgrid_accessible.h"
+
+#include "uilib/data/pgrid_widget.h"
+#include "uilib/internal/ele_rec.h"
+
+#include <QAccessibleWidget>
+#include <QToolButton>
+
+#include <map>
+
+namespace quillo::data {
+
+namespace {
+
+class ContentAccessible;
+
+// A group row or a read-only item of the grid.
+class RowAccessible : public QAccessibleInterface {
+  public:
+    RowAccessible(ContentAccessible* content, int id) : content_(content), id_(id) {}
+    bool isValid() const override { return row() != nullptr; }
+    QObject* object() const override { return nullptr; }
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override {
+        const PGridRow* r = row();
+        if (!r) {
+            return {};
+        }
+        if (t == QAccessible::Name) {
+            return r->name;
+        }
+        return t == QAccessible::Value && !r->group ? r->value : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override;
+    QAccessible::Role role() const override {
+        const PGridRow* r = row();
+        return r && r->group ? QAccessible::TreeItem : QAccessible::StaticText;
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        const PGridRow* r = row();
+        if (!r) {
+            s.invalid = true;
+            return s;
+        }
+        s.readOnly = !r->group;
+        s.expandable = r->group;
+        s.expanded = r->group && r->expanded;
+        s.collapsed = r->group && !r->expanded;
+        s.invisible = r->top < 0;
+        return s;
+    }
+
+  private:
+    const PGridRow* row() const;
+    ContentAccessible* content_;
+    int id_;
+};
+
+class ContentAccessible : public QAccessibleWidget {
+  public:
+    ContentAccessible(QWidget* content, PGridWidget* grid)
+        : QAccessibleWidget(content, QAccessible::Table), grid_(grid) {}
+    ~ContentAccessible() override {
+        for (const auto& [id, ifaceId] : rows_) {
+            QAccessible::deleteAccessibleInterface(ifaceId);
+        }
+    }
+
+    PGridWidget* grid() const { return grid_; }
+
+    int childCount() const override { return static_cast<int>(children().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const auto list = children();
+        return index >= 0 && index < static_cast<int>(list.size()) ? list[index] : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const auto list = children();
+        auto it = std::find(list.begin(), list.end(), child);
+        return it == list.end() ? -1 : static_cast<int>(it - list.begin());
+    }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? grid_->accessibleName() : QString();
+    }
+
+  private:
+    // Rows in display order; an item with an editor is its editor (and the
+    // colour swatch beside it).
+    std::vector<QAccessibleInterface*> children() const {
+        std::vector<QAccessibleInterface*> list;
+        for (auto it = rows_.begin(); it != rows_.end();) {
+            if (!grid_->find(it->first)) {
+                QAccessible::deleteAccessibleInterface(it->second);
+                it = rows_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        for (const PGridRow* row : grid_->displayOrder()) {
+            if (QEle_IsAlive(row->editor) && row->editor->widget) {
+                list.push_back(QAccessible::queryAccessibleInterface(row->editor->widget));
+                if (row->swatch) {
+                    list.push_back(QAccessible::queryAccessibleInterface(row->swatch));
+                }
+                continue;
+            }
+            auto it = rows_.find(row->id);
+            if (it == rows_.end()) {
+                auto* iface = new RowAccessible(const_cast<ContentAccessible*>(this), row->id);
+                it = rows_.emplace(row->id, QAccessible::registerAccessibleInterface(iface)).first;
+            }
+            list.push_back(QAccessible::accessibleInterface(it->second));
+        }
+        return list;
+    }
+
+    PGridWidget* grid_;
+    mutable std::map<int, QAccessible::Id> rows_;
+};
+
+const PGridRow* RowAccessible::row() const {
+    return content_->grid()->find(id_);
+}
+
+QAccessibleInterface* RowAccessible::parent() const {
+    return content_;
+}
+
+QRect RowAccessible::rect() const {
+    const PGridRow* r = row();
+    if (!r || r->top < 0) {
+        return {};
+    }
+    QWidget* content = content_->grid()->content();
+    const QRect local(0, r->top, content->width(), content_->grid()->rowHeight());
+    return QRect(content->mapToGlobal(local.topLeft()), local.size());
+}
+
+QAccessibleInterface* Factory(const QString&, QObject* object) {
+    auto* content = qobject_cast<QWidget*>(object);
+    auto* grid = content ? qobject_cast<PGridWidget*>(content->parentWidget()) : nullptr;
+    if (!grid) {
+        // The scroll area puts its widget in its viewport.
+        grid = content && content->parentWidget()
+                   ? qobject_cast<PGridWidget*>(content->parentWidget()->parentWidget())
+                   : nullptr;
+    }
+    return grid && grid->content() == content ? new ContentAccessible(content, grid) : nullptr;
+}
+
+}  // namespace
+
+void InstallPGridAccessibility() {
+    static const bool installed = (QAccessible::installFactory(Factory), true);
+    (void)installed;
+}
+
+}  // namespace quillo::data

@@ -1,0 +1,208 @@
+#include "uilib/data/pgrid_widget.h"
+
+#include "uilib/internal/ele_rec.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTimer>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace quillo::data {
+
+namespace {
+constexpr int kIndent = 14;
+constexpr int kSwatchWidth = 22;
+}  // namespace
+
+class PGridContent : public QWidget {
+  public:
+    explicit PGridContent(PGridWidget* grid) : QWidget(grid), grid_(grid) {
+        setBackgroundRole(QPalette::Base);
+        setAutoFillBackground(true);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter p(this);
+        const int h = grid_->rowHeight();
+        const int nameWidth = grid_->nameWidth();
+        const QColor line = palette().color(QPalette::Mid);
+        for (const PGridRow* row : grid_->displayOrder()) {
+            if (row->top < 0 || row->top > event->rect().bottom() ||
+                row->top + h < event->rect().top()) {
+                continue;
+            }
+            const QRect rect(0, row->top, width(), h);
+            if (row->group) {
+                p.fillRect(rect, palette().button());
+                QStyleOption opt;
+                opt.initFrom(this);
+                opt.rect = QRect(0, row->top, kIndent, h);
+                opt.state |= QStyle::State_Children | QStyle::State_Item;
+                if (row->expanded) {
+                    opt.state |= QStyle::State_Open;
+                }
+                style()->drawPrimitive(QStyle::PE_IndicatorBranch, &opt, &p, this);
+                QFont bold = font();
+                bold.setBold(true);
+                p.setFont(bold);
+                p.setPen(palette().color(QPalette::ButtonText));
+                p.drawText(rect.adjusted(kIndent + 2, 0, 0, 0), Qt::AlignVCenter, row->name);
+                p.setFont(font());
+                continue;
+            }
+            // Items of a group stand indented under it; others start at the edge.
+            const int indent = row->groupId > 0 ? kIndent : 0;
+            const QRect name(indent, row->top, nameWidth - indent, h);
+            if (row->id == grid_->selected()) {
+                p.fillRect(name, palette().highlight());
+                p.setPen(palette().color(QPalette::HighlightedText));
+            } else {
+                p.setPen(palette().color(QPalette::Text));
+            }
+            p.drawText(name.adjusted(3, 0, -2, 0), Qt::AlignVCenter | Qt::TextSingleLine,
+                       fontMetrics().elidedText(row->name, Qt::ElideRight, name.width() - 5));
+            if (!row->editor) {
+                p.setPen(palette().color(QPalette::Disabled, QPalette::Text));
+                p.drawText(QRect(nameWidth + 3, row->top, width() - nameWidth - 3, h),
+                           Qt::AlignVCenter | Qt::TextSingleLine, row->value);
+            }
+            p.setPen(line);
+            p.drawLine(indent, rect.bottom(), width(), rect.bottom());
+            p.drawLine(nameWidth, row->top, nameWidth, rect.bottom());
+        }
+    }
+
+    void mousePressEvent(QMouseEvent* event) override {
+        const int y = event->position().toPoint().y();
+        for (const PGridRow* row : grid_->displayOrder()) {
+            if (row->top < 0 || y < row->top || y >= row->top + grid_->rowHeight()) {
+                continue;
+            }
+            if (row->group) {
+                grid_->setExpanded(row->id, !row->expanded);
+            } else if (grid_->onRowPressed) {
+                grid_->onRowPressed(row->id);
+            }
+            return;
+        }
+    }
+
+  private:
+    PGridWidget* grid_;
+};
+
+PGridWidget::PGridWidget(QWidget* parent) : QScrollArea(parent), content_(new PGridContent(this)) {
+    setWidget(content_);
+    setWidgetResizable(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+QWidget* PGridWidget::content() const {
+    return content_;
+}
+
+int PGridWidget::rowHeight() const {
+    return std::max(22, fontMetrics().height() + 6);
+}
+
+int PGridWidget::nameWidth() const {
+    return std::max(60, viewport()->width() * 2 / 5);
+}
+
+PGridRow* PGridWidget::find(int id) {
+    auto it =
+        std::find_if(rows_.begin(), rows_.end(), [id](const PGridRow& r) { return r.id == id; });
+    return it == rows_.end() ? nullptr : &*it;
+}
+
+std::vector<const PGridRow*> PGridWidget::displayOrder() const {
+    std::vector<const PGridRow*> order;
+    order.reserve(rows_.size());
+    for (const PGridRow& row : rows_) {
+        if (row.group) {
+            order.push_back(&row);
+            for (const PGridRow& item : rows_) {
+                if (!item.group && item.groupId == row.id) {
+                    order.push_back(&item);
+                }
+            }
+        } else if (row.groupId < 0) {
+            order.push_back(&row);
+        }
+    }
+    return order;
+}
+
+void PGridWidget::setExpanded(int groupId, bool expanded) {
+    if (PGridRow* row = find(groupId); row && row->group) {
+        row->expanded = expanded;
+        relayout();
+    }
+}
+
+void PGridWidget::select(int id) {
+    if (id != selected_) {
+        selected_ = id;
+        content_->update();
+    }
+}
+
+void PGridWidget::changed() {
+    if (relayoutPending_) {
+        return;
+    }
+    relayoutPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        if (relayoutPending_) {
+            relayout();
+        }
+    });
+}
+
+void PGridWidget::relayout() {
+    relayoutPending_ = false;
+    const int h = rowHeight();
+    const int width = viewport()->width();
+    const int nameWidth = this->nameWidth();
+    bool groupOpen = true;
+    int y = 0;
+    for (const PGridRow* shown : displayOrder()) {
+        auto* row = const_cast<PGridRow*>(shown);
+        if (row->group) {
+            groupOpen = row->expanded;
+        } else if (row->groupId < 0) {
+            groupOpen = true;
+        }
+        const bool visible = row->group || groupOpen;
+        row->top = visible ? y : -1;
+        if (visible) {
+            y += h;
+        }
+        const int swatch = row->swatch ? kSwatchWidth : 0;
+        if (QEle_IsAlive(row->editor) && row->editor->widget) {
+            QWidget* editor = row->editor->widget;
+            editor->setGeometry(nameWidth + 1, row->top, width - nameWidth - 1 - swatch, h - 1);
+            editor->setVisible(visible);
+            row->editor->rect = RectFrom(editor->geometry());
+            row->editor->visible = visible;
+        }
+        if (row->swatch) {
+            row->swatch->setGeometry(width - swatch, row->top, swatch, h - 1);
+            row->swatch->setVisible(visible);
+        }
+    }
+    content_->resize(width, y);
+    content_->update();
+}
+
+void PGridWidget::resizeEvent(QResizeEvent* event) {
+    QScrollArea::resizeEvent(event);
+    relayout();
+}
+
+}  // namespace quillo::data

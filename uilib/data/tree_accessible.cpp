@@ -1,0 +1,296 @@
+#include "uilib/data/tree_accessible.h"
+
+#include "uilib/data/tree_view.h"
+
+#include <QAccessibleWidget>
+#include <QPointer>
+
+#include <unordered_map>
+
+namespace quillo::data {
+
+namespace {
+
+class TreeAccessible;
+
+// Interfaces of rows and bound elements have no object of their own; the
+// tree's interface owns them.
+class RowAccessible : public QAccessibleInterface {
+  public:
+    RowAccessible(TreeAccessible* tree, int id) : tree_(tree), id_(id) {}
+    bool isValid() const override;
+    QObject* object() const override { return nullptr; }
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int index) const override;
+    int childCount() const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+    QAccessibleInterface* childAt(int x, int y) const override;
+    QString text(QAccessible::Text t) const override;
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override;
+    QAccessible::Role role() const override { return QAccessible::TreeItem; }
+    QAccessible::State state() const override;
+    int id() const { return id_; }
+
+  private:
+    TreeAccessible* tree_;
+    int id_;
+};
+
+class BoundAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+  public:
+    BoundAccessible(TreeAccessible* tree, int item, QEleRec* ele)
+        : tree_(tree), item_(item), ele_(ele) {}
+    bool isValid() const override;
+    QObject* object() const override { return nullptr; }
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override;
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override;
+    QAccessible::Role role() const override;
+    QAccessible::State state() const override;
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+    QStringList actionNames() const override { return {toggleAction()}; }
+    void doAction(const QString& name) override;
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+    QEleRec* ele() const { return ele_; }
+
+  private:
+    const TreeBinding* binding() const;
+    TreeAccessible* tree_;
+    int item_;
+    QEleRec* ele_;
+};
+
+class TreeAccessible : public QAccessibleWidget {
+  public:
+    explicit TreeAccessible(TreeView* view) : QAccessibleWidget(view, QAccessible::Tree) {
+        QObject::connect(view, &TreeView::itemRemoved, view, [this](int id) { forget(id); });
+        QObject::connect(view, &TreeView::itemsCleared, view, [this] { forgetAll(); });
+    }
+    ~TreeAccessible() override { forgetAll(); }
+
+    TreeView* view() const { return static_cast<TreeView*>(widget()); }
+    int childCount() const override { return static_cast<int>(view()->items().rows().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const auto& rows = view()->items().rows();
+        return index >= 0 && index < static_cast<int>(rows.size()) ? row(rows[index].id) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        auto* r = dynamic_cast<const RowAccessible*>(child);
+        return r ? view()->items().rowOf(r->id()) : -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        const int id = view()->itemAt(view()->mapFromGlobal(QPoint(x, y)));
+        return id > 0 ? row(id) : nullptr;
+    }
+
+    QAccessibleInterface* row(int id) const {
+        auto it = rows_.find(id);
+        if (it == rows_.end()) {
+            auto* iface = new RowAccessible(const_cast<TreeAccessible*>(this), id);
+            it = rows_.emplace(id, QAccessible::registerAccessibleInterface(iface)).first;
+        }
+        return QAccessible::accessibleInterface(it->second);
+    }
+    QAccessibleInterface* bound(int item, QEleRec* ele) const {
+        auto it = bound_.find(ele);
+        if (it == bound_.end()) {
+            auto* iface = new BoundAccessible(const_cast<TreeAccessible*>(this), item, ele);
+            it = bound_.emplace(ele, QAccessible::registerAccessibleInterface(iface)).first;
+        }
+        return QAccessible::accessibleInterface(it->second);
+    }
+    QRect toScreen(const QRect& r) const {
+        return r.isEmpty() ? QRect() : QRect(view()->mapToGlobal(r.topLeft()), r.size());
+    }
+
+  private:
+    void forget(int id) {
+        if (const TreeItem* item = view()->items().find(id)) {
+            for (const TreeBinding& b : item->bindings) {
+                if (auto it = bound_.find(b.ele); it != bound_.end()) {
+                    QAccessible::deleteAccessibleInterface(it->second);
+                    bound_.erase(it);
+                }
+            }
+        }
+        if (auto it = rows_.find(id); it != rows_.end()) {
+            QAccessible::deleteAccessibleInterface(it->second);
+            rows_.erase(it);
+        }
+    }
+    void forgetAll() {
+        for (const auto& [id, ifaceId] : rows_) {
+            QAccessible::deleteAccessibleInterface(ifaceId);
+        }
+        for (const auto& [ele, ifaceId] : bound_) {
+            QAccessible::deleteAccessibleInterface(ifaceId);
+        }
+        rows_.clear();
+        bound_.clear();
+    }
+
+    mutable std::unordered_map<int, QAccessible::Id> rows_;
+    mutable std::unordered_map<QEleRec*, QAccessible::Id> bound_;
+};
+
+bool RowAccessible::isValid() const {
+    return tree_->view()->items().find(id_) != nullptr;
+}
+
+QAccessibleInterface* RowAccessible::parent() const {
+    return tree_;
+}
+
+int RowAccessible::childCount() const {
+    const TreeItem* item = tree_->view()->items().find(id_);
+    return item ? static_cast<int>(item->bindings.size()) : 0;
+}
+
+QAccessibleInterface* RowAccessible::child(int index) const {
+    const TreeItem* item = tree_->view()->items().find(id_);
+    if (!item || index < 0 || index >= static_cast<int>(item->bindings.size())) {
+        return nullptr;
+    }
+    return tree_->bound(id_, item->bindings[index].ele);
+}
+
+int RowAccessible::indexOfChild(const QAccessibleInterface* child) const {
+    auto* b = dynamic_cast<const BoundAccessible*>(child);
+    const TreeItem* item = tree_->view()->items().find(id_);
+    if (!b || !item) {
+        return -1;
+    }
+    for (int i = 0; i < static_cast<int>(item->bindings.size()); ++i) {
+        if (item->bindings[i].ele == b->ele()) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+QAccessibleInterface* RowAccessible::childAt(int x, int y) const {
+    for (int i = 0; i < childCount(); ++i) {
+        if (QAccessibleInterface* c = child(i); c && c->rect().contains(x, y)) {
+            return c;
+        }
+    }
+    return nullptr;
+}
+
+QString RowAccessible::text(QAccessible::Text t) const {
+    const TreeItem* item = tree_->view()->items().find(id_);
+    // The blanks that make room for bound elements are not part of the name.
+    return item && t == QAccessible::Name ? item->text.trimmed() : QString();
+}
+
+QRect RowAccessible::rect() const {
+    return tree_->toScreen(tree_->view()->rowRect(id_));
+}
+
+QAccessible::State RowAccessible::state() const {
+    QAccessible::State s;
+    const TreeItem* item = tree_->view()->items().find(id_);
+    if (!item) {
+        s.invalid = true;
+        return s;
+    }
+    s.selectable = true;
+    s.focusable = true;
+    s.selected = tree_->view()->selected() == id_;
+    s.focused = s.selected && tree_->view()->hasFocus();
+    s.expandable = item->first > 0;
+    s.expanded = s.expandable && item->expanded;
+    s.collapsed = s.expandable && !item->expanded;
+    return s;
+}
+
+const TreeBinding* BoundAccessible::binding() const {
+    const TreeItem* item = tree_->view()->items().find(item_);
+    if (!item) {
+        return nullptr;
+    }
+    for (const TreeBinding& b : item->bindings) {
+        if (b.ele == ele_) {
+            return &b;
+        }
+    }
+    return nullptr;
+}
+
+bool BoundAccessible::isValid() const {
+    return binding() != nullptr;
+}
+
+QAccessibleInterface* BoundAccessible::parent() const {
+    return tree_->row(item_);
+}
+
+QString BoundAccessible::text(QAccessible::Text t) const {
+    if (t != QAccessible::Name || !binding() || !tree_->view()->lookOf) {
+        return {};
+    }
+    return tree_->view()->lookOf(ele_).text;
+}
+
+QRect BoundAccessible::rect() const {
+    const TreeBinding* b = binding();
+    return b ? tree_->toScreen(tree_->view()->bindingRect(item_, *b)) : QRect();
+}
+
+QAccessible::Role BoundAccessible::role() const {
+    const BoundLook look = tree_->view()->lookOf ? tree_->view()->lookOf(ele_) : BoundLook();
+    switch (look.kind) {
+        case BoundLook::Check:
+            return QAccessible::CheckBox;
+        case BoundLook::Radio:
+            return QAccessible::RadioButton;
+        case BoundLook::Button:
+            return QAccessible::Button;
+        default:
+            return QAccessible::Client;
+    }
+}
+
+QAccessible::State BoundAccessible::state() const {
+    QAccessible::State s;
+    if (!binding() || !tree_->view()->lookOf) {
+        s.invalid = true;
+        return s;
+    }
+    const BoundLook look = tree_->view()->lookOf(ele_);
+    s.checkable = look.kind == BoundLook::Check || look.kind == BoundLook::Radio;
+    s.checked = s.checkable && look.checked;
+    s.disabled = !look.enabled;
+    s.invisible = !look.visible;
+    return s;
+}
+
+void BoundAccessible::doAction(const QString& name) {
+    const TreeBinding* b = binding();
+    if (name == toggleAction() && b && tree_->view()->onBindingRelease) {
+        tree_->view()->onBindingRelease(ele_, b->rect.center() - b->rect.topLeft(), Qt::NoModifier);
+    }
+}
+
+QAccessibleInterface* Factory(const QString&, QObject* object) {
+    auto* view = qobject_cast<TreeView*>(object);
+    return view ? new TreeAccessible(view) : nullptr;
+}
+
+}  // namespace
+
+void InstallTreeAccessibility() {
+    static const bool installed = (QAccessible::installFactory(Factory), true);
+    (void)installed;
+}
+
+}  // namespace quillo::data

@@ -1,0 +1,429 @@
+#include "uilib/data/tree_view.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace quillo::data {
+
+namespace {
+constexpr int kIndent = 16;
+constexpr int kImageGap = 3;
+constexpr int kTextMargin = 2;
+}  // namespace
+
+TreeView::TreeView(QWidget* parent)
+    : QFrame(parent),
+      vbar_(new QScrollBar(Qt::Vertical, this)),
+      hbar_(new QScrollBar(Qt::Horizontal, this)) {
+    setFrameShape(QFrame::StyledPanel);
+    setFocusPolicy(Qt::StrongFocus);
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
+    vbar_->hide();
+    hbar_->hide();
+    auto repaint = [this] { update(); };
+    connect(vbar_, &QScrollBar::valueChanged, this, repaint);
+    connect(hbar_, &QScrollBar::valueChanged, this, repaint);
+}
+
+int TreeView::rowHeight() const {
+    return std::max(20, fontMetrics().height() + 4);
+}
+
+void TreeView::itemsChanged() {
+    update();
+    if (relayoutPending_) {
+        return;
+    }
+    relayoutPending_ = true;
+    QTimer::singleShot(0, this, [this] { relayout(); });
+}
+
+QRect TreeView::viewArea() const {
+    QRect area = contentsRect();
+    if (vbar_->isVisible()) {
+        area.setRight(vbar_->geometry().left() - 1);
+    }
+    if (hbar_->isVisible()) {
+        area.setBottom(hbar_->geometry().top() - 1);
+    }
+    return area;
+}
+
+void TreeView::relayout() {
+    relayoutPending_ = false;
+    const auto& rows = items_.rows();
+    int widest = 0;
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+        const TreeItem& item = *items_.find(rows[i].id);
+        const RowGeometry g = geometryOf(i, rows[i], item);
+        widest = std::max(widest, g.textEnd + hbar_->value() - contentsRect().left());
+    }
+    const QRect area = contentsRect();
+    const int extent = static_cast<int>(rows.size()) * rowHeight();
+    const int barV = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    bool needV = extent > area.height();
+    bool needH = widest > area.width() - (needV ? barV : 0);
+    needV = extent > area.height() - (needH ? barV : 0);
+    vbar_->setVisible(needV);
+    hbar_->setVisible(needH);
+    vbar_->setGeometry(area.right() - barV + 1, area.top(), barV,
+                       area.height() - (needH ? barV : 0));
+    hbar_->setGeometry(area.left(), area.bottom() - barV + 1, area.width() - (needV ? barV : 0),
+                       barV);
+    const QRect view = viewArea();
+    vbar_->setRange(0, std::max(0, extent - view.height()));
+    vbar_->setPageStep(view.height());
+    vbar_->setSingleStep(rowHeight());
+    hbar_->setRange(0, std::max(0, widest - view.width()));
+    hbar_->setPageStep(view.width());
+    update();
+}
+
+void TreeView::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    relayout();
+}
+
+TreeView::RowGeometry TreeView::geometryOf(int row, const TreeRow& r, const TreeItem& item) const {
+    RowGeometry g;
+    const QRect area = contentsRect();
+    g.top = area.top() + row * rowHeight() - vbar_->value();
+    g.expanderX = area.left() - hbar_->value() + r.depth * kIndent;
+    g.contentX = g.expanderX + kIndent;
+    const QPixmap image = imageFor(r.id, item);
+    g.textX = g.contentX + (image.isNull() ? 0 : image.width() + kImageGap);
+    const QFontMetrics fm = fontMetrics();
+    const int blanks = static_cast<int>(
+        std::find_if(item.text.begin(), item.text.end(), [](QChar c) { return c != ' '; }) -
+        item.text.begin());
+    const int blankWidth = blanks ? fm.horizontalAdvance(QString(blanks, ' ')) : 0;
+    // Rows keep room for their bound elements with leading blanks; when the
+    // font's blanks are narrower than the elements, move the text past them.
+    int boundRight = 0;
+    for (const TreeBinding& b : item.bindings) {
+        boundRight = std::max(boundRight, b.rect.right() + 1);
+    }
+    if (boundRight > 0) {
+        g.textX = std::max(g.textX, g.contentX + boundRight + 2 - blankWidth);
+    }
+    g.labelX = g.textX + kTextMargin + blankWidth;
+    g.textEnd = g.textX + kTextMargin + fm.horizontalAdvance(item.text) + kTextMargin;
+    return g;
+}
+
+QPixmap TreeView::imageFor(int id, const TreeItem& item) const {
+    if (!imageOf) {
+        return {};
+    }
+    const int index = (id == selected_ && item.selectImage >= 0) ? item.selectImage : item.image;
+    return index >= 0 ? imageOf(index) : QPixmap();
+}
+
+int TreeView::rowAtY(int y) const {
+    const int offset = y - contentsRect().top() + vbar_->value();
+    if (offset < 0) {
+        return -1;
+    }
+    const int row = offset / rowHeight();
+    return row < static_cast<int>(items_.rows().size()) ? row : -1;
+}
+
+int TreeView::itemAt(QPoint pt) const {
+    if (!viewArea().contains(pt)) {
+        return -1;
+    }
+    const int row = rowAtY(pt.y());
+    return row < 0 ? -1 : items_.rows()[row].id;
+}
+
+QRect TreeView::rowRect(int id) const {
+    const int row = items_.rowOf(id);
+    if (row < 0) {
+        return {};
+    }
+    const QRect area = viewArea();
+    return QRect(area.left(), contentsRect().top() + row * rowHeight() - vbar_->value(),
+                 area.width(), rowHeight());
+}
+
+QRect TreeView::textRect(int id) const {
+    const int row = items_.rowOf(id);
+    if (row < 0) {
+        return {};
+    }
+    const TreeItem& item = *items_.find(id);
+    const RowGeometry g = geometryOf(row, items_.rows()[row], item);
+    return QRect(g.labelX - kTextMargin, g.top, g.textEnd - g.labelX + kTextMargin, rowHeight());
+}
+
+QRect TreeView::bindingRect(int id, const TreeBinding& binding) const {
+    const int row = items_.rowOf(id);
+    if (row < 0) {
+        return {};
+    }
+    const RowGeometry g = geometryOf(row, items_.rows()[row], *items_.find(id));
+    return binding.rect.translated(g.contentX, g.top);
+}
+
+const TreeBinding* TreeView::bindingAt(QPoint pt, int* itemOut) const {
+    const int id = itemAt(pt);
+    if (id < 0) {
+        return nullptr;
+    }
+    const TreeItem& item = *items_.find(id);
+    for (const TreeBinding& b : item.bindings) {
+        const bool shown = !lookOf || lookOf(b.ele).visible;
+        if (shown && bindingRect(id, b).contains(pt)) {
+            if (itemOut) {
+                *itemOut = id;
+            }
+            return &b;
+        }
+    }
+    return nullptr;
+}
+
+void TreeView::select(int id) {
+    if (id != selected_) {
+        selected_ = id;
+        update();
+    }
+}
+
+void TreeView::setExpanded(int id, bool expanded) {
+    items_.setExpanded(id, expanded);
+    if (!expanded && selected_ > 0) {
+        // A selection hidden by collapsing moves to the collapsed item, as
+        // users expect; it raises no event since the program asked for it.
+        for (int p = selected_; p > 0;) {
+            const TreeItem* item = items_.find(p);
+            p = item ? item->parent : 0;
+            if (p == id) {
+                selected_ = id;
+                break;
+            }
+        }
+    }
+    itemsChanged();
+}
+
+void TreeView::scrollTo(int id) {
+    const int row = items_.rowOf(id);
+    if (row < 0) {
+        return;
+    }
+    if (relayoutPending_) {
+        relayout();
+    }
+    const int top = row * rowHeight();
+    const int height = viewArea().height();
+    if (top < vbar_->value()) {
+        vbar_->setValue(top);
+    } else if (top + rowHeight() > vbar_->value() + height) {
+        vbar_->setValue(top + rowHeight() - height);
+    }
+}
+
+void TreeView::userSelect(int id) {
+    if (id <= 0 || id == selected_) {
+        return;
+    }
+    select(id);
+    scrollTo(id);
+    if (onUserSelect) {
+        onUserSelect(id);
+    }
+}
+
+void TreeView::paintBinding(QPainter& p, const TreeBinding& binding, const QRect& rect) {
+    if (!lookOf) {
+        return;
+    }
+    const BoundLook look = lookOf(binding.ele);
+    if (!look.visible || look.kind == BoundLook::None) {
+        return;
+    }
+    QStyleOptionButton opt;
+    opt.initFrom(this);
+    opt.rect = rect;
+    opt.text = look.text;
+    opt.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+    if (!look.enabled) {
+        opt.state &= ~QStyle::State_Enabled;
+    }
+    if (look.kind == BoundLook::Button) {
+        opt.state |= QStyle::State_Raised;
+        style()->drawControl(QStyle::CE_PushButton, &opt, &p, this);
+        return;
+    }
+    opt.state |= look.checked ? QStyle::State_On : QStyle::State_Off;
+    // Only the indicator when the element is too narrow for its caption.
+    const int indicator =
+        style()->pixelMetric(look.kind == BoundLook::Check ? QStyle::PM_IndicatorWidth
+                                                           : QStyle::PM_ExclusiveIndicatorWidth);
+    if (rect.width() <= indicator + 4) {
+        opt.rect =
+            QRect(rect.left(), rect.top() + (rect.height() - indicator) / 2, indicator, indicator);
+        style()->drawPrimitive(look.kind == BoundLook::Check ? QStyle::PE_IndicatorCheckBox
+                                                             : QStyle::PE_IndicatorRadioButton,
+                               &opt, &p, this);
+        return;
+    }
+    style()->drawControl(
+        look.kind == BoundLook::Check ? QStyle::CE_CheckBox : QStyle::CE_RadioButton, &opt, &p,
+        this);
+}
+
+void TreeView::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event);
+    QPainter p(this);
+    const QRect area = viewArea();
+    p.setClipRect(area.intersected(event->rect()));
+    const auto& rows = items_.rows();
+    const int height = rowHeight();
+    const int firstRow = std::max(0, rowAtY(std::max(area.top(), event->rect().top())));
+    for (int i = firstRow; i < static_cast<int>(rows.size()); ++i) {
+        const TreeItem& item = *items_.find(rows[i].id);
+        const RowGeometry g = geometryOf(i, rows[i], item);
+        if (g.top > event->rect().bottom()) {
+            break;
+        }
+        if (item.first > 0) {
+            QStyleOption opt;
+            opt.initFrom(this);
+            opt.rect = QRect(g.expanderX, g.top, kIndent, height);
+            opt.state |= QStyle::State_Children | QStyle::State_Item;
+            if (item.expanded) {
+                opt.state |= QStyle::State_Open;
+            }
+            style()->drawPrimitive(QStyle::PE_IndicatorBranch, &opt, &p, this);
+        }
+        const QPixmap image = imageFor(rows[i].id, item);
+        if (!image.isNull()) {
+            p.drawPixmap(g.contentX, g.top + (height - image.height()) / 2, image);
+        }
+        const QRect text(g.textX, g.top, g.textEnd - g.textX, height);
+        if (rows[i].id == selected_) {
+            const QRect label(g.labelX - kTextMargin, g.top, g.textEnd - g.labelX + kTextMargin,
+                              height);
+            p.fillRect(label, palette().brush(hasFocus() ? QPalette::Active : QPalette::Inactive,
+                                              QPalette::Highlight));
+            p.setPen(palette().color(QPalette::HighlightedText));
+        } else {
+            p.setPen(palette().color(QPalette::Text));
+        }
+        p.drawText(text.adjusted(kTextMargin, 0, 0, 0),
+                   Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, item.text);
+        for (const TreeBinding& b : item.bindings) {
+            paintBinding(p, b, b.rect.translated(g.contentX, g.top));
+        }
+    }
+}
+
+void TreeView::mousePressEvent(QMouseEvent* event) {
+    const QPoint pt = event->position().toPoint();
+    const int id = itemAt(pt);
+    if (id < 0 || bindingAt(pt)) {
+        return;
+    }
+    const int row = items_.rowOf(id);
+    const TreeItem& item = *items_.find(id);
+    const RowGeometry g = geometryOf(row, items_.rows()[row], item);
+    if (event->button() == Qt::LeftButton && item.first > 0 && pt.x() >= g.expanderX &&
+        pt.x() < g.contentX) {
+        setExpanded(id, !item.expanded);
+        return;
+    }
+    if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton) {
+        userSelect(id);
+    }
+}
+
+void TreeView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    const QPoint pt = event->position().toPoint();
+    int id = -1;
+    if (const TreeBinding* b = bindingAt(pt, &id); b && onBindingRelease) {
+        const QPoint local = pt - bindingRect(id, *b).topLeft();
+        onBindingRelease(b->ele, local, event->modifiers());
+    }
+}
+
+void TreeView::mouseDoubleClickEvent(QMouseEvent* event) {
+    const QPoint pt = event->position().toPoint();
+    const int id = itemAt(pt);
+    if (event->button() != Qt::LeftButton || id < 0 || bindingAt(pt)) {
+        return;
+    }
+    if (const TreeItem& item = *items_.find(id); item.first > 0) {
+        setExpanded(id, !item.expanded);
+    }
+}
+
+void TreeView::keyPressEvent(QKeyEvent* event) {
+    const auto& rows = items_.rows();
+    if (rows.empty()) {
+        QFrame::keyPressEvent(event);
+        return;
+    }
+    const int row = selected_ > 0 ? items_.rowOf(selected_) : -1;
+    const int page = std::max(1, viewArea().height() / rowHeight());
+    const int last = static_cast<int>(rows.size()) - 1;
+    const TreeItem* item = selected_ > 0 ? items_.find(selected_) : nullptr;
+    int target = -1;
+    switch (event->key()) {
+        case Qt::Key_Up:
+            target = std::max(0, row - 1);
+            break;
+        case Qt::Key_Down:
+            target = row < 0 ? 0 : std::min(last, row + 1);
+            break;
+        case Qt::Key_PageUp:
+            target = std::max(0, row - page);
+            break;
+        case Qt::Key_PageDown:
+            target = std::min(last, std::max(0, row) + page);
+            break;
+        case Qt::Key_Home:
+            target = 0;
+            break;
+        case Qt::Key_End:
+            target = last;
+            break;
+        case Qt::Key_Left:
+            if (item && item->first > 0 && item->expanded) {
+                setExpanded(selected_, false);
+            } else if (item && item->parent > 0) {
+                userSelect(item->parent);
+            }
+            return;
+        case Qt::Key_Right:
+            if (item && item->first > 0 && !item->expanded) {
+                setExpanded(selected_, true);
+            } else if (item && item->first > 0) {
+                userSelect(item->first);
+            }
+            return;
+        default:
+            QFrame::keyPressEvent(event);
+            return;
+    }
+    userSelect(rows[target].id);
+}
+
+void TreeView::wheelEvent(QWheelEvent* event) {
+    vbar_->setValue(vbar_->value() - event->angleDelta().y() / 120 * 3 * rowHeight());
+    event->accept();
+}
+
+}  // namespace quillo::data

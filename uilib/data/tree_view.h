@@ -1,0 +1,93 @@
+#pragma once
+// The widget of a tree element: paints only the visible rows of its item
+// store, draws and hit-tests the elements bound to rows itself (no widget per
+// row), and reports user actions through callbacks.
+
+#include "uilib/data/tree_items.h"
+
+#include <QFrame>
+#include <QPixmap>
+
+#include <functional>
+
+class QScrollBar;
+
+namespace quillo::data {
+
+// How a bound element is drawn.
+struct BoundLook {
+    enum Kind { None, Check, Radio, Button } kind = None;
+    bool checked = false;
+    bool enabled = true;
+    bool visible = true;
+    QString text;
+};
+
+class TreeView : public QFrame {
+    Q_OBJECT
+  public:
+    explicit TreeView(QWidget* parent = nullptr);
+
+    TreeItems& items() { return items_; }
+    const TreeItems& items() const { return items_; }
+    // Call after changing the store; relays out once, later.
+    void itemsChanged();
+
+    int selected() const { return selected_; }
+    void select(int id);  // no callback
+    void setExpanded(int id, bool expanded);
+
+    int itemAt(QPoint pt) const;   // widget coordinates; -1 when none
+    QRect rowRect(int id) const;   // widget coordinates; empty when hidden
+    QRect textRect(int id) const;  // the visible text, without leading blanks
+    QRect bindingRect(int id, const TreeBinding& binding) const;
+    // The binding under `pt`, if any.
+    const TreeBinding* bindingAt(QPoint pt, int* item = nullptr) const;
+    int rowHeight() const;
+    void scrollTo(int id);
+
+    std::function<void(int id)> onUserSelect;
+    // Left button up on a bound element; `pt` in the element's coordinates.
+    std::function<void(QEleRec* ele, QPoint pt, Qt::KeyboardModifiers mods)> onBindingRelease;
+    std::function<BoundLook(QEleRec* ele)> lookOf;
+    std::function<QPixmap(int image)> imageOf;
+
+  signals:
+    // Before an item leaves the store (children first), and after it is emptied.
+    void itemRemoved(int id);
+    void itemsCleared();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+  private:
+    struct RowGeometry {
+        int top = 0;
+        int expanderX = 0;
+        int contentX = 0;
+        int textX = 0;   // where the text, leading blanks included, is drawn
+        int labelX = 0;  // where its first visible character stands
+        int textEnd = 0;
+    };
+    RowGeometry geometryOf(int row, const TreeRow& r, const TreeItem& item) const;
+    QRect viewArea() const;
+    int rowAtY(int y) const;
+    QPixmap imageFor(int id, const TreeItem& item) const;
+    void relayout();
+    void userSelect(int id);
+    void paintBinding(QPainter& p, const TreeBinding& binding, const QRect& rect);
+
+    TreeItems items_;
+    int selected_ = -1;
+    bool relayoutPending_ = false;
+    QScrollBar* vbar_;
+    QScrollBar* hbar_;
+};
+
+}  // namespace quillo::data
