@@ -112,6 +112,8 @@ void QComboBox_SetText(HELE combo, const std::wstring& text) {
     if (st->combo->isEditable()) {
         st->combo->setEditText(st->shown);
     } else {
+        // A list box shows any text it is given, an entry of its list or not.
+        st->combo->setPlaceholderText(st->shown);
         st->combo->setCurrentIndex(st->combo->findText(st->shown));
     }
 }
