@@ -126,9 +126,9 @@ void CMainWnd::SetUpViews() {
     m_outPutView.Setup(m_panes[PANE_HINT]);
     m_fileView.Setup(m_panes[PANE_FILES]);
     m_alignView.Setup(m_panes[PANE_LAYOUT]);
-    m_designerView.Setup(m_panes[PANE_LAYOUT]);
+    m_designerView.Setup(m_panes[PANE_LAYOUT], *this);
     m_styleView.Setup(m_panes[PANE_STYLES]);
-    m_relationView.Setup(m_panes[PANE_RELATIONS]);
+    m_relationView.Setup(m_panes[PANE_RELATIONS], m_designerView);
     m_heleProView.Setup(m_panes[PANE_STYLE_PROPERTIES]);
     m_resView.Setup(m_panes[PANE_RESOURCES]);
 }
@@ -138,6 +138,11 @@ void CMainWnd::RegisterWindowHandlers() {
     QWnd_RegisterMessageEx(m_hWindow, QWM_MENU_COMMAND, this, &CMainWnd::OnMenuCommand);
     QWnd_RegisterMessageEx(m_hWindow, QWM_KEYDOWN, this, &CMainWnd::OnKeyDown);
     QWnd_RegisterMessageEx(m_hWindow, QWM_DESTROY, this, &CMainWnd::OnDestroy);
+}
+
+void CMainWnd::DisarmToolbox() {
+    m_toolKind = 0;
+    m_toolBoxView.Disarm();
 }
 
 int CMainWnd::OnToolBarClick(HELE ele, HELE eventEle, int) {

@@ -3,6 +3,7 @@
 // views that fill them. One object lives for the whole run.
 
 #include "canvas/align_view.h"
+#include "canvas/canvas_host.h"
 #include "canvas/designer_view.h"
 #include "canvas/relation_view.h"
 #include "canvas/toolbox_view.h"
@@ -32,7 +33,7 @@ enum MainPane : int {
     PANE_COUNT
 };
 
-class CMainWnd : public CQEventMsg, public DesignerHub {
+class CMainWnd : public CQEventMsg, public DesignerHub, public CanvasHost {
 public:
     CMainWnd();
     ~CMainWnd() override;
@@ -45,15 +46,13 @@ public:
     HELE ToolBar() const { return m_hToolBar; }
     HELE Pane(MainPane pane) const { return m_panes[pane]; }
     const std::wstring& InstallDir() const { return m_installDir; }
-    int ToolKind() const { return m_toolKind; }
-    bool ShuttingDown() const { return m_shuttingDown; }
 
     CPropertyView& PropertyView() { return m_propertyView; }
     CToolBoxView& ToolBoxView() { return m_toolBoxView; }
     COutPutView& OutPutView() { return m_outPutView; }
     CFileView& FileView() { return m_fileView; }
     CAlignView& AlignView() { return m_alignView; }
-    CRelationView& RelationView() { return m_relationView; }
+    CRelationView& RelationView() override { return m_relationView; }
     CHeleProView& HeleProView() { return m_heleProView; }
     CDesignerView& DesignerView() { return m_designerView; }
     CStyleView& StyleView() { return m_styleView; }
@@ -81,6 +80,14 @@ public:
     void ShowLayoutPane() override;
     void ShowStylePane() override;
     void ShowResourcePane() override;
+
+    // CanvasHost (MainWindow as above, RelationView as above)
+    HELE LayoutPane() override { return m_panes[PANE_LAYOUT]; }
+    int ToolKind() const override { return m_toolKind; }
+    void DisarmToolbox() override;
+    bool ShuttingDown() const override { return m_shuttingDown; }
+    SelectionPages* Pages() override { return nullptr; }
+    void ShowHint(int kindCode) override { m_outPutView.ShowHint(kindCode); }
 
 private:
     bool CreateToolBar();

@@ -1,5 +1,6 @@
 // The main window as a user meets it: its frame, tool bar, panes and menu.
 
+#include "app/main_menu.h"
 #include "tests/support/designer_fixture.h"
 
 #include <algorithm>
@@ -20,7 +21,7 @@ TEST_F(ShellTest, FrameHasTitleSizeToolBarAndNinePanes) {
     HWINDOW wnd = Main().Window();
     EXPECT_EQ(QWnd_GetTitle(wnd), L"Quillo界面库-UI设计器-v1.4.9.1");
     RECT rect;
-    QWnd_GetRect(wnd, &rect);
+    QWnd_GetClientRect(wnd, &rect);
     EXPECT_EQ(rect.right - rect.left, 1024);
     EXPECT_EQ(rect.bottom - rect.top, 680);
 

@@ -1,5 +1,7 @@
 #include "tests/support/designer_fixture.h"
 
+#include "tests/project/test_files.h"
+
 #include <cstdlib>
 
 namespace fs = std::filesystem;
@@ -66,4 +68,46 @@ std::vector<std::wstring> DesignerFixture::MessageTexts() const {
         texts.push_back(box.text);
     }
     return texts;
+}
+
+std::filesystem::path DesignerFixture::WriteOpenProject(const std::vector<ProjectFile>& layouts,
+                                                       const std::vector<ProjectFile>& styles,
+                                                       const std::vector<ProjectFile>& resources) {
+    fs::path dir = installDir_ / "projects" / "demo";
+    auto write = [&dir](const std::vector<ProjectFile>& files) {
+        std::vector<std::string> paths;
+        for (const auto& [path, text] : files) {
+            WriteGbFile((dir / path).wstring(), text);
+            paths.push_back(".\\" + path);
+        }
+        return paths;
+    };
+    std::vector<std::string> layoutPaths = write(layouts);
+    std::vector<std::string> stylePaths = write(styles);
+    std::vector<std::string> resPaths = write(resources);
+    fs::path projectFile = dir / "demo.qlproj";
+    WriteGbFile(projectFile.wstring(), ProjectFileText("demo", layoutPaths, stylePaths, resPaths));
+    WriteGbFile(ConfigFile().wstring(),
+                "<project name=\"demo\" fullPath=\"" + projectFile.string() + "\" open=\"true\" />\n");
+    return dir;
+}
+
+void DesignerFixture::DoubleClickFile(const std::wstring& fileName) {
+    HELE tree = main_->FileView().Tree();
+    std::vector<int> pending{QTree_GetFirstItem(tree)};
+    while (!pending.empty()) {
+        int item = pending.back();
+        pending.pop_back();
+        if (item <= 0) {
+            continue;
+        }
+        if (QTree_GetItemText(tree, item) == fileName) {
+            QTest_DoubleClickTreeItem(tree, item);
+            QL_ProcessEvents();
+            return;
+        }
+        pending.push_back(QTree_GetNextSiblingItem(tree, item));
+        pending.push_back(QTree_GetChildItem(tree, item));
+    }
+    ADD_FAILURE() << "no file row with that name";
 }

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 class DesignerFixture : public ::testing::Test {
 protected:
@@ -31,6 +33,17 @@ protected:
     // Opens the main menu from its button and chooses `id` (-1: close it).
     QTestMenu ChooseMainMenu(int id);
     std::vector<std::wstring> MessageTexts() const;
+
+    // A file of a project: its path relative to the project folder and its
+    // text (written as GB18030 with CR LF line ends).
+    using ProjectFile = std::pair<std::string, std::string>;
+    // Writes a project "demo" with these files into a temporary folder and
+    // lists it, marked open, in the configuration; returns the project folder.
+    std::filesystem::path WriteOpenProject(const std::vector<ProjectFile>& layouts,
+                                           const std::vector<ProjectFile>& styles = {},
+                                           const std::vector<ProjectFile>& resources = {});
+    // Double-clicks the file's row in the file view.
+    void DoubleClickFile(const std::wstring& fileName);
 
 private:
     std::filesystem::path installDir_;
