@@ -131,6 +131,8 @@ void CMainWnd::SetUpViews() {
     m_relationView.Setup(m_panes[PANE_RELATIONS], m_designerView);
     m_heleProView.Setup(m_panes[PANE_STYLE_PROPERTIES]);
     m_resView.Setup(m_panes[PANE_RESOURCES]);
+    m_propertyView.Connect(m_designerView, m_relationView, m_heleProView, m_outPutView, m_hWindow);
+    m_alignView.Connect(m_designerView);
 }
 
 void CMainWnd::RegisterWindowHandlers() {

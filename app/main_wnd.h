@@ -59,7 +59,7 @@ public:
     CResView& ResView() { return m_resView; }
 
     // Main commands.
-    void Save();
+    void Save() override;
     void CloseFiles();
     void Preview();
     void NewProject();
@@ -86,7 +86,7 @@ public:
     int ToolKind() const override { return m_toolKind; }
     void DisarmToolbox() override;
     bool ShuttingDown() const override { return m_shuttingDown; }
-    SelectionPages* Pages() override { return nullptr; }
+    SelectionPages* Pages() override { return &m_propertyView; }
     void ShowHint(int kindCode) override { m_outPutView.ShowHint(kindCode); }
 
 private:

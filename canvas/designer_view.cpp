@@ -1,14 +1,285 @@
 #include "canvas/designer_view.h"
 
-void CDesignerView::Setup(HELE layoutPane) {
+#include "canvas/relation_view.h"
+#include "canvas/selection_pages.h"
+#include "layout/layout_writer.h"
+#include "project/data_registry.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr const wchar_t* kLayoutPaneTitle = L"布局";
+constexpr COLORREF kFrameFill = RGB(200, 200, 200);
+constexpr COLORREF kFrameLine = RGB(128, 128, 128);
+
+}  // namespace
+
+CDesignerView::~CDesignerView() {
+    m_layout = nullptr;
+    m_open = OpenedLayout{};
+}
+
+void CDesignerView::Setup(HELE layoutPane, CanvasHost& host) {
+    m_host = &host;
+    m_hPane = layoutPane;
+    m_dragMode = -1;
     m_hCanvas = QSView_Create(25, 25, 200, 200, layoutPane);
     QPane_SetView(layoutPane, m_hCanvas);
     QEle_EnableBorder(m_hCanvas, false);
+    QEle_RegisterEventEx(QPane_GetButtonClose(layoutPane), QEVENT_BUTTON_CLICK, this,
+                         &CDesignerView::OnPaneClose);
+    // Presses on the canvas land on the scroll view's content element.
+    HELE view = CanvasView();
+    QEle_RegisterEventEx(view, QEVENT_MENU_SELECT, this, &CDesignerView::OnCanvasMenu);
+    QEle_RegisterMessageEx(view, QELE_MSG_LBUTTON_DOWN, this, &CDesignerView::OnCanvasLButtonDown);
+    QEle_RegisterMessageEx(view, QELE_MSG_RBUTTON_UP, this, &CDesignerView::OnCanvasRButtonUp);
+    QEle_RegisterEventEx(m_hCanvas, QEVENT_DESTROY, this, &CDesignerView::OnCanvasDestroy);
 }
 
-// Layouts open on the canvas once the layout reader exists.
-bool CDesignerView::OpenLayout(LayoutData*) { return false; }
-bool CDesignerView::SaveLayout() { return false; }
-void CDesignerView::CloseLayout() {}
-void CDesignerView::OnKeyDown(int) {}
-void CDesignerView::PaintSelectionHandles(HDRAW) {}
+bool CDesignerView::OpenLayout(LayoutData* layout) {
+    if (!layout || m_layout) {
+        return false;
+    }
+    std::vector<std::wstring> styleFiles;
+    for (const StyleData* style : layout->refStyles) {
+        styleFiles.push_back(style->file);
+    }
+    OpenedLayout opened;
+    const bool ok = Layout_Read(*this, layout->file, styleFiles, opened);
+    if (opened.layoutKind >= 0) {
+        layout->layoutType = opened.layoutKind;
+    }
+    if (!ok) {
+        return false;
+    }
+    m_open = std::move(opened);
+    m_layout = layout;
+    Data_SetOpenLayout(layout);
+    m_host->RelationView().SetRootItems(m_open.ncRootItem, m_open.clientRootItem);
+    m_pageMode = m_open.page != nullptr;
+    m_modified = false;
+    if (m_pageMode) {
+        // Room for the whole page root, placed at 10, 10.
+        QSView_SetSize(m_hCanvas, m_open.page->width + 20, m_open.page->height + 20);
+    } else {
+        ShowOpenedWindow();
+    }
+    SetPaneTitle(layout->fileName);
+    return true;
+}
+
+void CDesignerView::ShowOpenedWindow() {
+    CQWindow& window = *m_open.window;
+    HELE frame = window.ncClient.element;
+    QEle_RegisterMessageEx(frame, QELE_MSG_PAINT, this, &CDesignerView::OnFramePaint);
+    QEle_RegisterEventEx(frame, QEVENT_SIZE, this, &CDesignerView::OnFrameSize);
+    m_editing.Interaction().RegisterWindowParts(window);
+    RelayoutWindow();
+    QSView_SetSize(m_hCanvas, window.width + 20, window.height + 20);
+}
+
+bool CDesignerView::SaveLayout() {
+    if (!m_layout) {
+        return false;
+    }
+    LayoutSource source;
+    source.layoutKind = m_open.layoutKind;
+    source.window = m_open.window.get();
+    source.page = m_open.page;
+    source.ncRootItem = m_open.ncRootItem;
+    source.clientRootItem = m_open.clientRootItem;
+    source.tree = &m_host->RelationView();
+    if (const ProjectData* project = Data_GetActiveProject()) {
+        source.projectDir = project->directory;
+    }
+    for (const StyleData* style : m_layout->refStyles) {
+        source.includes.push_back(style->file);
+    }
+    for (const ResData* res : m_layout->refRes) {
+        source.includes.push_back(res->file);
+    }
+    const WriteResult result = Layout_Write(source);
+    if (!result.message.empty()) {
+        QMessageBox(m_host->MainWindow(), result.message, L"提示");
+    }
+    if (!result.ok) {
+        return false;
+    }
+    m_modified = false;
+    SetPaneTitle(m_layout->fileName);
+    return true;
+}
+
+void CDesignerView::CloseLayout() {
+    if (!m_layout) {
+        return;
+    }
+    // Forgotten first: the elements going now do not mark the layout modified.
+    m_layout = nullptr;
+    Data_SetOpenLayout(nullptr);
+    if (SelectionPages* pages = m_host->Pages()) {
+        pages->ClearLayoutPage();
+    }
+    m_host->RelationView().DeleteAllItems();
+    if (m_pageMode) {
+        QEle_Destroy(m_open.page->element);
+    }
+    m_open = OpenedLayout{};
+    m_pageMode = false;
+    m_modified = false;
+    m_selection.clear();
+    m_copyList.clear();
+    RecomputeHandles();
+    SetPaneTitle(kLayoutPaneTitle);
+}
+
+// Keyboard commands land with the editing tools.
+void CDesignerView::OnKeyDown(int virtualKey) { m_editing.Keyboard().OnKeyDown(virtualKey); }
+
+void CDesignerView::MarkModified() {
+    if (m_modified || !m_layout) {
+        return;
+    }
+    m_modified = true;
+    SetPaneTitle(m_layout->fileName + L" *");
+}
+
+void CDesignerView::SetPaneTitle(const std::wstring& title) {
+    QPane_SetTitle(m_hPane, title);
+    if (QPane_GetState(m_hPane) == QPANE_STATE_FLOAT) {
+        QWnd_RedrawWnd(m_host->MainWindow());
+    } else {
+        QEle_RedrawEle(m_hPane);
+    }
+}
+
+void CDesignerView::RelayoutWindow() {
+    if (CQWindow* window = Window()) {
+        window->Relayout();
+        RecomputeHandles();
+    }
+}
+
+// Canvas handlers.
+
+int CDesignerView::OnPaneClose(HELE ele, HELE eventEle, int) {
+    if (ele == eventEle) {
+        CloseLayout();
+    }
+    return 0;
+}
+
+int CDesignerView::OnCanvasLButtonDown(HELE ele, unsigned, const POINT& pt) {
+    if (QEle_HitChildEle(ele, &pt)) {
+        return 0;
+    }
+    m_host->DisarmToolbox();
+    return 1;
+}
+
+int CDesignerView::OnCanvasRButtonUp(HELE ele, unsigned, const POINT& pt) {
+    if (!m_layout || m_pageMode || !Window() || QEle_HitChildEle(ele, &pt)) {
+        return 0;
+    }
+    HMENUX menu = QMenu_Create();
+    QMenu_AddItem(menu, CANVAS_MENU_HIDE_BORDERS, L"隐藏-边框");
+    QMenu_AddItem(menu, CANVAS_MENU_HIDE_CAPTION, L"隐藏-标题栏");
+    QMenu_AddItem(menu, CANVAS_MENU_SHOW_BORDERS, L"显示-边框");
+    QMenu_AddItem(menu, CANVAS_MENU_SHOW_CAPTION, L"显示-标题栏");
+    POINT screen = pt;
+    QEle_PointToNCWnd(ele, &screen);
+    QWnd_ClientToScreen(m_host->MainWindow(), &screen);
+    QMenu_Popup(menu, m_host->MainWindow(), screen.x, screen.y, ele);
+    return 1;
+}
+
+// The commands change only the current values; the file keeps the saved ones.
+int CDesignerView::OnCanvasMenu(HELE ele, HELE eventEle, int id) {
+    CQWindow* window = Window();
+    if (ele != eventEle || !window) {
+        return 0;
+    }
+    switch (id) {
+        case CANVAS_MENU_HIDE_BORDERS:
+            window->borders = Borders{0, 0, 0, 0};
+            break;
+        case CANVAS_MENU_HIDE_CAPTION:
+            window->captionHeight = 0;
+            break;
+        case CANVAS_MENU_SHOW_BORDERS:
+            window->borders = window->savedBorders;
+            break;
+        case CANVAS_MENU_SHOW_CAPTION:
+            window->captionHeight = 28;
+            break;
+        default:
+            return 0;
+    }
+    RelayoutWindow();
+    QEle_RedrawEle(m_hCanvas);
+    return 1;
+}
+
+int CDesignerView::OnCanvasDestroy(HELE ele, HELE eventEle, int) {
+    if (ele == eventEle) {
+        m_layout = nullptr;
+        m_open = OpenedLayout{};
+    }
+    return 0;
+}
+
+int CDesignerView::OnFramePaint(HELE ele, HDRAW draw) {
+    RECT rect;
+    QEle_GetClientRect(ele, &rect);
+    QDraw_FillSolidRect(draw, &rect, kFrameFill);
+    if (CQWindow* window = Window()) {
+        QDraw_TextOut(draw, 8, 8, window->caption);
+    }
+    QDraw_FrameRect(draw, &rect, kFrameLine);
+    return 1;
+}
+
+int CDesignerView::OnFrameSize(HELE ele, HELE eventEle, int) {
+    if (ele == eventEle) {
+        RelayoutWindow();
+    }
+    return 0;
+}
+
+// LayoutCanvas
+
+HELE CDesignerView::CanvasView() {
+    return QSView_GetView(m_hCanvas);
+}
+
+int CDesignerView::InsertRootItem(const std::wstring& text) {
+    return m_host->RelationView().InsertRootItem(text);
+}
+
+void CDesignerView::DeleteTreeItem(int item) {
+    m_host->RelationView().DeleteItem(item);
+}
+
+int CDesignerView::InsertTreeItem(int parentItem, CQObject* object) {
+    return m_host->RelationView().InsertObjectItem(parentItem, object);
+}
+
+void CDesignerView::ForgetObject(CQObject* object) {
+    m_host->RelationView().ForgetObject(object);
+    Deselect(object);
+    std::erase(m_copyList, object);
+    if (CQWindow* window = Window()) {
+        if (window->menuBarObject == object) {
+            window->menuBar = nullptr;
+            window->menuBarObject = nullptr;
+        }
+        if (window->toolBarObject == object) {
+            window->toolBar = nullptr;
+            window->toolBarObject = nullptr;
+        }
+    }
+    if (!m_host->ShuttingDown()) {
+        MarkModified();
+    }
+}

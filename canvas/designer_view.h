@@ -1,16 +1,38 @@
 #pragma once
 // The canvas in the "布局" pane: the open window or page drawn as live
-// elements inside a scroll view.
+// elements inside a scroll view. It owns the open window or page, the
+// selection and the modified mark.
 
+#include "canvas/canvas_editing.h"
+#include "canvas/canvas_host.h"
+#include "layout/layout_canvas.h"
+#include "layout/layout_reader.h"
+#include "model/design_objects.h"
 #include "uilib/quillo.h"
+
+#include <array>
+#include <memory>
+#include <vector>
 
 struct LayoutData;
 
-class CDesignerView : public CQEventMsg {
-public:
-    void Setup(HELE layoutPane);
+// Context menu commands on the designed window.
+enum CanvasMenuId : int {
+    CANVAS_MENU_HIDE_BORDERS = 501,
+    CANVAS_MENU_HIDE_CAPTION = 502,
+    CANVAS_MENU_SHOW_BORDERS = 503,
+    CANVAS_MENU_SHOW_CAPTION = 504,
+};
 
+class CDesignerView : public CQEventMsg, public LayoutCanvas {
+  public:
+    ~CDesignerView() override;
+
+    void Setup(HELE layoutPane, CanvasHost& host);
+
+    // Reads the layout file onto the canvas; on success it is the open layout.
     bool OpenLayout(LayoutData* layout);
+    // Writes the open layout to its file; on success the modified mark goes.
     bool SaveLayout();
     void CloseLayout();
 
@@ -19,8 +41,68 @@ public:
     // Selection handles over the canvas, painted last on the main window.
     void PaintSelectionHandles(HDRAW draw);
 
-    HELE Canvas() const { return m_hCanvas; }
+    void MarkModified() override;
+    bool Modified() const { return m_modified; }
 
-private:
+    // Selection. Without property pages, choosing makes the object the only one.
+    void SelectObject(CQObject* object);
+    void SelectNCClient();
+    void SelectClientRoot();
+    void Deselect(CTObject* object);
+    // After the selection or element geometry changed: handles again, main window redrawn.
+    void SelectionChanged();
+    void RecomputeHandles();
+    std::vector<CTObject*>& Selection() { return m_selection; }
+    std::vector<CTObject*>& CopyList() { return m_copyList; }
+    const std::array<std::vector<RECT>, 8>& HandleRects() const { return m_handles; }
+
+    // Menu bar, tool bar and client area placed again; handles follow.
+    void RelayoutWindow();
+
+    HELE Canvas() const { return m_hCanvas; }
+    CQWindow* Window() const { return m_open.window.get(); }
+    CQPage* Page() const { return m_open.page; }
+    bool PageMode() const { return m_pageMode; }
+    CanvasHost& Host() { return *m_host; }
+
+    // Mouse interaction state of the canvas (element dragging and sizing).
+    int m_dragMode = -1;  // -1 none, 0 moving, 1..8 sizing by that handle
+    POINT m_pressPoint;
+
+    // LayoutCanvas
+    HELE CanvasView() override;
+    int InsertRootItem(const std::wstring& text) override;
+    void DeleteTreeItem(int item) override;
+    int InsertTreeItem(int parentItem, CQObject* object) override;
+    void RegisterElementHandlers(HELE element, CQObject* object) override;
+    void ForgetObject(CQObject* object) override;
+
+  private:
+    void SetPaneTitle(const std::wstring& title);
+    void ShowOpenedWindow();
+    void SetSelectionOnly(CTObject* object);
+
+    int OnPaneClose(HELE ele, HELE eventEle, int arg);
+    int OnCanvasMenu(HELE ele, HELE eventEle, int id);
+    int OnCanvasLButtonDown(HELE ele, unsigned flags, const POINT& pt);
+    int OnCanvasRButtonUp(HELE ele, unsigned flags, const POINT& pt);
+    int OnCanvasDestroy(HELE ele, HELE eventEle, int arg);
+    int OnFramePaint(HELE ele, HDRAW draw);
+    int OnFrameSize(HELE ele, HELE eventEle, int arg);
+
+    // Element handlers registered at attach (element interaction).
+
+    CanvasHost* m_host = nullptr;
+    HELE m_hPane = nullptr;
     HELE m_hCanvas = nullptr;
+    LayoutData* m_layout = nullptr;  // the open layout, none when closed
+    OpenedLayout m_open;
+    bool m_pageMode = false;
+    bool m_modified = false;
+    std::vector<CTObject*> m_selection;
+    std::vector<CTObject*> m_copyList;
+    std::array<std::vector<RECT>, 8> m_handles;
+    CanvasEditing m_editing{*this,
+                            [this](std::unique_ptr<CQObject> group) { m_open.paneGroups.push_back(std::move(group)); },
+                            [this] { m_host->Save(); }};
 };

@@ -1,7 +1,147 @@
 #include "canvas/relation_view.h"
 
-void CRelationView::Setup(HELE relationPane) {
+#include "canvas/designer_view.h"
+#include "model/design_objects.h"
+
+#include <algorithm>
+
+namespace {
+
+// Label and pane-group rows have no boxes, and so no room left for them.
+bool HasBoxes(int kind) {
+    return kind != KIND_PROPERTYPAGE_LABEL && kind != KIND_PANE_GROUP;
+}
+
+std::wstring RowText(const CQObject& object) {
+    std::wstring text = Kind_TreeLabel(object.kind, object.id);
+    if (!HasBoxes(object.kind)) {
+        text.erase(0, text.find_first_not_of(L' '));
+    }
+    return text;
+}
+
+}  // namespace
+
+void CRelationView::Setup(HELE relationPane, CDesignerView& designer) {
+    m_designer = &designer;
     m_hTree = QTree_Create(10, 10, 100, 100, relationPane);
     QPane_SetView(relationPane, m_hTree);
     QEle_EnableBorder(m_hTree, false);
+    QEle_RegisterEventEx(m_hTree, QEVENT_TREE_SELECT, this, &CRelationView::OnItemSelected);
+}
+
+int CRelationView::InsertRootItem(const std::wstring& text) {
+    return QTree_InsertItem(m_hTree, text, 0);
+}
+
+int CRelationView::InsertObjectItem(int parentItem, CQObject* object) {
+    const int item = QTree_InsertItem(m_hTree, RowText(*object), parentItem);
+    QTree_SetItemData(m_hTree, item, object);
+    if (!HasBoxes(object->kind)) {
+        return item;
+    }
+    HELE lock = QCheck_Create(0, 0, 20, 20, L"锁定", nullptr);
+    HELE hide = QCheck_Create(0, 0, 20, 20, L"隐藏", nullptr);
+    QBtn_SetCheck(hide, true);
+    QTree_SetItemBindEle(m_hTree, item, lock, 0, 2, 16, 16);
+    QTree_SetItemBindEle(m_hTree, item, hide, 17, 2, 16, 16);
+    QEle_RegisterMouse(lock, QELE_MSG_LBUTTON_UP, [this, item](HELE box, unsigned, const POINT&) {
+        return OnLockBox(box, item);
+    });
+    QEle_RegisterMouse(hide, QELE_MSG_LBUTTON_UP, [this, item](HELE box, unsigned, const POINT&) {
+        return OnHideBox(box, item);
+    });
+    return item;
+}
+
+void CRelationView::ForgetObject(CQObject* object) {
+    std::erase(m_locked, object->element);
+    if (m_current == object) {
+        m_current = nullptr;
+    }
+    if (object->treeItem > 0 && QTree_GetItemData(m_hTree, object->treeItem) == object) {
+        QTree_DeleteItem(m_hTree, object->treeItem);
+    }
+}
+
+void CRelationView::DeleteItem(int item) {
+    QTree_DeleteItem(m_hTree, item);
+}
+
+void CRelationView::DeleteAllItems() {
+    QTree_DeleteAllItems(m_hTree);
+    m_ncRootItem = -1;
+    m_clientRootItem = -1;
+    m_current = nullptr;
+    m_locked.clear();
+}
+
+void CRelationView::SetRootItems(int ncRootItem, int clientRootItem) {
+    m_ncRootItem = ncRootItem;
+    m_clientRootItem = clientRootItem;
+}
+
+bool CRelationView::IsLocked(const CQObject* object) const {
+    if (m_locked.empty()) {
+        return false;
+    }
+    for (int item = object->treeItem; item > 0; item = QTree_GetParentItem(m_hTree, item)) {
+        const auto* owner = static_cast<const CQObject*>(QTree_GetItemData(m_hTree, item));
+        if (owner && owner->element &&
+            std::find(m_locked.begin(), m_locked.end(), owner->element) != m_locked.end()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int CRelationView::FirstChild(int item) const {
+    return QTree_GetChildItem(m_hTree, item);
+}
+int CRelationView::NextSibling(int item) const {
+    return QTree_GetNextSiblingItem(m_hTree, item);
+}
+CQObject* CRelationView::ObjectOf(int item) const {
+    return static_cast<CQObject*>(QTree_GetItemData(m_hTree, item));
+}
+
+int CRelationView::OnItemSelected(HELE ele, HELE eventEle, int item) {
+    if (ele != eventEle || item <= 0) {
+        return 0;
+    }
+    if (item == m_clientRootItem) {
+        m_designer->SelectClientRoot();
+    } else if (item == m_ncRootItem) {
+        m_designer->SelectNCClient();
+    } else if (CQObject* object = ObjectOf(item)) {
+        m_designer->SelectObject(object);
+        m_current = object;
+    }
+    return 1;
+}
+
+// The handlers see the box's state before the click toggles it.
+int CRelationView::OnLockBox(HELE box, int item) {
+    CQObject* object = ObjectOf(item);
+    if (!object) {
+        return 0;
+    }
+    if (!QBtn_IsCheck(box)) {
+        m_locked.push_back(object->element);
+        m_designer->Deselect(object);
+    } else {
+        std::erase(m_locked, object->element);
+    }
+    m_designer->SelectionChanged();
+    return 0;
+}
+
+int CRelationView::OnHideBox(HELE box, int item) {
+    CQObject* object = ObjectOf(item);
+    if (!object) {
+        return 0;
+    }
+    QEle_ShowEle(object->element, !QBtn_IsCheck(box));
+    m_designer->SelectionChanged();
+    return 0;
 }

@@ -1,14 +1,56 @@
 #pragma once
-// The element tree of the open layout in the "关系视图" pane.
+// The element tree of the open layout in the "关系视图" pane. Element rows
+// carry two boxes: "锁定" keeps the element from being selected by clicks,
+// "隐藏" (checked while visible) shows or hides it on the canvas.
 
+#include "layout/layout_tree.h"
 #include "uilib/quillo.h"
 
-class CRelationView : public CQEventMsg {
-public:
-    void Setup(HELE relationPane);
+#include <string>
+#include <vector>
+
+class CDesignerView;
+class CQObject;
+
+class CRelationView : public CQEventMsg, public LayoutTree {
+  public:
+    void Setup(HELE relationPane, CDesignerView& designer);
+
+    int InsertRootItem(const std::wstring& text);
+    // The object's row, last under `parentItem`.
+    int InsertObjectItem(int parentItem, CQObject* object);
+    // Removes the object's row (with its subtree) and its lock; nothing when
+    // the row is already gone.
+    void ForgetObject(CQObject* object);
+    void DeleteItem(int item);
+    void DeleteAllItems();
+
+    void SetRootItems(int ncRootItem, int clientRootItem);
+    int NCRootItem() const { return m_ncRootItem; }
+    int ClientRootItem() const { return m_clientRootItem; }
+
+    // True when the object's element, or the element of an ancestor row's
+    // object, is locked.
+    bool IsLocked(const CQObject* object) const;
+    const std::vector<HELE>& LockedElements() const { return m_locked; }
+    CQObject* CurrentObject() const { return m_current; }
+
+    // LayoutTree
+    int FirstChild(int item) const override;
+    int NextSibling(int item) const override;
+    CQObject* ObjectOf(int item) const override;
 
     HELE Tree() const { return m_hTree; }
 
-private:
+  private:
+    int OnItemSelected(HELE ele, HELE eventEle, int item);
+    int OnLockBox(HELE box, int item);
+    int OnHideBox(HELE box, int item);
+
     HELE m_hTree = nullptr;
+    CDesignerView* m_designer = nullptr;
+    int m_ncRootItem = -1;
+    int m_clientRootItem = -1;
+    CQObject* m_current = nullptr;
+    std::vector<HELE> m_locked;
 };

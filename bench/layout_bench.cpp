@@ -1,0 +1,219 @@
+// Opens and saves generated window layouts on the canvas and prints the time
+// of each step and the memory per element, beside a floor measured in the
+// same run: parsing the same files with tinyxml2 plus creating and showing as
+// many bare elements, and printing and writing the same document.
+//
+//   layout_bench [elements...]   (default: 500 1000 2000 4000 8000)
+
+#include "canvas/canvas_host.h"
+#include "canvas/designer_view.h"
+#include "canvas/relation_view.h"
+#include "project/data_registry.h"
+#include "xmldoc/xml_document.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kStylesPerFile = 1000;
+
+class BenchHost : public CanvasHost {
+  public:
+    HWINDOW MainWindow() override { return window; }
+    HELE LayoutPane() override { return layoutPane; }
+    int ToolKind() const override { return 0; }
+    void DisarmToolbox() override {}
+    bool ShuttingDown() const override { return false; }
+    CRelationView& RelationView() override { return relation; }
+    SelectionPages* Pages() override { return nullptr; }
+    void ShowHint(int) override {}
+    void Save() override {}
+
+    HWINDOW window = nullptr;
+    HELE layoutPane = nullptr;
+    CRelationView relation;
+};
+
+double Seconds(std::chrono::steady_clock::time_point since) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+long ResidentKb() {
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) {
+            resident = 0;
+        }
+        std::fclose(f);
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+long PeakKb() {
+    long peak = 0;
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmHWM:", 0) == 0) {
+            peak = std::atol(line.c_str() + 6);
+        }
+    }
+    return peak;
+}
+
+void WriteStyles(const fs::path& path, int offset) {
+    std::ofstream out(path);
+    out << "<?xml version=\"1.0\" encoding=\"gb2312\" ?>\n<style>\n";
+    for (int i = 0; i < kStylesPerFile; ++i) {
+        out << "    <button type=\"id\" id=\"b" << (offset + i) << "\" name=\"s" << (offset + i)
+            << "\" bkColor=\"#FFFFFF\" />\n";
+    }
+    out << "</style>\n";
+}
+
+// Buttons in group boxes of ten, so the tree has depth.
+void WriteLayout(const fs::path& path, int elements) {
+    std::ofstream out(path);
+    out << "<?xml version=\"1.0\" encoding=\"gb2312\" ?>\n<window left=\"0\" top=\"0\" "
+           "width=\"900\" "
+           "height=\"700\">\n    <NCClient />\n    <client>\n";
+    int written = 0;
+    for (int group = 0; written < elements; ++group) {
+        out << "        <groupBox id=\"g" << group << "\" left=\"" << (group % 8) * 110
+            << "\" top=\"" << (group / 8 % 6) * 110
+            << "\" width=\"100\" height=\"100\" value=\"grp\">\n";
+        ++written;
+        for (int i = 0; i < 10 && written < elements; ++i, ++written) {
+            out << "            <button id=\"b" << written % (2 * kStylesPerFile) << "\" left=\""
+                << i * 5 << "\" top=\"" << i * 8
+                << "\" width=\"60\" height=\"25\" value=\"ok\" />\n";
+        }
+        out << "        </groupBox>\n";
+    }
+    out << "    </client>\n    <reference />\n</window>\n";
+}
+
+struct Figures {
+    double open, openFloor, save, saveFloor, kbPerElement;
+};
+
+Figures Run(BenchHost& host, CDesignerView& designer, const fs::path& dir, int elements) {
+    const fs::path file = dir / ("layout" + std::to_string(elements) + ".xml");
+    WriteLayout(file, elements);
+    LayoutData layout;
+    layout.file = file.wstring();
+    layout.fileName = file.filename().wstring();
+    StyleData a, b;
+    a.file = (dir / "a.css").wstring();
+    b.file = (dir / "b.css").wstring();
+    layout.refStyles = {&a, &b};
+
+    Figures f{};
+    // Floor: parse the three files, create and show as many bare elements.
+    auto start = std::chrono::steady_clock::now();
+    for (const fs::path& p : {file, dir / "a.css", dir / "b.css"}) {
+        tinyxml2::XMLDocument doc;
+        doc.LoadFile(p.c_str());
+    }
+    HELE holder = QEle_Create(0, 0, 900, 700, designer.CanvasView());
+    for (int i = 0; i < elements; ++i) {
+        QEle_Create(i % 800, i % 600, 60, 25, holder);
+    }
+    QL_ProcessEvents();
+    f.openFloor = Seconds(start);
+    QEle_Destroy(holder);
+    QL_ProcessEvents();
+
+    const long before = ResidentKb();
+    start = std::chrono::steady_clock::now();
+    if (!designer.OpenLayout(&layout)) {
+        std::fprintf(stderr, "open failed\n");
+        std::exit(1);
+    }
+    QL_ProcessEvents();
+    f.open = Seconds(start);
+    f.kbPerElement = static_cast<double>(ResidentKb() - before) / elements;
+
+    start = std::chrono::steady_clock::now();
+    if (!designer.SaveLayout()) {
+        std::fprintf(stderr, "save failed\n");
+        std::exit(1);
+    }
+    f.save = Seconds(start);
+
+    // Floor: print and write the same document.
+    XmlDocument saved;
+    saved.LoadFile(file.wstring());
+    start = std::chrono::steady_clock::now();
+    saved.SaveFile((dir / "copy.xml").wstring());
+    f.saveFloor = Seconds(start);
+
+    designer.CloseLayout();
+    QL_ProcessEvents();
+    return f;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<int> sizes;
+    for (int i = 1; i < argc; ++i) {
+        sizes.push_back(std::atoi(argv[i]));
+    }
+    if (sizes.empty()) {
+        sizes = {500, 1000, 2000, 4000, 8000};
+    }
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QInitQuillo(0);
+    char pattern[] = "/tmp/quillo-bench-XXXXXX";
+    const fs::path dir = mkdtemp(pattern);
+    WriteStyles(dir / "a.css", 0);
+    WriteStyles(dir / "b.css", kStylesPerFile);
+
+    ProjectData project;
+    project.directory = dir.wstring();
+    Data_SetActiveProject(&project);
+
+    BenchHost host;
+    host.window = QFrameWnd_CreateWindow(0, 0, 1024, 680, L"bench", nullptr, 1791);
+    host.layoutPane = QPane_Create(L"布局", host.window);
+    HELE relationPane = QPane_Create(L"关系视图", host.window);
+    QFrameWnd_AddPane(host.window, nullptr, relationPane, QPANE_ALIGN_LEFT, 30);
+    QFrameWnd_AddPane(host.window, relationPane, host.layoutPane, QPANE_ALIGN_RIGHT, 70);
+    CDesignerView designer;
+    designer.Setup(host.layoutPane, host);
+    host.relation.Setup(relationPane, designer);
+    QFrameWnd_AdjustLayout(host.window, 0);
+    QWnd_ShowWindow(host.window, 5);
+    QL_ProcessEvents();
+
+    std::printf("%8s %9s %9s %6s %9s %9s %6s %9s %11s\n", "elements", "open s", "floor s", "ratio",
+                "save s", "floor s", "ratio", "KB/elem", "open x/2x");
+    double previousOpen = 0;
+    for (int n : sizes) {
+        const Figures f = Run(host, designer, dir, n);
+        std::printf("%8d %9.4f %9.4f %6.2f %9.4f %9.4f %6.2f %9.2f", n, f.open, f.openFloor,
+                    f.open / f.openFloor, f.save, f.saveFloor, f.save / f.saveFloor,
+                    f.kbPerElement);
+        if (previousOpen > 0) {
+            std::printf(" %11.2f", f.open / previousOpen);
+        }
+        std::printf("\n");
+        previousOpen = f.open;
+    }
+    Data_SetActiveProject(nullptr);
+    std::printf("peak memory: %ld KB\n", PeakKb());
+    QWnd_CloseWindow(host.window);
+    QL_ProcessEvents();
+    fs::remove_all(dir);
+    return 0;
+}

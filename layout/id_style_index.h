@@ -1,0 +1,24 @@
+#pragma once
+// The "id" styles of a layout's style files, read once per open so that
+// looking up an element costs no file access.
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class IdStyleIndex {
+  public:
+    // Reads the files in order; a file that cannot be loaded or whose root is
+    // not "style" ends the reading (later files are not consulted).
+    void Load(const std::vector<std::wstring>& styleFiles);
+
+    struct Match {
+        std::wstring name;  // of the last matching style; empty when none
+        int count = 0;      // how many styles match
+    };
+    // The "id" styles for the element ID `id` of the style kind `kindName`.
+    Match Find(const std::wstring& id, const std::wstring& kindName) const;
+
+  private:
+    std::unordered_map<std::wstring, Match> matches_;  // key: kind name, '\n', id
+};

@@ -1,0 +1,245 @@
+#include "layout/layout_reader.h"
+
+#include "layout/id_style_index.h"
+#include "layout/layout_format.h"
+#include "xmldoc/text.h"
+#include "xmldoc/xml_document.h"
+
+#include <cstring>
+
+namespace {
+
+using tinyxml2::XMLElement;
+
+bool NameIs(const XMLElement& element, const char* name) {
+    return std::strcmp(element.Name(), name) == 0;
+}
+
+class LayoutReader {
+  public:
+    LayoutReader(LayoutCanvas& canvas, OpenedLayout& out) : canvas_(canvas), out_(out) {}
+
+    bool Read(const std::wstring& file, const std::vector<std::wstring>& styleFiles) {
+        XmlDocument doc;
+        if (!doc.LoadFile(file)) {
+            return false;
+        }
+        const XMLElement* root = doc.Doc().RootElement();
+        if (!root) {
+            return false;
+        }
+        out_.layoutKind = Format_LayoutKindOfRoot(root->Name());
+        if (out_.layoutKind < 0) {
+            return false;
+        }
+        styles_.Load(styleFiles);
+        return out_.layoutKind == kLayoutPage ? ReadPage(*root, file) : ReadWindow(*root, file);
+    }
+
+    // Takes away what a failed read built: elements (and with them their
+    // objects and rows), pane groups and root rows.
+    void Discard() {
+        out_.window.reset();
+        if (out_.page) {
+            QEle_Destroy(out_.page->element);
+            out_.page = nullptr;
+        }
+        out_.paneGroups.clear();
+        for (int* item : {&out_.ncRootItem, &out_.clientRootItem}) {
+            if (*item > 0) {
+                canvas_.DeleteTreeItem(*item);
+            }
+            *item = -1;
+        }
+    }
+
+  private:
+    bool ReadWindow(const XMLElement& root, const std::wstring& file) {
+        out_.window = std::make_unique<CQWindow>(out_.layoutKind);
+        CQWindow& window = *out_.window;
+        Format_ReadAttrs(root, Format_WindowAttrs(), window);
+        window.caption = window.title;
+        window.width = window.savedWidth;
+        window.height = window.savedHeight;
+        window.borders = window.savedBorders;
+        window.captionHeight = window.savedCaptionHeight;
+        window.file = file;
+        out_.ncRootItem = canvas_.InsertRootItem(L"非客户区");
+        out_.clientRootItem = canvas_.InsertRootItem(L"客户区");
+        window.BuildParts(canvas_.CanvasView());
+        return ReadChildren(root, window.clientPart.element, out_.clientRootItem, 1);
+    }
+
+    bool ReadPage(const XMLElement& pageElement, const std::wstring& file) {
+        const XMLElement* rootXml = pageElement.FirstChildElement();
+        while (rootXml && NameIs(*rootXml, kReferenceName)) {
+            rootXml = rootXml->NextSiblingElement();
+        }
+        const ElementKind* kind =
+            rootXml ? Kind_FromXmlName(Text_FromUtf8(rootXml->Name())) : nullptr;
+        if (!kind || !Format_IsPageRootKind(kind->code)) {
+            return false;
+        }
+        auto owned = std::make_unique<CQPage>(kind->code);
+        Format_ReadAttrs(*rootXml, Format_CommonAttrs(), static_cast<CQObject&>(*owned));
+        const int left = owned->left;
+        const int top = owned->top;
+        AttachPlace place{0, canvas_.CanvasView(), 10, 10, owned->width, owned->height, 1};
+        CQPage* page = static_cast<CQPage*>(Object_Attach(canvas_, std::move(owned), place));
+        if (!page) {
+            return false;
+        }
+        out_.page = page;
+        page->left = left;
+        page->top = top;
+        page->file = file;
+        out_.clientRootItem = page->treeItem;
+        return ReadChildren(*rootXml, page->element, page->treeItem, 1);
+    }
+
+    bool ReadChildren(const XMLElement& xml, HELE parent, int treeParent, int client) {
+        for (const XMLElement* child = xml.FirstChildElement(); child;
+             child = child->NextSiblingElement()) {
+            if (!ReadChild(*child, parent, treeParent, client)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool ReadChild(const XMLElement& xml, HELE parent, int treeParent, int client) {
+        if (NameIs(xml, kReferenceName)) {
+            return true;
+        }
+        CQWindow* window = out_.window.get();
+        if (NameIs(xml, kNCClientName)) {
+            return window && ReadChildren(xml, window->ncClient.element, out_.ncRootItem, 0);
+        }
+        if (NameIs(xml, kClientName)) {
+            return window && ReadChildren(xml, window->clientPart.element, out_.clientRootItem, 1);
+        }
+        const ElementKind* kind = Kind_FromXmlName(Text_FromUtf8(xml.Name()));
+        if (!kind) {
+            return false;
+        }
+        switch (kind->code) {
+            case KIND_PROPERTYPAGE_LABEL:
+                return ReadLabel(xml, parent, treeParent, client);
+            case KIND_PANE_GROUP:
+                return ReadPaneGroup(xml, parent, client);
+            default:
+                return ReadElement(xml, *kind, parent, treeParent, client);
+        }
+    }
+
+    bool ReadElement(const XMLElement& xml, const ElementKind& kind, HELE parent, int treeParent,
+                     int client) {
+        auto owned = std::make_unique<CQEleObject>(kind.code);
+        Format_ReadAttrs(xml, Format_CommonAttrs(), static_cast<CQObject&>(*owned));
+        Format_ReadAttrs(xml, Format_RecordAttrs(kind.record), static_cast<CQObject&>(*owned));
+        if (kind.code != KIND_PROPERTYPAGE && kind.code != KIND_PANE) {
+            LookUpIdStyle(*owned);
+        }
+        AttachPlace place{treeParent,   parent,        owned->left, owned->top,
+                          owned->width, owned->height, client};
+        CQObject* object = Object_Attach(canvas_, std::move(owned), place);
+        if (!object) {
+            return false;
+        }
+        if (const auto* page = object->As<PropertyPageRecord>()) {
+            QPPage_SetLabelHeight(object->element, page->labelHeight);
+            QPPage_SetLabelSpacing(object->element, page->labelSpacing);
+            QPPage_EnableScrollButton(object->element, page->scrollButton != 0);
+        }
+        CQWindow* window = out_.window.get();
+        if (window && client == 0 && parent == window->ncClient.element) {
+            if (kind.code == KIND_MENUBAR) {
+                window->menuBar = object->element;
+                window->menuBarObject = object;
+            } else if (kind.code == KIND_TOOLBAR) {
+                window->toolBar = object->element;
+                window->toolBarObject = object;
+            }
+        }
+        return ReadChildren(xml, object->element, object->treeItem, client);
+    }
+
+    // A pane group has no element: its panes go into the group's parent element.
+    bool ReadPaneGroup(const XMLElement& xml, HELE parent, int client) {
+        auto group = std::make_unique<CQObject>(KIND_PANE_GROUP);
+        group->client = client;
+        group->id = Format_Text(xml, "id");
+        if (!xml.Attribute("id")) {
+            group->id = kNoId;
+        }
+        Format_ReadAttrs(xml, Format_RecordAttrs(KindRecord::PaneGroup), *group);
+        group->treeItem = canvas_.InsertTreeItem(out_.clientRootItem, group.get());
+        const int groupItem = group->treeItem;
+        out_.paneGroups.push_back(std::move(group));
+        return ReadChildren(xml, parent, groupItem, client);
+    }
+
+    bool ReadLabel(const XMLElement& xml, HELE propertyPage, int treeParent, int client) {
+        if (QL_GetObjectType(propertyPage) != QOBJ_PROPERTYPAGE) {
+            return false;
+        }
+        auto owned = std::make_unique<CQEleObject>(KIND_PROPERTYPAGE_LABEL);
+        owned->id = xml.Attribute("id") ? Format_Text(xml, "id") : kNoId;
+        Format_ReadAttrs(xml, Format_RecordAttrs(KindRecord::Label),
+                         static_cast<CQObject&>(*owned));
+        LookUpIdStyle(*owned);
+        CQObject* label = Object_Attach(canvas_, std::move(owned),
+                                        AttachPlace{treeParent, propertyPage, 0, 0, 0, 0, client});
+        if (!label) {
+            return false;
+        }
+        const int index = QPPage_GetLabelIndex(propertyPage, label->element);
+        if (const int width = label->As<LabelRecord>()->labelWidth; width > 0) {
+            QPPage_SetLabelWidth(propertyPage, index, width);
+        }
+        const XMLElement* pageXml = xml.FirstChildElement();
+        const ElementKind* kind =
+            pageXml ? Kind_FromXmlName(Text_FromUtf8(pageXml->Name())) : nullptr;
+        if (!kind || !Format_IsLabelPageKind(kind->code)) {
+            return false;
+        }
+        auto pageOwned = std::make_unique<CQEleObject>(kind->code);
+        pageOwned->id = pageXml->Attribute("id") ? Format_Text(*pageXml, "id") : kNoId;
+        const int size = kind->code == KIND_ELEMENT || kind->code == KIND_PICTURE ? 100 : 10;
+        CQObject* page =
+            Object_Attach(canvas_, std::move(pageOwned),
+                          AttachPlace{label->treeItem, propertyPage, 0, 0, size, size, client});
+        if (!page) {
+            return false;
+        }
+        QPPage_SetBindEle(propertyPage, index, page->element);
+        return ReadChildren(*pageXml, page->element, page->treeItem, client);
+    }
+
+    void LookUpIdStyle(CQObject& object) {
+        const IdStyleIndex::Match match = styles_.Find(object.id, Kind_StyleName(object.kind));
+        if (match.count == 0) {
+            return;
+        }
+        object.idStyle = match.name;
+        for (int extra = 1; extra < match.count; ++extra) {
+            QMessageBox(nullptr, object.id + L"元素可能被指定多次", L"提示");
+        }
+    }
+
+    LayoutCanvas& canvas_;
+    OpenedLayout& out_;
+    IdStyleIndex styles_;
+};
+
+}  // namespace
+
+bool Layout_Read(LayoutCanvas& canvas, const std::wstring& file,
+                 const std::vector<std::wstring>& styleFiles, OpenedLayout& out) {
+    LayoutReader reader(canvas, out);
+    if (reader.Read(file, styleFiles)) {
+        return true;
+    }
+    reader.Discard();
+    return false;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Reads a layout file into design objects, live elements on the canvas and
+// relation-tree rows, in one pass. A failed read leaves nothing behind.
+
+#include "layout/layout_canvas.h"
+#include "model/design_objects.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// What an open layout consists of. Element objects are owned by their
+// elements; the window and the pane groups (which have no element) are owned here.
+struct OpenedLayout {
+    int layoutKind = -1;  // 0..2 window kinds, 3 page; known once the root is read
+    std::unique_ptr<CQWindow> window;
+    CQPage* page = nullptr;
+    int ncRootItem = -1;
+    int clientRootItem = -1;  // the page root's row in page mode
+    std::vector<std::unique_ptr<CQObject>> paneGroups;
+};
+
+// Reads `file`; element IDs are looked up among the "id" styles of
+// `styleFiles` (each read once), with a message for each extra match. On
+// failure `out` holds only the layout kind, if the root was recognised.
+bool Layout_Read(LayoutCanvas& canvas, const std::wstring& file,
+                 const std::vector<std::wstring>& styleFiles, OpenedLayout& out);
