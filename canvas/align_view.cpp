@@ -1,25 +1,35 @@
 #include "canvas/align_view.h"
 
+#include "canvas/alignment.h"
+#include "canvas/designer_view.h"
+#include "canvas/selection_pages.h"
+
+#include <algorithm>
+
 namespace {
 
 struct AlignButton {
     const wchar_t* tooltip;
     const wchar_t* icon;
+    AlignOp op;
 };
 
 constexpr AlignButton kAlignButtons[CAlignView::kButtonCount] = {
-    {L"左对齐", L"image_ui/left.jpg"},
-    {L"上对齐", L"image_ui/top.png"},
-    {L"右对齐", L"image_ui/right.png"},
-    {L"底对齐", L"image_ui/bottom.png"},
-    {L"使高度相同", L"image_ui/EqualLengthAlign.png"},
-    {L"使宽度相同", L"image_ui/EqualWidthAlign.png"},
-    {L"使大小相同", L"image_ui/EqualSizeAlign.png"},
-    {L"垂直均匀排列", L"image_ui/VerticalArrangementAlign.png"},
-    {L"水平均匀排列", L"image_ui/LevelArrangementAlign.png"},
-    {L"父窗口内垂直居中", L"image_ui/VerticalCenterAlign.png"},
-    {L"父窗口内水平居中", L"image_ui/LevelCenterAlign.png"},
+    {L"左对齐", L"image_ui/left.jpg", AlignOp::Left},
+    {L"上对齐", L"image_ui/top.png", AlignOp::Top},
+    {L"右对齐", L"image_ui/right.png", AlignOp::Right},
+    {L"底对齐", L"image_ui/bottom.png", AlignOp::Bottom},
+    {L"使高度相同", L"image_ui/EqualLengthAlign.png", AlignOp::SameHeight},
+    {L"使宽度相同", L"image_ui/EqualWidthAlign.png", AlignOp::SameWidth},
+    {L"使大小相同", L"image_ui/EqualSizeAlign.png", AlignOp::SameSize},
+    {L"垂直均匀排列", L"image_ui/VerticalArrangementAlign.png", AlignOp::DistributeVertically},
+    {L"水平均匀排列", L"image_ui/LevelArrangementAlign.png", AlignOp::DistributeHorizontally},
+    {L"父窗口内垂直居中", L"image_ui/VerticalCenterAlign.png", AlignOp::CentreVertically},
+    {L"父窗口内水平居中", L"image_ui/LevelCenterAlign.png", AlignOp::CentreHorizontally},
 };
+
+// The distributing and centring buttons move elements far enough to redraw all.
+constexpr int kFirstWholeRedraw = 7;
 
 }  // namespace
 
@@ -31,6 +41,68 @@ void CAlignView::Setup(HELE layoutPane) {
         QEle_EnableToolTips(button, true);
         QEle_SetToolTips(button, kAlignButtons[i].tooltip);
         QBtn_SetIcon(button, QImage_LoadFile(kAlignButtons[i].icon));
+        QEle_RegisterEventEx(button, QEVENT_BUTTON_CLICK, this, &CAlignView::OnButtonClick);
         m_buttons[i] = button;
+    }
+}
+
+int CAlignView::OnButtonClick(HELE ele, HELE, int) {
+    const auto at = std::find(m_buttons.begin(), m_buttons.end(), ele);
+    if (at != m_buttons.end()) {
+        Apply(static_cast<int>(at - m_buttons.begin()));
+    }
+    return 1;
+}
+
+void CAlignView::Apply(int i) {
+    if (!m_designer || i < 0 || i >= kButtonCount) {
+        return;
+    }
+    // Window parts and pane groups have no place among their siblings.
+    std::vector<CQObject*> objects;
+    for (CTObject* entry : m_designer->Selection()) {
+        if (entry->kind != KIND_NCCLIENT && entry->kind != KIND_CLIENT && entry->Element()) {
+            objects.push_back(static_cast<CQObject*>(entry));
+        }
+    }
+    if (objects.empty()) {
+        return;
+    }
+    std::vector<RECT> rects(objects.size());
+    for (std::size_t k = 0; k < objects.size(); ++k) {
+        QEle_GetRect(objects[k]->element, &rects[k]);
+    }
+    RECT parent;
+    HELE parentEle = QEle_GetParentEle(objects.front()->element);
+    if (parentEle) {
+        QEle_GetRect(parentEle, &parent);
+    }
+    const std::vector<RECT> placed =
+        Align_Apply(kAlignButtons[i].op, rects, parentEle ? &parent : nullptr);
+    for (std::size_t k = 0; k < objects.size(); ++k) {
+        const RECT& r = placed[k];
+        if (r.left == rects[k].left && r.top == rects[k].top && r.right == rects[k].right &&
+            r.bottom == rects[k].bottom) {
+            continue;
+        }
+        QEle_SetRect(objects[k]->element, &r);
+        objects[k]->left = r.left;
+        objects[k]->top = r.top;
+        objects[k]->width = r.right - r.left;
+        objects[k]->height = r.bottom - r.top;
+    }
+    if (m_designer->Window()) {
+        m_designer->RelayoutWindow();
+    } else {
+        m_designer->RecomputeHandles();
+    }
+    const CQObject* shown = objects.back();
+    if (SelectionPages* pages = m_designer->Host().Pages()) {
+        pages->WritePositionItems(shown->left, shown->top, shown->width, shown->height);
+    }
+    if (i >= kFirstWholeRedraw) {
+        QWnd_RedrawWnd(m_designer->Host().MainWindow());
+    } else {
+        QEle_RedrawEle(m_designer->Canvas());
     }
 }

@@ -8,6 +8,8 @@ void COutPutView::Setup(HELE hintPane) {
     m_hEdit = QEdit_Create(4, 24, rect.right, 40, hintPane);
     QEle_EnableFocus(m_hEdit, false);
     QEle_EnableBorder(m_hEdit, false);
+    // Only the designer writes here.
+    QEdit_SetReadOnly(m_hEdit, true);
 }
 
 void COutPutView::ShowHint(int kindCode) {

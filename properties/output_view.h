@@ -4,7 +4,7 @@
 #include "uilib/quillo.h"
 
 class COutPutView : public CQEventMsg {
-public:
+  public:
     void Setup(HELE hintPane);
 
     // Shows the hint text of an element kind (empty for an unknown code).
@@ -12,6 +12,6 @@ public:
 
     HELE Edit() const { return m_hEdit; }
 
-private:
+  private:
     HELE m_hEdit = nullptr;
 };

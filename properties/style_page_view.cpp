@@ -5,3 +5,7 @@ void CHeleProView::Setup(HELE stylePropertiesPane) {
     QPane_SetView(stylePropertiesPane, m_hGrid);
     QEle_EnableBorder(m_hGrid, false);
 }
+
+void CHeleProView::ShowStylePage(CQObject*) {
+    QPGrid_DeleteAll(m_hGrid);
+}

@@ -1,0 +1,427 @@
+#include "canvas/element_interaction.h"
+
+#include "canvas/designer_view.h"
+#include "canvas/keyboard_commands.h"
+#include "canvas/placement.h"
+#include "canvas/relation_view.h"
+#include "canvas/selection_pages.h"
+
+namespace {
+
+constexpr int kMenuSettings = 340;
+constexpr int kMinimumSide = 10;  // a side must stay longer than this
+constexpr int kFrameOrigin = 10;  // the designed window's place on the canvas
+constexpr int kMinimumFrameEdge = 100;
+
+// Which edges a handle drags, and its cursor.
+struct Handle {
+    bool left, top, right, bottom;
+    int cursor;
+};
+constexpr Handle kHandles[9] = {
+    {false, false, false, false, QCURSOR_SIZE_ALL}, {true, true, false, false, QCURSOR_SIZE_NWSE},
+    {false, true, false, false, QCURSOR_SIZE_NS},   {false, true, true, false, QCURSOR_SIZE_NESW},
+    {false, false, true, false, QCURSOR_SIZE_WE},   {false, false, true, true, QCURSOR_SIZE_NWSE},
+    {false, false, false, true, QCURSOR_SIZE_NS},   {true, false, false, true, QCURSOR_SIZE_NESW},
+    {true, false, false, false, QCURSOR_SIZE_WE},
+};
+
+bool IsFrameHandle(int handle) {
+    return handle >= 4 && handle <= 6;
+}
+
+bool KeyHeld(int vk) {
+    return (QL_GetAsyncKeyState(vk) & 0x8000) != 0;
+}
+
+bool OnChild(HELE element, const POINT& pt) {
+    return QEle_HitChildEle(element, &pt) != nullptr;
+}
+
+SIZE ClientSize(HELE element) {
+    RECT r;
+    QEle_GetClientRect(element, &r);
+    return {r.right - r.left, r.bottom - r.top};
+}
+
+}  // namespace
+
+void CElementInteraction::RegisterElement(HELE element, CQObject* object) {
+    QEle_RegisterMouse(
+        element, QELE_MSG_LBUTTON_DOWN,
+        [this, object](HELE, unsigned, const POINT& pt) { return OnLButtonDown(object, pt); });
+    QEle_RegisterMouse(
+        element, QELE_MSG_MOUSEMOVE,
+        [this, object](HELE, unsigned, const POINT& pt) { return OnMouseMove(object, pt); });
+    QEle_RegisterMouse(element, QELE_MSG_LBUTTON_UP,
+                       [this, object](HELE, unsigned flags, const POINT& pt) {
+                           return OnLButtonUp(object, flags, pt);
+                       });
+    QEle_RegisterMouse(element, QELE_MSG_RBUTTON_DOWN,
+                       [](HELE, unsigned, const POINT&) { return 1; });
+    QEle_RegisterMouse(
+        element, QELE_MSG_RBUTTON_UP,
+        [this, object](HELE, unsigned, const POINT& pt) { return OnRButtonUp(object, pt); });
+    QEle_RegisterEvent(element, QEVENT_MENU_SELECT, [](HELE, HELE, int) { return 1; });
+}
+
+void CElementInteraction::RegisterWindowParts(CQWindow& window) {
+    CQWindow* w = &window;
+    HELE frame = window.ncClient.element;
+    QEle_RegisterMouse(frame, QELE_MSG_LBUTTON_DOWN, [this, w](HELE, unsigned, const POINT& pt) {
+        return OnFrameLButtonDown(w, pt);
+    });
+    QEle_RegisterMouse(frame, QELE_MSG_MOUSEMOVE, [this, w](HELE, unsigned, const POINT& pt) {
+        return OnFrameMouseMove(w, pt);
+    });
+    QEle_RegisterMouse(frame, QELE_MSG_LBUTTON_UP, [this, w](HELE, unsigned, const POINT& pt) {
+        return OnFrameLButtonUp(w, pt);
+    });
+    QEle_RegisterMouse(
+        window.clientPart.element, QELE_MSG_LBUTTON_DOWN,
+        [this, w](HELE, unsigned, const POINT& pt) { return OnClientLButtonDown(w, pt); });
+}
+
+int CElementInteraction::HitHandle(const POINT& pt) const {
+    const auto& handles = m_designer.HandleRects();
+    for (int h = 1; h <= 8; ++h) {
+        if (handles[h - 1].empty()) {
+            continue;
+        }
+        const RECT& r = handles[h - 1].front();
+        if (pt.x >= r.left && pt.x < r.right && pt.y >= r.top && pt.y < r.bottom) {
+            return h;
+        }
+    }
+    return 0;
+}
+
+void CElementInteraction::PlaceArmedKind(int treeParent, const POINT& pt, int client) {
+    m_placement.Place(m_designer.Host().ToolKind(), treeParent, pt, client);
+    m_designer.Host().DisarmToolbox();
+    QWnd_RedrawWnd(m_designer.Host().MainWindow());
+}
+
+// ---------------------------------------------------------------------------
+// Elements
+
+int CElementInteraction::OnLButtonDown(CQObject* object, const POINT& pt) {
+    CanvasHost& host = m_designer.Host();
+    std::vector<CTObject*>& selection = m_designer.Selection();
+    const bool first = !selection.empty() && selection.front() == object;
+    if (host.ToolKind() != KIND_POINTER) {
+        if (object->label || !first) {
+            return 0;
+        }
+        if (object->kind == KIND_PROPERTYPAGE) {
+            QMessageBox(host.MainWindow(), L"你需要把它放在属性页上", L"Quillo界面库-提示框");
+        } else {
+            PlaceArmedKind(object->treeItem, pt, object->client);
+        }
+        return 1;
+    }
+    HELE element = object->element;
+    if (selection.size() == 1 && first) {
+        if (QL_GetObjectType(QEle_GetParentEle(element)) == QOBJ_PROPERTYPAGE) {
+            return 0;
+        }
+        m_designer.m_pressPoint = pt;
+        if (const int handle = HitHandle(pt)) {
+            QL_SetCursor(kHandles[handle].cursor);
+            m_designer.m_dragMode = handle;
+        } else if (OnChild(element, pt)) {
+            return 0;
+        } else {
+            m_designer.m_dragMode = 0;
+        }
+        QEle_SetCapture(element);
+        return 1;
+    }
+    if (OnChild(element, pt)) {
+        return 0;
+    }
+    SelectionPages* pages = host.Pages();
+    if (!pages) {
+        m_designer.SelectObject(object);
+        return 1;
+    }
+    if (pages->SelectElement(object)) {
+        return 1;
+    }
+    // Already one of several: it is now the primary and the press may drag them all.
+    m_designer.m_dragMode = 0;
+    m_designer.m_pressPoint = pt;
+    if (const int handle = HitHandle(pt)) {
+        QL_SetCursor(kHandles[handle].cursor);
+        m_designer.m_dragMode = handle;
+    } else {
+        QEle_SetCapture(element);
+    }
+    return 0;
+}
+
+int CElementInteraction::OnMouseMove(CQObject* object, const POINT& pt) {
+    const int result = object->kind == KIND_EDIT || object->kind == KIND_COMBOBOX ? 1 : 0;
+    CQWindow* window = m_designer.Window();
+    if (window && object->client == 0 &&
+        (object->element == window->menuBar || object->element == window->toolBar)) {
+        return 0;
+    }
+    const std::vector<CTObject*>& selection = m_designer.Selection();
+    const int mode = m_designer.m_dragMode;
+    if (selection.size() == 1 && selection.front() == object && mode >= 0) {
+        if (mode == 0) {
+            MoveElement(object, pt);
+        } else {
+            ResizeElement(object, pt);
+        }
+    } else if (selection.size() > 1 && mode == 0) {
+        MoveSelection(pt);
+    } else if (mode < 0 && m_designer.Host().ToolKind() != KIND_POINTER) {
+        QL_SetCursor(QCURSOR_CROSS);
+    } else if (mode < 0 && selection.size() == 1) {
+        if (const int handle = HitHandle(pt)) {
+            QL_SetCursor(kHandles[handle].cursor);
+        }
+    }
+    return result;
+}
+
+// Follows the pointer, kept whole inside the parent.
+void CElementInteraction::MoveElement(CQObject* object, const POINT& pt) {
+    QL_SetCursor(QCURSOR_SIZE_ALL);
+    RECT r;
+    QEle_GetRect(object->element, &r);
+    const SIZE parent = ClientSize(QEle_GetParentEle(object->element));
+    const int w = r.right - r.left;
+    const int h = r.bottom - r.top;
+    int left = std::max(0, r.left + pt.x - m_designer.m_pressPoint.x);
+    int top = std::max(0, r.top + pt.y - m_designer.m_pressPoint.y);
+    if (left + w > parent.cx) {
+        left = std::max(0, parent.cx - w);
+    }
+    if (top + h > parent.cy) {
+        top = std::max(0, parent.cy - h);
+    }
+    if (left == r.left && top == r.top) {
+        return;
+    }
+    m_moved = true;
+    const RECT moved{left, top, left + w, top + h};
+    QEle_SetRect(object->element, &moved);
+    QEle_RedrawEle(m_designer.Canvas());
+    m_designer.MarkModified();
+}
+
+// The dragged edges follow the pointer while the element stays larger than
+// the minimum and inside its parent.
+void CElementInteraction::ResizeElement(CQObject* object, const POINT& pt) {
+    const Handle& handle = kHandles[m_designer.m_dragMode];
+    RECT r;
+    QEle_GetRect(object->element, &r);
+    const SIZE parent = ClientSize(QEle_GetParentEle(object->element));
+    RECT n = r;
+    if (handle.left)
+        n.left = r.left + pt.x;
+    if (handle.top)
+        n.top = r.top + pt.y;
+    if (handle.right)
+        n.right = r.left + pt.x;
+    if (handle.bottom)
+        n.bottom = r.top + pt.y;
+    const bool fits = n.right - n.left > kMinimumSide && n.bottom - n.top > kMinimumSide &&
+                      (!handle.left || n.left >= 0) && (!handle.top || n.top >= 0) &&
+                      (!handle.right || n.right <= parent.cx) &&
+                      (!handle.bottom || n.bottom <= parent.cy);
+    if (!fits ||
+        (n.left == r.left && n.top == r.top && n.right == r.right && n.bottom == r.bottom)) {
+        return;
+    }
+    QEle_SetRect(object->element, &n);
+    m_designer.RecomputeHandles();
+    QEle_RedrawEle(m_designer.Canvas());
+    m_designer.MarkModified();
+}
+
+void CElementInteraction::MoveSelection(const POINT& pt) {
+    const int dx = pt.x - m_designer.m_pressPoint.x;
+    const int dy = pt.y - m_designer.m_pressPoint.y;
+    if (dx == 0 && dy == 0) {
+        return;
+    }
+    for (CTObject* entry : m_designer.Selection()) {
+        if (HELE element = entry->Element()) {
+            RECT r;
+            QEle_GetRect(element, &r);
+            const RECT moved{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
+            QEle_SetRect(element, &moved);
+        }
+    }
+    m_moved = true;
+    QEle_RedrawEle(m_designer.Canvas());
+    m_designer.MarkModified();
+}
+
+int CElementInteraction::OnLButtonUp(CQObject* object, unsigned flags, const POINT& pt) {
+    std::vector<CTObject*>& selection = m_designer.Selection();
+    if (selection.size() > 1 && !KeyHeld(QVK_MENU) && !m_moved && !OnChild(object->element, pt)) {
+        // A click without a drag on one of several selects it alone.
+        selection.clear();
+        m_designer.SelectObject(object);
+    }
+    const bool moved = m_moved;
+    m_moved = false;
+    if (m_designer.m_dragMode != -1) {
+        m_designer.m_dragMode = -1;
+        QEle_ReleaseCapture(object->element);
+        // Stored before a Ctrl copy changes the selection.
+        for (CTObject* entry : selection) {
+            if (entry->kind == KIND_NCCLIENT || entry->kind == KIND_CLIENT || !entry->Element()) {
+                continue;
+            }
+            auto* placed = static_cast<CQObject*>(entry);
+            RECT r;
+            QEle_GetRect(placed->element, &r);
+            placed->left = r.left;
+            placed->top = r.top;
+            placed->width = r.right - r.left;
+            placed->height = r.bottom - r.top;
+        }
+        if (!selection.empty() && selection.back()->Element()) {
+            const auto* shown = static_cast<const CQObject*>(selection.back());
+            if (SelectionPages* pages = m_designer.Host().Pages()) {
+                pages->WritePositionItems(shown->left, shown->top, shown->width, shown->height);
+            }
+        }
+    }
+    if (moved && ((flags & QMK_CONTROL) || KeyHeld(QVK_CONTROL))) {
+        // A Ctrl-drag leaves copies where the originals were dropped.
+        m_commands.Copy();
+        m_commands.Paste();
+        QEle_ReleaseCapture(object->element);
+    }
+    return 0;
+}
+
+int CElementInteraction::OnRButtonUp(CQObject* object, const POINT& pt) {
+    const std::vector<CTObject*>& selection = m_designer.Selection();
+    if (selection.empty() || selection.front() != object) {
+        return 0;
+    }
+    if (object->kind == KIND_PROPERTYPAGE) {
+        HWINDOW main = m_designer.Host().MainWindow();
+        POINT screen = pt;
+        QEle_PointToNCWnd(object->element, &screen);
+        QWnd_ClientToScreen(main, &screen);
+        HMENUX menu = QMenu_Create();
+        QMenu_AddItem(menu, kMenuSettings, L"设置");
+        QMenu_Popup(menu, main, screen.x, screen.y, object->element);
+    }
+    return 1;
+}
+
+// ---------------------------------------------------------------------------
+// The designed window
+
+int CElementInteraction::OnFrameLButtonDown(CQWindow* window, const POINT& pt) {
+    const std::vector<CTObject*>& selection = m_designer.Selection();
+    HELE frame = window->ncClient.element;
+    if (!selection.empty() && selection.front() == &window->ncClient) {
+        const int handle = HitHandle(pt);
+        if (m_designer.m_dragMode < 0 && IsFrameHandle(handle)) {
+            QL_SetCursor(kHandles[handle].cursor);
+            window->resizeMode = handle;
+            QEle_SetCapture(frame);
+            return 1;
+        }
+        if (m_designer.Host().ToolKind() != KIND_POINTER) {
+            PlaceArmedKind(m_designer.Host().RelationView().NCRootItem(), pt, 0);
+            return 1;
+        }
+        return 0;
+    }
+    if (OnChild(frame, pt)) {
+        return 0;
+    }
+    m_designer.SelectNCClient();
+    return 1;
+}
+
+int CElementInteraction::OnFrameMouseMove(CQWindow* window, const POINT& pt) {
+    const int mode = window->resizeMode;
+    if (mode == 0) {
+        const std::vector<CTObject*>& selection = m_designer.Selection();
+        if (m_designer.m_dragMode < 0 && selection.size() == 1 &&
+            selection.front() == &window->ncClient) {
+            if (const int handle = HitHandle(pt); IsFrameHandle(handle)) {
+                QL_SetCursor(kHandles[handle].cursor);
+            }
+        }
+        return 0;
+    }
+    if (m_designer.Host().ToolKind() != KIND_POINTER) {
+        return 0;
+    }
+    HELE frame = window->ncClient.element;
+    RECT r;
+    QEle_GetRect(frame, &r);
+    const bool right = mode == 4 || mode == 5;
+    const bool bottom = mode == 5 || mode == 6;
+    const RECT n{kFrameOrigin, kFrameOrigin, right ? pt.x + kFrameOrigin : r.right,
+                 bottom ? pt.y + kFrameOrigin : r.bottom};
+    if ((right && n.right <= kMinimumFrameEdge) || (bottom && n.bottom <= kMinimumFrameEdge)) {
+        return 1;
+    }
+    QEle_SetRect(frame, &n);
+    m_designer.RecomputeHandles();
+    QEle_RedrawEle(m_designer.Canvas());
+    return 1;
+}
+
+int CElementInteraction::OnFrameLButtonUp(CQWindow* window, const POINT&) {
+    const int mode = window->resizeMode;
+    if (mode == 0) {
+        return 0;
+    }
+    HELE frame = window->ncClient.element;
+    RECT r;
+    QEle_GetRect(frame, &r);
+    if (mode == 4 || mode == 5) {
+        window->width = window->savedWidth = r.right - r.left;
+    }
+    if (mode == 5 || mode == 6) {
+        window->height = window->savedHeight = r.bottom - r.top;
+    }
+    if (SelectionPages* pages = m_designer.Host().Pages()) {
+        pages->WritePositionItems(window->savedLeft, window->savedTop, window->savedWidth,
+                                  window->savedHeight);
+    }
+    QSView_SetSize(m_designer.Canvas(), window->width + 20, window->height + 20);
+    window->resizeMode = 0;
+    QEle_ReleaseCapture(frame);
+    QWnd_RedrawWnd(m_designer.Host().MainWindow());
+    return 1;
+}
+
+int CElementInteraction::OnClientLButtonDown(CQWindow* window, const POINT& pt) {
+    CanvasHost& host = m_designer.Host();
+    const std::vector<CTObject*>& selection = m_designer.Selection();
+    HELE client = window->clientPart.element;
+    const bool first = !selection.empty() && selection.front() == &window->clientPart;
+    if (host.ToolKind() == KIND_POINTER) {
+        if (OnChild(client, pt)) {
+            return 0;
+        }
+        if (!first) {
+            m_designer.SelectClientRoot();
+        }
+        return 1;
+    }
+    if (selection.empty()) {
+        host.DisarmToolbox();
+        QMessageBox(host.MainWindow(), L"请选择要放置到哪个元素之上!", L"Quillo界面库-提示框");
+    } else if (first) {
+        PlaceArmedKind(host.RelationView().ClientRootItem(), pt, 1);
+    }
+    return 1;
+}

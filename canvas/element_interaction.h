@@ -1,0 +1,43 @@
+#pragma once
+// The mouse on the canvas: selecting elements, moving and sizing them by
+// their handles, sizing the designed window, placing the armed toolbox kind.
+
+#include "model/design_objects.h"
+#include "uilib/quillo.h"
+
+class CDesignerView;
+class Placement;
+class KeyboardCommands;
+
+class CElementInteraction : public CQEventMsg {
+  public:
+    CElementInteraction(CDesignerView& designer, Placement& placement, KeyboardCommands& commands)
+        : m_designer(designer), m_placement(placement), m_commands(commands) {}
+
+    // The handlers of a placed element (called when it is attached).
+    void RegisterElement(HELE element, CQObject* object);
+    // The handlers of the designed window's frame and client area.
+    void RegisterWindowParts(CQWindow& window);
+
+  private:
+    int OnLButtonDown(CQObject* object, const POINT& pt);
+    int OnMouseMove(CQObject* object, const POINT& pt);
+    int OnLButtonUp(CQObject* object, unsigned flags, const POINT& pt);
+    int OnRButtonUp(CQObject* object, const POINT& pt);
+    int OnFrameLButtonDown(CQWindow* window, const POINT& pt);
+    int OnFrameMouseMove(CQWindow* window, const POINT& pt);
+    int OnFrameLButtonUp(CQWindow* window, const POINT& pt);
+    int OnClientLButtonDown(CQWindow* window, const POINT& pt);
+
+    // The handle (1 to 8) of the first selected object under `pt`, 0 for none.
+    int HitHandle(const POINT& pt) const;
+    void MoveElement(CQObject* object, const POINT& pt);
+    void ResizeElement(CQObject* object, const POINT& pt);
+    void MoveSelection(const POINT& pt);
+    void PlaceArmedKind(int treeParent, const POINT& pt, int client);
+
+    CDesignerView& m_designer;
+    Placement& m_placement;
+    KeyboardCommands& m_commands;
+    bool m_moved = false;  // the pressed selection moved during this drag
+};

@@ -1,0 +1,178 @@
+#include "canvas/keyboard_commands.h"
+
+#include "canvas/designer_view.h"
+#include "canvas/placement.h"
+#include "canvas/relation_view.h"
+#include "canvas/selection_pages.h"
+
+namespace {
+
+bool CtrlHeld() {
+    return (QL_GetAsyncKeyState(QVK_CONTROL) & 0x8000) != 0;
+}
+
+bool IsWindowPart(const CTObject* object) {
+    return object->kind == KIND_NCCLIENT || object->kind == KIND_CLIENT;
+}
+
+}  // namespace
+
+void KeyboardCommands::OnKeyDown(int virtualKey) {
+    if (CtrlHeld()) {
+        switch (virtualKey) {
+            case QVK_C:
+                Copy();
+                return;
+            case QVK_S:
+                if (m_save)
+                    m_save();
+                return;
+            case QVK_V:
+                Paste();
+                return;
+            default:
+                break;
+        }
+    }
+    switch (virtualKey) {
+        case QVK_LEFT:
+            Nudge(-1, 0);
+            break;
+        case QVK_UP:
+            Nudge(0, -1);
+            break;
+        case QVK_RIGHT:
+            Nudge(1, 0);
+            break;
+        case QVK_DOWN:
+            Nudge(0, 1);
+            break;
+        case QVK_DELETE:
+            Delete();
+            break;
+        default:
+            break;
+    }
+}
+
+bool KeyboardCommands::SelectionIsEditable() const {
+    const std::vector<CTObject*>& selection = m_designer.Selection();
+    if (selection.empty()) {
+        return false;
+    }
+    const CTObject* first = selection.front();
+    if (IsWindowPart(first) || first == m_designer.Page()) {
+        return false;
+    }
+    HELE element = first->Element();
+    return !element || QL_GetObjectType(QEle_GetParentEle(element)) != QOBJ_PROPERTYPAGE;
+}
+
+// Nudging is not an edit that asks to be saved: the modified mark stays.
+void KeyboardCommands::Nudge(int dx, int dy) {
+    if (!SelectionIsEditable()) {
+        return;
+    }
+    CQWindow* window = m_designer.Window();
+    for (CTObject* entry : m_designer.Selection()) {
+        HELE element = entry->Element();
+        if (!element || (window && (element == window->menuBar || element == window->toolBar))) {
+            continue;
+        }
+        auto* object = static_cast<CQObject*>(entry);
+        object->left += dx;
+        object->top += dy;
+        RECT r;
+        QEle_GetRect(element, &r);
+        const RECT moved{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
+        QEle_SetRect(element, &moved);
+    }
+    const CTObject* last = m_designer.Selection().back();
+    if (last->Element()) {
+        const auto* shown = static_cast<const CQObject*>(last);
+        if (SelectionPages* pages = m_designer.Host().Pages()) {
+            pages->WritePositionItems(shown->left, shown->top, shown->width, shown->height);
+        }
+    }
+    m_designer.RecomputeHandles();
+    QEle_RedrawEle(m_designer.Canvas());
+}
+
+void KeyboardCommands::Delete() {
+    if (!SelectionIsEditable()) {
+        return;
+    }
+    std::vector<CTObject*>& selection = m_designer.Selection();
+    if (CQWindow* window = m_designer.Window()) {
+        const CTObject* first = selection.front();
+        if (first == window->menuBarObject || first == window->toolBarObject) {
+            if (first == window->menuBarObject) {
+                window->menuBar = nullptr;
+                window->menuBarObject = nullptr;
+            } else {
+                window->toolBar = nullptr;
+                window->toolBarObject = nullptr;
+            }
+            m_designer.RelayoutWindow();
+        }
+    }
+    // Destroying an element takes it out of the selection; work on a copy.
+    const std::vector<CTObject*> doomed = selection;
+    SelectionPages* pages = m_designer.Host().Pages();
+    for (CTObject* entry : doomed) {
+        if (pages) {
+            pages->ClearLayoutPage();
+        }
+        auto* object = static_cast<CQObject*>(entry);
+        if (HELE element = object->element) {
+            m_designer.DeleteTreeItem(object->treeItem);
+            QEle_Destroy(element);
+        }
+    }
+    selection.clear();
+    m_designer.RecomputeHandles();
+    QWnd_RedrawWnd(m_designer.Host().MainWindow());
+}
+
+void KeyboardCommands::Copy() {
+    m_designer.CopyList() = m_designer.Selection();
+}
+
+// New elements of the copied kinds, with default sizes, where the copies are.
+void KeyboardCommands::Paste() {
+    std::vector<CQObject*> copied;
+    for (CTObject* entry : m_designer.CopyList()) {
+        if (!IsWindowPart(entry) && entry->Element()) {
+            copied.push_back(static_cast<CQObject*>(entry));
+        }
+    }
+    if (copied.empty()) {
+        return;
+    }
+    HELE parentEle = QEle_GetParentEle(copied.front()->element);
+    auto* parent = parentEle ? static_cast<CTObject*>(QEle_GetUserData(parentEle)) : nullptr;
+    CQWindow* window = m_designer.Window();
+    int treeParent = 0;
+    if (parent && parent->kind == KIND_CLIENT && window && parent == &window->clientPart) {
+        treeParent = m_designer.Host().RelationView().ClientRootItem();
+    } else if (parent && !IsWindowPart(parent) && parent->Element()) {
+        treeParent = static_cast<CQObject*>(parent)->treeItem;
+    } else {
+        return;
+    }
+    std::vector<CTObject*>& selection = m_designer.Selection();
+    selection.assign(1, parent);
+    std::vector<CTObject*> pasted;
+    for (CQObject* object : copied) {
+        RECT r;
+        QEle_GetRect(object->element, &r);
+        if (CQObject* placed = m_placement.Place(Placement_KindOf(*object), treeParent,
+                                                 {r.left, r.top}, object->client)) {
+            pasted.push_back(placed);
+        }
+    }
+    selection = pasted;
+    m_designer.Host().DisarmToolbox();
+    m_designer.RecomputeHandles();
+    QWnd_RedrawWnd(m_designer.Host().MainWindow());
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The canvas's keys: nudging the selection by a pixel, deleting it, copying
+// and pasting it, and saving. Ctrl-drag copies through the same copy and paste.
+
+#include <functional>
+
+class CDesignerView;
+class Placement;
+
+class KeyboardCommands {
+  public:
+    // `save` is the main save command (the main window owns it).
+    KeyboardCommands(CDesignerView& designer, Placement& placement, std::function<void()> save)
+        : m_designer(designer), m_placement(placement), m_save(std::move(save)) {}
+
+    // A key that reached the canvas (virtual-key code).
+    void OnKeyDown(int virtualKey);
+
+    void Copy();
+    void Paste();
+    void Delete();
+    void Nudge(int dx, int dy);
+
+  private:
+    // Arrow keys and Delete act on placed elements only, not on the window
+    // parts, the page root or an element sitting directly on a property page.
+    bool SelectionIsEditable() const;
+
+    CDesignerView& m_designer;
+    Placement& m_placement;
+    std::function<void()> m_save;
+};

@@ -1,0 +1,100 @@
+// Moving and sizing with the mouse: clamping at the parent's edges, the
+// minimum size, Ctrl-drag copies and sizing the designed window.
+
+#include "tests/properties/editing_fixture.h"
+
+#include <QColor>
+#include <QImage>
+
+namespace {
+
+using MouseEditing = EditingFixture;
+
+TEST_F(MouseEditing, DragPastTheRightEdgeStopsFlush) {
+    OpenLayout(EditingWindowXml());
+    CQObject* a = Object(L"a");
+    Click(a->element, POINT{30, 12});
+    DragElement(a->element, POINT{30, 12}, POINT{400, 12});
+    EXPECT_EQ(RectOf(a).left, 200 - 60);
+    EXPECT_EQ(a->left, 140);
+    EXPECT_EQ(GridValue(ROW_LEFT), L"140");
+    EXPECT_TRUE(Designer().Modified());
+}
+
+TEST_F(MouseEditing, ResizeTo11Succeeds10IsRefused) {
+    OpenLayout(EditingWindowXml());
+    CQObject* a = Object(L"a");
+    Click(a->element, POINT{30, 12});
+    QTest_Drag(a->element, POINT{57, 22}, POINT{11, 11});  // bottom-right handle
+    QL_ProcessEvents();
+    EXPECT_EQ(a->width, 11);
+    EXPECT_EQ(a->height, 11);
+    QTest_Drag(a->element, POINT{8, 8}, POINT{10, 10});
+    QL_ProcessEvents();
+    EXPECT_EQ(a->width, 11);
+    EXPECT_EQ(RectOf(a).right - RectOf(a).left, 11);
+    EXPECT_EQ(Designer().HandleRects()[4][0].right, 11);
+}
+
+TEST_F(MouseEditing, CtrlDragLeavesADefaultSizeCopyAtTheDrop) {
+    OpenLayout(EditingWindowXml());
+    CQObject* a = Object(L"a");
+    Click(a->element, POINT{30, 12});
+    QTest_SetKeyDown(QVK_CONTROL, true);
+    DragElement(a->element, POINT{30, 12}, POINT{60, 62}, QMK_CONTROL);
+    QTest_SetKeyDown(QVK_CONTROL, false);
+    EXPECT_EQ(a->left, 40);
+    EXPECT_EQ(a->top, 70);
+    ASSERT_EQ(Selection().size(), 1u);
+    auto* copy = static_cast<CQObject*>(Selection().front());
+    EXPECT_NE(copy, a);
+    EXPECT_EQ(copy->kind, KIND_BUTTON);
+    EXPECT_EQ(copy->As<TextRecord>()->text, L"button");
+    EXPECT_EQ(copy->id, L"@ID_NO");
+    EXPECT_EQ(RectOf(copy).left, 40);
+    EXPECT_EQ(RectOf(copy).top, 70);
+    EXPECT_EQ(QEle_GetParentEle(copy->element), Object(L"g")->element);
+}
+
+TEST_F(MouseEditing, WindowResizesByItsCornerButNotBelow91) {
+    OpenLayout(EditingWindowXml());
+    CQWindow& window = Window();
+    Click(window.ncClient.element, POINT{200, 4});
+    QTest_Drag(window.ncClient.element, POINT{397, 297}, POINT{91, 91});
+    QL_ProcessEvents();
+    EXPECT_EQ(window.savedWidth, 91);
+    EXPECT_EQ(window.height, 91);
+    EXPECT_EQ(GridValue(ROW_WIDTH), L"91");
+    QTest_Drag(window.ncClient.element, POINT{88, 88}, POINT{90, 90});
+    QL_ProcessEvents();
+    EXPECT_EQ(window.savedWidth, 91);
+    RECT frame;
+    QEle_GetRect(window.ncClient.element, &frame);
+    EXPECT_EQ(frame.right - frame.left, 91);
+}
+
+TEST_F(MouseEditing, HandlesAreDrawnInTheStatedColoursOverTheCanvas) {
+    OpenLayout(EditingWindowXml());
+    CQObject* a = Object(L"a");
+    CQObject* b = Object(L"b");
+    Click(a->element, POINT{30, 12});
+    Click(b->element, POINT{30, 12}, true);
+    QL_ProcessEvents();
+    const std::filesystem::path shot = InstallDir() / "handles.png";
+    ASSERT_TRUE(QTest_GrabWindow(Main().Window(), shot.wstring()));
+    const QImage image(QString::fromStdString(shot.string()));
+    ASSERT_FALSE(image.isNull());
+    // Handle 1 (top-left, 5 x 5) of each button, in main-window coordinates.
+    auto corner = [&](const CQObject* object) {
+        POINT pt{0, 0};
+        QEle_PointToNCWnd(object->element, &pt);
+        return pt;
+    };
+    const POINT primary = corner(b);
+    const POINT other = corner(a);
+    EXPECT_EQ(image.pixelColor(primary.x + 2, primary.y + 2), QColor(39, 135, 194));
+    EXPECT_EQ(image.pixelColor(other.x, other.y + 2), QColor(88, 88, 88));
+    EXPECT_NE(image.pixelColor(other.x + 2, other.y + 2), QColor(88, 88, 88));
+}
+
+}  // namespace
