@@ -5,23 +5,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// Label and pane-group rows have no boxes, and so no room left for them.
-bool HasBoxes(int kind) {
-    return kind != KIND_PROPERTYPAGE_LABEL && kind != KIND_PANE_GROUP;
-}
-
-std::wstring RowText(const CQObject& object) {
-    std::wstring text = Kind_TreeLabel(object.kind, object.id);
-    if (!HasBoxes(object.kind)) {
-        text.erase(0, text.find_first_not_of(L' '));
-    }
-    return text;
-}
-
-}  // namespace
-
 void CRelationView::Setup(HELE relationPane, CDesignerView& designer) {
     m_designer = &designer;
     m_hTree = QTree_Create(10, 10, 100, 100, relationPane);
@@ -35,9 +18,10 @@ int CRelationView::InsertRootItem(const std::wstring& text) {
 }
 
 int CRelationView::InsertObjectItem(int parentItem, CQObject* object) {
-    const int item = QTree_InsertItem(m_hTree, RowText(*object), parentItem);
+    const int item =
+        QTree_InsertItem(m_hTree, Kind_TreeLabel(object->kind, object->id), parentItem);
     QTree_SetItemData(m_hTree, item, object);
-    if (!HasBoxes(object->kind)) {
+    if (!Kind_HasRelationBoxes(object->kind)) {
         return item;
     }
     HELE lock = QCheck_Create(0, 0, 20, 20, L"锁定", nullptr);

@@ -133,11 +133,17 @@ std::wstring Kind_StyleName(int code) {
     return k ? k->name : L"";
 }
 
+bool Kind_HasRelationBoxes(int code) {
+    return code != KIND_PROPERTYPAGE_LABEL && code != KIND_PANE_GROUP;
+}
+
 std::wstring Kind_TreeLabel(int code, const std::wstring& id) {
     const ElementKind* k = Kind_Find(code);
     if (!k || !k->inRelationTree)
         return L"";
-    return L"        " + std::wstring(k->name) + L"(ID:" + id + L")";
+    std::wstring label = std::wstring(k->name) + L"(ID:" + id + L")";
+    // The blanks leave room for the two check boxes.
+    return Kind_HasRelationBoxes(code) ? L"        " + label : label;
 }
 
 HELE Kind_CreateLiveElement(int code, const LiveElementSpec& spec) {

@@ -89,6 +89,9 @@ std::wstring Kind_StyleName(int code);
 // Relation-tree row text: eight blanks (room for the row's two check boxes),
 // then e.g. "button(ID:ok)". Empty for a kind without a tree row.
 std::wstring Kind_TreeLabel(int code, const std::wstring& id);
+// Element rows of the relation tree carry the "锁定" and "隐藏" boxes; label
+// and pane-group rows do not.
+bool Kind_HasRelationBoxes(int code);
 
 // Makes the live element of `code` (a vertical bar for 101-103); none for a
 // kind that has no live element of its own.

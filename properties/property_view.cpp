@@ -35,15 +35,6 @@ bool HasValueAfterCommon(int kind) {
     }
 }
 
-// Relation-tree label: rows with the two boxes keep the blank prefix.
-std::wstring TreeLabel(const CQObject& object) {
-    std::wstring label = Kind_TreeLabel(object.kind, object.id);
-    if (object.kind == KIND_PROPERTYPAGE_LABEL || object.kind == KIND_PANE_GROUP) {
-        label.erase(0, label.find_first_not_of(L' '));
-    }
-    return label;
-}
-
 bool AltHeld() {
     return (QL_GetAsyncKeyState(QVK_MENU) & 0x8000) != 0;
 }
@@ -454,7 +445,8 @@ bool CPropertyView::ApplyCommonItem(CQObject& object, PageRow row, const std::ws
         }
         case ROW_ID:
             object.id = value;
-            QTree_SetItemText(m_relations->Tree(), object.treeItem, TreeLabel(object));
+            QTree_SetItemText(m_relations->Tree(), object.treeItem,
+                              Kind_TreeLabel(object.kind, object.id));
             return true;
         case ROW_STYLE_CLASS:
             object.styleClass = value;

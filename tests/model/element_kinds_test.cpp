@@ -59,10 +59,10 @@ TEST(ElementKinds, NamesHintsAndTreeLabels) {
         {20, L"element", L"element -基础元素", L"        element(ID:ok)"},
         {21, L"button", L"button - 按钮", L"        button(ID:ok)"},
         {42, L"propertyGrid", L"propertyGrid - 属性网格", L"        propertyGrid(ID:ok)"},
-        {62, L"propertyPageLabel", L"", L"        propertyPageLabel(ID:ok)"},
+        {62, L"propertyPageLabel", L"", L"propertyPageLabel(ID:ok)"},
         {101, L"scrollBar", L"scrollBar(垂直) - 滚动条", L"        scrollBar(ID:ok)"},
         {103, L"progressBar", L"progressBar(垂直) - 进度条", L"        progressBar(ID:ok)"},
-        {104, L"paneGroup", L"paneGroup - 窗格组", L"        paneGroup(ID:ok)"},
+        {104, L"paneGroup", L"paneGroup - 窗格组", L"paneGroup(ID:ok)"},
         {105, L"client", L"Client - 客户区", L""},
         {0, L"", L"指针", L""},
         {25, L"", L"", L""},  // unused code
