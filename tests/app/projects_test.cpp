@@ -1,0 +1,81 @@
+// Projects listed in the designer's configuration, as the designer starts
+// with them and writes them back.
+
+#include "app/main_menu.h"
+#include "project/data_registry.h"
+#include "tests/project/test_files.h"
+#include "tests/support/designer_fixture.h"
+
+namespace {
+
+class ProjectsTest : public DesignerFixture {
+  protected:
+    // Three projects "a", "b", "c" on disk; the configuration marks the
+    // second and the third open and keeps a declaration and a comment.
+    void WriteThreeProjects() {
+        std::string entries;
+        for (const char* name : {"a", "b", "c"}) {
+            auto dir = InstallDir() / "projects" / name;
+            WriteGbFile((dir / "main.xml").wstring(), "<?xml version=\"1.0\" ?>\n<window />\n");
+            WriteGbFile((dir / (std::string(name) + ".qlproj")).wstring(),
+                        ProjectFileText(name, {".\\main.xml"}, {".\\s.css"}, {".\\r.res"}));
+            std::string open = name == std::string("a") ? "" : " open=\"true\"";
+            entries += "<project name=\"" + std::string(name) + "\" fullPath=\"" +
+                       (dir / (std::string(name) + ".qlproj")).string() + "\"" + open + " />\n";
+        }
+        WriteGbFile(ConfigFile().wstring(),
+                    "<?xml version=\"1.0\" encoding=\"gb2312\" ?>\n"
+                    "<!--projects of this designer-->\n" +
+                        entries);
+    }
+
+    std::vector<int> Children(int parent) const {
+        HELE tree = const_cast<ProjectsTest*>(this)->Main().FileView().Tree();
+        std::vector<int> items;
+        for (int item = parent == 0 ? QTree_GetFirstItem(tree) : QTree_GetChildItem(tree, parent);
+             item > 0; item = QTree_GetNextSiblingItem(tree, item)) {
+            items.push_back(item);
+        }
+        return items;
+    }
+};
+
+TEST_F(ProjectsTest, OnlyTheFirstOpenProjectIsActivatedAndTheConfigurationKeepsItsNodes) {
+    WriteThreeProjects();
+    StartDesigner();
+    HELE tree = Main().FileView().Tree();
+    std::vector<int> projects = Children(0);
+    ASSERT_EQ(projects.size(), 3u);
+    EXPECT_EQ(QTree_GetItemImage(tree, projects[0]), 0);
+    EXPECT_EQ(QTree_GetItemImage(tree, projects[1]), 1);
+    EXPECT_EQ(QTree_GetItemImage(tree, projects[2]), 0);
+    EXPECT_TRUE(Children(projects[0]).empty());
+    EXPECT_TRUE(Children(projects[2]).empty());
+    std::vector<int> folders = Children(projects[1]);
+    ASSERT_EQ(folders.size(), 3u);
+    const wchar_t* files[] = {L"main.xml", L"s.css", L"r.res"};
+    for (int i = 0; i < 3; ++i) {
+        std::vector<int> rows = Children(folders[i]);
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(QTree_GetItemText(tree, rows[0]), files[i]);
+    }
+
+    QTest_DoubleClickTreeItem(tree, projects[0]);
+    QL_ProcessEvents();
+    EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{L"请先关闭当前打开的项目!"});
+
+    // Closing the project writes its mark; the declaration and comment stay.
+    ChooseMainMenu(MENU_CLOSE_PROJECT);
+    EXPECT_EQ(Data_GetActiveProject(), nullptr);
+    std::string config = ReadGbFile(ConfigFile().wstring());
+    EXPECT_EQ(
+        config.rfind(
+            "<?xml version=\"1.0\" encoding=\"gb2312\" ?>\n<!--projects of this designer-->\n", 0),
+        0u)
+        << config;
+    EXPECT_NE(config.find("name=\"b\""), std::string::npos);
+    EXPECT_NE(config.find("open=\"false\""), std::string::npos);
+    EXPECT_NE(config.find("name=\"c\" fullPath"), std::string::npos);
+}
+
+}  // namespace
