@@ -22,7 +22,14 @@ PPageLabel::PPageLabel(QWidget* parent) : QAbstractButton(parent) {
 }
 
 QSize PPageLabel::sizeHint() const {
-    return QSize(fontMetrics().horizontalAdvance(text()) + kTextPadding, height());
+    // As wide as the style draws a tab with this text, so the text is never clipped.
+    QStyleOptionTab opt;
+    opt.initFrom(this);
+    opt.text = text();
+    opt.shape = QTabBar::RoundedNorth;
+    QSize textSize(fontMetrics().horizontalAdvance(text()) + kTextPadding, height());
+    return QSize(style()->sizeFromContents(QStyle::CT_TabBarTab, &opt, textSize, this).width(),
+                 height());
 }
 
 void PPageLabel::paintEvent(QPaintEvent*) {
