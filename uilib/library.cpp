@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
@@ -75,6 +76,8 @@ bool QInitQuillo(int /*flags*/) {
         static char name[] = "quillo";
         static char* argv[] = {name, nullptr};
         new QApplication(argc, argv);
+        // Calendars and date fields speak the language of the interface.
+        QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
     }
     static bool filterInstalled = false;
     if (!filterInstalled) {

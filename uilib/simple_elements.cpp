@@ -8,7 +8,10 @@
 #include <QColorDialog>
 #include <QDateTimeEdit>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QToolButton>
 
 namespace {
@@ -35,7 +38,14 @@ void ShowColor(HELE chooser) {
         return;
     }
     const QColor c = QColorFrom(st->color);
-    button->setStyleSheet(QStringLiteral("background-color: %1;").arg(c.name()));
+    QPixmap swatch(14, 14);
+    swatch.fill(c);
+    QPainter painter(&swatch);
+    painter.setPen(QColor(128, 128, 128));
+    painter.drawRect(swatch.rect().adjusted(0, 0, -1, -1));
+    painter.end();
+    button->setIcon(QIcon(swatch));
+    button->setText(c.name().toUpper());
     button->setAccessibleName(c.name().toUpper());
 }
 
@@ -97,7 +107,12 @@ void QPic_SetImage(HELE pic, HIMAGE image) {
 }
 
 HELE QMonthCal_Create(int x, int y, int cx, int cy, QParent parent) {
-    return QEle_Wrap(MakeWidget<QCalendarWidget>(parent), QOBJ_MONTHCAL, parent, x, y, cx, cy);
+    auto* calendar = MakeWidget<QCalendarWidget>(parent);
+    if (calendar) {
+        calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+        calendar->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+    }
+    return QEle_Wrap(calendar, QOBJ_MONTHCAL, parent, x, y, cx, cy);
 }
 
 HELE QDateTime_Create(int x, int y, int cx, int cy, QParent parent) {
@@ -110,6 +125,9 @@ HELE QDateTime_Create(int x, int y, int cx, int cy, QParent parent) {
 
 HELE QCHColor_Create(int x, int y, int cx, int cy, QParent parent) {
     auto* button = MakeWidget<QToolButton>(parent);
+    if (button) {
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    }
     HELE ele = QEle_Wrap(button, QOBJ_CHOOSECOLOR, parent, x, y, cx, cy);
     ele->extra = std::make_unique<ColorState>();
     ShowColor(ele);

@@ -71,6 +71,10 @@ HELE QToolBar_Create(int x, int y, int cx, int cy, QParent parent) {
     }
     if (frame) {
         frame->addToolBar(Qt::TopToolBarArea, bar);  // the frame's own tool bar
+    } else if (bar) {
+        // A tool bar placed inside a window stands out from what it lies on.
+        bar->setStyleSheet(
+            QStringLiteral("QToolBar { background: #F4F5F7; border: 1px solid #B4B8BE; }"));
     }
     HELE ele = QEle_Wrap(bar, QOBJ_TOOLBAR, parent, x, y, cx, cy);
     ele->extra = std::make_unique<ToolBarState>();

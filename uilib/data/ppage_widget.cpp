@@ -4,8 +4,6 @@
 
 #include <QEvent>
 #include <QPainter>
-#include <QStyleOptionTab>
-#include <QTabBar>
 #include <QToolButton>
 
 #include <algorithm>
@@ -22,27 +20,23 @@ PPageLabel::PPageLabel(QWidget* parent) : QAbstractButton(parent) {
 }
 
 QSize PPageLabel::sizeHint() const {
-    // As wide as the style draws a tab with this text, so the text is never clipped.
-    QStyleOptionTab opt;
-    opt.initFrom(this);
-    opt.text = text();
-    opt.shape = QTabBar::RoundedNorth;
-    QSize textSize(fontMetrics().horizontalAdvance(text()) + kTextPadding, height());
-    return QSize(style()->sizeFromContents(QStyle::CT_TabBarTab, &opt, textSize, this).width(),
-                 height());
+    return QSize(fontMetrics().horizontalAdvance(text()) + kTextPadding, height());
 }
 
+// A flat tab: the selected label joins the page below it.
 void PPageLabel::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    QStyleOptionTab opt;
-    opt.initFrom(this);
-    opt.text = text();
-    opt.shape = QTabBar::RoundedNorth;
-    opt.position = QStyleOptionTab::OnlyOneTab;
-    if (isChecked()) {
-        opt.state |= QStyle::State_Selected;
+    const QRect r = rect().adjusted(0, 0, -1, 0);
+    p.fillRect(r, isChecked() ? palette().base().color() : palette().button().color());
+    p.setPen(QColor(160, 160, 160));
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.drawLine(r.topRight(), r.bottomRight());
+    if (!isChecked()) {
+        p.drawLine(r.bottomLeft(), r.bottomRight());
     }
-    style()->drawControl(QStyle::CE_TabBarTab, &opt, &p, this);
+    p.setPen(palette().windowText().color());
+    p.drawText(rect(), Qt::AlignCenter, text());
 }
 
 PPageWidget::PPageWidget(QWidget* parent)
