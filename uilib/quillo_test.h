@@ -94,5 +94,7 @@ HELE QTest_FrameToolBar(HWINDOW frame);
 std::wstring QTest_ToolTip(HELE ele);
 bool QTest_HasIcon(HELE btn);
 int QTest_Cursor();  // last cursor id set
+// Resizes the window's client area as a user does by dragging its border.
+void QTest_ResizeWindow(HWINDOW wnd, int cx, int cy);
 // Renders the window into a PNG file (for screenshots from tests and tools).
 bool QTest_GrabWindow(HWINDOW wnd, const std::wstring& pngPath);

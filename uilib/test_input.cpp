@@ -220,3 +220,10 @@ bool QTest_GrabWindow(HWINDOW wnd, const std::wstring& pngPath) {
     QL_ProcessEvents();
     return wnd->widget->grab().save(QStr(pngPath), "PNG");
 }
+
+void QTest_ResizeWindow(HWINDOW wnd, int cx, int cy) {
+    if (QWnd_IsAlive(wnd) && wnd->widget) {
+        wnd->widget->resize(cx, cy);
+        QL_ProcessEvents();
+    }
+}

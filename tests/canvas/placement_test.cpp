@@ -90,3 +90,23 @@ TEST_F(Placing, PanesGoOnlyIntoFrameWindows) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Placing, ACanvasNarrowerThanTheElementRefusesItWithNoRoomLeft) {
+    OpenLayout(EditingWindowXml());
+    QTest_ResizeWindow(Main().Window(), 420, 600);
+    RECT view;
+    QSView_GetViewRect(Designer().Canvas(), &view);
+    ASSERT_LT(view.right - view.left, 200) << "the canvas did not get narrow";
+    HELE client = Window().clientPart.element;
+    Click(client, POINT{300, 240});
+    Arm(KIND_MONTHCAL);
+    const int rows = TreeRowCount(Main());
+    Click(client, POINT{5, 200});
+    EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{L"空间不足"});
+    EXPECT_EQ(QTest_MessageBoxes().back().caption, L"Quillo界面库-提示框");
+    EXPECT_EQ(TreeRowCount(Main()), rows);
+}
+
+}  // namespace

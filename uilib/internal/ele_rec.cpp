@@ -237,6 +237,12 @@ void QEle_WatchWidget(HELE ele, QWidget* w) {
 void QEle_AttachWidget(HELE ele, QWidget* w) {
     ele->widget = w;
     QEle_WatchWidget(ele, w);
+    // Polished now rather than through the request Qt queues for every new
+    // widget: a button handling that request queues a layout request for its
+    // parent, and queuing scans the whole queue, so a layout of thousands of
+    // elements would take quadratic time to show.
+    w->ensurePolished();
+    QCoreApplication::removePostedEvents(w, QEvent::PolishRequest);
     w->setGeometry(QRectFrom(ele->rect));
     w->setEnabled(ele->enabled);
     if (!ele->toolTip.empty() && ele->toolTipsOn) {
