@@ -22,16 +22,6 @@ QWidget* WindowWidget(HELE ele) {
     return QWnd_IsAlive(ele->window) ? ele->window->widget.data() : nullptr;
 }
 
-void Detach(HELE ele) {
-    auto drop = [ele](std::vector<HELE>& list) {
-        list.erase(std::remove(list.begin(), list.end(), ele), list.end());
-    };
-    if (QEle_IsAlive(ele->parent)) {
-        drop(ele->parent->children);
-    } else if (QWnd_IsAlive(ele->window)) {
-        drop(ele->window->topElements);
-    }
-}
 
 void ApplyColours(HELE ele) {
     QWidget* w = ele->widget;
@@ -67,7 +57,7 @@ void QEle_Destroy(HELE ele) {
         QEle_Destroy(child);
     }
     QEle_RaiseEvent(ele, QEVENT_DESTROY, 0);
-    Detach(ele);
+    QEle_DetachRecord(ele);
     QEle_ReleaseCapture(ele);
     ele->alive = false;
     if (QWidget* w = ele->widget) {
@@ -379,4 +369,15 @@ HELE QEle_HitChildEle(HELE ele, const POINT* pt) {
         }
     }
     return nullptr;
+}
+
+void QEle_DetachRecord(HELE ele) {
+    auto drop = [ele](std::vector<HELE>& list) {
+        list.erase(std::remove(list.begin(), list.end(), ele), list.end());
+    };
+    if (QEle_IsAlive(ele->parent)) {
+        drop(ele->parent->children);
+    } else if (QWnd_IsAlive(ele->window)) {
+        drop(ele->window->topElements);
+    }
 }

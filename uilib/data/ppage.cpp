@@ -37,14 +37,7 @@ void SetWindow(HELE ele, HWINDOW window) {
 // Moves `ele` (record and widget) under `parent`.
 void Adopt(HELE parent, HELE ele) {
     if (ele->parent != parent) {
-        auto drop = [ele](std::vector<HELE>& list) {
-            list.erase(std::remove(list.begin(), list.end(), ele), list.end());
-        };
-        if (QEle_IsAlive(ele->parent)) {
-            drop(ele->parent->children);
-        } else if (QWnd_IsAlive(ele->window)) {
-            drop(ele->window->topElements);
-        }
+        QEle_DetachRecord(ele);
         ele->parent = parent;
         parent->children.push_back(ele);
         SetWindow(ele, parent->window);

@@ -53,6 +53,8 @@ class QEleInputFilter : public QObject {
                 return Mouse(ele, w, static_cast<QMouseEvent*>(event));
             case QEvent::Paint:
                 return Paint(ele, w, static_cast<QPaintEvent*>(event));
+            case QEvent::PolishRequest:
+                return Polish(w);
             case QEvent::Resize:
                 if (w == ele->widget) {
                     QEle_RaiseEvent(ele, QEVENT_SIZE, 0);
@@ -100,6 +102,15 @@ class QEleInputFilter : public QObject {
         int result = QEle_DeliverMouse(target, message, flags, POINT{p.x(), p.y()});
         // While captured, input belongs to the capturing element alone.
         return result == 1 || target != ele;
+    }
+
+    // Qt queues a polish request for every new widget; a button handling it
+    // queues a layout request for its parent, and each queuing scans the
+    // whole queue, so showing thousands of new elements took quadratic time.
+    // The request is dealt with here unless a Qt layout needs the news.
+    static bool Polish(QWidget* w) {
+        w->ensurePolished();
+        return !w->parentWidget() || !w->parentWidget()->layout();
     }
 
     static bool Paint(HELE ele, QWidget* w, QPaintEvent* e) {
@@ -237,12 +248,6 @@ void QEle_WatchWidget(HELE ele, QWidget* w) {
 void QEle_AttachWidget(HELE ele, QWidget* w) {
     ele->widget = w;
     QEle_WatchWidget(ele, w);
-    // Polished now rather than through the request Qt queues for every new
-    // widget: a button handling that request queues a layout request for its
-    // parent, and queuing scans the whole queue, so a layout of thousands of
-    // elements would take quadratic time to show.
-    w->ensurePolished();
-    QCoreApplication::removePostedEvents(w, QEvent::PolishRequest);
     w->setGeometry(QRectFrom(ele->rect));
     w->setEnabled(ele->enabled);
     if (!ele->toolTip.empty() && ele->toolTipsOn) {

@@ -114,6 +114,8 @@ HELE QEle_Wrap(QWidget* w, int type, QParent parent, RECT rect);
 HELE QEle_Wrap(QWidget* w, int type, QParent parent, int x, int y, int cx, int cy);
 // Input on `w` (a part of ele's widget, e.g. a viewport) reaches ele's handlers.
 void QEle_WatchWidget(HELE ele, QWidget* w);
+// Takes the record out of its parent's (or window's) list of children.
+void QEle_DetachRecord(HELE ele);
 // Makes a widgetless element a child of `host`, which draws it.
 void QEle_AdoptWidgetless(HELE host, HELE ele);
 // Called after a widget is created for an element made without one (tool-bar
