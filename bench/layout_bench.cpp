@@ -5,12 +5,14 @@
 //
 //   layout_bench [elements...]   (default: 500 1000 2000 4000 8000)
 
+#include "bench/bench_support.h"
 #include "canvas/canvas_host.h"
 #include "canvas/designer_view.h"
 #include "canvas/relation_view.h"
 #include "project/data_registry.h"
 #include "xmldoc/xml_document.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -25,7 +27,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kStylesPerFile = 1000;
+constexpr int kRuns = 3;
 
 class BenchHost : public CanvasHost {
   public:
@@ -43,10 +45,6 @@ class BenchHost : public CanvasHost {
     HELE layoutPane = nullptr;
     CRelationView relation;
 };
-
-double Seconds(std::chrono::steady_clock::time_point since) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
 
 long ResidentKb() {
     long pages = 0, resident = 0;
@@ -70,43 +68,78 @@ long PeakKb() {
     return peak;
 }
 
-void WriteStyles(const fs::path& path, int offset) {
-    std::ofstream out(path);
-    out << "<?xml version=\"1.0\" encoding=\"gb2312\" ?>\n<style>\n";
-    for (int i = 0; i < kStylesPerFile; ++i) {
-        out << "    <button type=\"id\" id=\"b" << (offset + i) << "\" name=\"s" << (offset + i)
-            << "\" bkColor=\"#FFFFFF\" />\n";
-    }
-    out << "</style>\n";
+// The generated layout: buttons in group boxes of ten, so the tree has depth.
+// The floor creates bare elements with the same nesting and geometry.
+struct Placed {
+    int left, top, width, height;
+};
+Placed GroupAt(int group) {
+    return {(group % 8) * 110, (group / 8 % 6) * 110, 100, 100};
+}
+Placed ButtonAt(int index) {
+    return {index * 5, index * 8, 60, 25};
 }
 
-// Buttons in group boxes of ten, so the tree has depth.
+template <class OnGroup, class OnButton, class OnGroupEnd>
+void ForEachElement(int elements, OnGroup onGroup, OnButton onButton, OnGroupEnd onGroupEnd) {
+    int written = 0;
+    for (int group = 0; written < elements; ++group) {
+        onGroup(group, GroupAt(group));
+        ++written;
+        for (int i = 0; i < 10 && written < elements; ++i, ++written) {
+            onButton(written, ButtonAt(i));
+        }
+        onGroupEnd();
+    }
+}
+
 void WriteLayout(const fs::path& path, int elements) {
     std::ofstream out(path);
     out << "<?xml version=\"1.0\" encoding=\"gb2312\" ?>\n<window left=\"0\" top=\"0\" "
            "width=\"900\" "
            "height=\"700\">\n    <NCClient />\n    <client>\n";
-    int written = 0;
-    for (int group = 0; written < elements; ++group) {
-        out << "        <groupBox id=\"g" << group << "\" left=\"" << (group % 8) * 110
-            << "\" top=\"" << (group / 8 % 6) * 110
-            << "\" width=\"100\" height=\"100\" value=\"grp\">\n";
-        ++written;
-        for (int i = 0; i < 10 && written < elements; ++i, ++written) {
-            out << "            <button id=\"b" << written % (2 * kStylesPerFile) << "\" left=\""
-                << i * 5 << "\" top=\"" << i * 8
-                << "\" width=\"60\" height=\"25\" value=\"ok\" />\n";
-        }
-        out << "        </groupBox>\n";
-    }
+    auto attrs = [&out](const Placed& p) {
+        out << "left=\"" << p.left << "\" top=\"" << p.top << "\" width=\"" << p.width
+            << "\" height=\"" << p.height << "\"";
+    };
+    ForEachElement(
+        elements,
+        [&](int group, const Placed& p) {
+            out << "        <groupBox id=\"g" << group << "\" ";
+            attrs(p);
+            out << " value=\"grp\">\n";
+        },
+        [&](int index, const Placed& p) {
+            out << "            <button id=\"b" << index % (2 * kStylesPerFile) << "\" ";
+            attrs(p);
+            out << " value=\"ok\" />\n";
+        },
+        [&] { out << "        </groupBox>\n"; });
     out << "    </client>\n    <reference />\n</window>\n";
+}
+
+// Bare elements in the same tree and places as the layout's elements, inside
+// a frame and client of the layout window's size.
+HELE CreateBareElements(HELE canvas, int elements) {
+    HELE frame = QEle_Create(10, 10, 900, 700, canvas);
+    QEle_ShowEle(frame, false);  // shown once, complete: the cheapest way to show many
+    HELE client = QEle_Create(8, 36, 884, 656, frame);
+    HELE group = nullptr;
+    ForEachElement(
+        elements,
+        [&](int, const Placed& p) {
+            group = QEle_Create(p.left, p.top, p.width, p.height, client);
+        },
+        [&](int, const Placed& p) { QEle_Create(p.left, p.top, p.width, p.height, group); }, [] {});
+    QEle_ShowEle(frame, true);
+    return frame;
 }
 
 struct Figures {
     double open, openFloor, save, saveFloor, kbPerElement;
 };
 
-Figures Run(BenchHost& host, CDesignerView& designer, const fs::path& dir, int elements) {
+Figures Run(CDesignerView& designer, const fs::path& dir, int elements) {
     const fs::path file = dir / ("layout" + std::to_string(elements) + ".xml");
     WriteLayout(file, elements);
     LayoutData layout;
@@ -124,12 +157,9 @@ Figures Run(BenchHost& host, CDesignerView& designer, const fs::path& dir, int e
         tinyxml2::XMLDocument doc;
         doc.LoadFile(p.c_str());
     }
-    HELE holder = QEle_Create(0, 0, 900, 700, designer.CanvasView());
-    for (int i = 0; i < elements; ++i) {
-        QEle_Create(i % 800, i % 600, 60, 25, holder);
-    }
+    HELE holder = CreateBareElements(designer.CanvasView(), elements);
     QL_ProcessEvents();
-    f.openFloor = Seconds(start);
+    f.openFloor = Bench_Seconds(start);
     QEle_Destroy(holder);
     QL_ProcessEvents();
 
@@ -140,7 +170,7 @@ Figures Run(BenchHost& host, CDesignerView& designer, const fs::path& dir, int e
         std::exit(1);
     }
     QL_ProcessEvents();
-    f.open = Seconds(start);
+    f.open = Bench_Seconds(start);
     f.kbPerElement = static_cast<double>(ResidentKb() - before) / elements;
 
     start = std::chrono::steady_clock::now();
@@ -148,14 +178,14 @@ Figures Run(BenchHost& host, CDesignerView& designer, const fs::path& dir, int e
         std::fprintf(stderr, "save failed\n");
         std::exit(1);
     }
-    f.save = Seconds(start);
+    f.save = Bench_Seconds(start);
 
     // Floor: print and write the same document.
     XmlDocument saved;
     saved.LoadFile(file.wstring());
     start = std::chrono::steady_clock::now();
     saved.SaveFile((dir / "copy.xml").wstring());
-    f.saveFloor = Seconds(start);
+    f.saveFloor = Bench_Seconds(start);
 
     designer.CloseLayout();
     QL_ProcessEvents();
@@ -176,8 +206,8 @@ int main(int argc, char** argv) {
     QInitQuillo(0);
     char pattern[] = "/tmp/quillo-bench-XXXXXX";
     const fs::path dir = mkdtemp(pattern);
-    WriteStyles(dir / "a.css", 0);
-    WriteStyles(dir / "b.css", kStylesPerFile);
+    Bench_WriteStyles(dir / "a.css", 0);
+    Bench_WriteStyles(dir / "b.css", kStylesPerFile);
 
     ProjectData project;
     project.directory = dir.wstring();
@@ -200,7 +230,15 @@ int main(int argc, char** argv) {
                 "save s", "floor s", "ratio", "KB/elem", "open x/2x");
     double previousOpen = 0;
     for (int n : sizes) {
-        const Figures f = Run(host, designer, dir, n);
+        // The best of a few runs: the machine's other load only ever adds time.
+        Figures f = Run(designer, dir, n);
+        for (int again = 1; again < kRuns; ++again) {
+            const Figures next = Run(designer, dir, n);
+            f.open = std::min(f.open, next.open);
+            f.openFloor = std::min(f.openFloor, next.openFloor);
+            f.save = std::min(f.save, next.save);
+            f.saveFloor = std::min(f.saveFloor, next.saveFloor);
+        }
         std::printf("%8d %9.4f %9.4f %6.2f %9.4f %9.4f %6.2f %9.2f", n, f.open, f.openFloor,
                     f.open / f.openFloor, f.save, f.saveFloor, f.save / f.saveFloor,
                     f.kbPerElement);

@@ -33,7 +33,11 @@ class LayoutReader {
             return false;
         }
         styles_.Load(styleFiles);
-        return out_.layoutKind == kLayoutPage ? ReadPage(*root, file) : ReadWindow(*root, file);
+        if (!(out_.layoutKind == kLayoutPage ? ReadPage(*root, file) : ReadWindow(*root, file))) {
+            return false;
+        }
+        QEle_ShowEle(RootElement(), true);
+        return true;
     }
 
     // Takes away what a failed read built: elements (and with them their
@@ -54,6 +58,13 @@ class LayoutReader {
     }
 
   private:
+    HELE RootElement() const {
+        return out_.window ? out_.window->ncClient.element : out_.page->element;
+    }
+
+    // The root stays hidden while its elements are built and is shown once at
+    // the end: every element shown inside a visible parent makes Qt queue a
+    // layout request, and each queuing scans the whole queue.
     bool ReadWindow(const XMLElement& root, const std::wstring& file) {
         out_.window = std::make_unique<CQWindow>(out_.layoutKind);
         CQWindow& window = *out_.window;
@@ -67,6 +78,7 @@ class LayoutReader {
         out_.ncRootItem = canvas_.InsertRootItem(L"非客户区");
         out_.clientRootItem = canvas_.InsertRootItem(L"客户区");
         window.BuildParts(canvas_.CanvasView());
+        QEle_ShowEle(window.ncClient.element, false);
         return ReadChildren(root, window.clientPart.element, out_.clientRootItem, 1);
     }
 
@@ -90,6 +102,7 @@ class LayoutReader {
             return false;
         }
         out_.page = page;
+        QEle_ShowEle(page->element, false);
         page->left = left;
         page->top = top;
         page->file = file;

@@ -1,0 +1,261 @@
+// Times editing in a layout of 2,000 elements, driven through the designer's
+// own handlers by real input events, beside floors measured in the same run:
+//   - selecting an element (both property pages rebuilt) against rebuilding
+//     the same grid items directly;
+//   - Alt-selecting siblings one by one, aligning them and moving them by an
+//     arrow key, against moving the same widgets directly.
+//
+//   editing_bench [siblings...]   (default: 250 500 1000)
+
+#include "app/main_wnd.h"
+#include "bench/bench_support.h"
+#include "uilib/data/pgrid_widget.h"
+#include "uilib/internal/ele_rec.h"
+#include "uilib/quillo_test.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kElements = 2000;
+constexpr int kSiblings = 1000;  // buttons straight in the client area
+constexpr int kColumns = 40;
+constexpr int kSelections = 40;
+
+void WriteFile(const fs::path& path, const std::string& utf8) {
+    std::ofstream(path, std::ios::binary) << utf8;
+}
+
+// kSiblings small buttons on a grid in the client area, the rest as group
+// boxes of nine buttons beside them.
+std::string LayoutXml() {
+    std::string xml =
+        "#include \".\\a.css\"#include \".\\b.css\"<?xml version=\"1.0\" encoding=\"gb2312\" "
+        "?>\n<window width=\"1800\" height=\"760\">\n<client>\n";
+    auto button = [&xml](int index, int left, int top) {
+        xml += "<button id=\"b" + std::to_string(index % (2 * kStylesPerFile)) + "\" left=\"" +
+               std::to_string(left) + "\" top=\"" + std::to_string(top) +
+               "\" width=\"20\" height=\"20\" value=\"ok\" />\n";
+    };
+    for (int i = 0; i < kSiblings; ++i) {
+        button(i, (i % kColumns) * 22, (i / kColumns) * 26);
+    }
+    for (int group = 0, written = kSiblings; written < kElements; ++group) {
+        xml += "<groupBox id=\"g" + std::to_string(group) + "\" left=\"" +
+               std::to_string(900 + group % 8 * 110) + "\" top=\"" +
+               std::to_string(group / 8 % 6 * 110) +
+               "\" width=\"100\" height=\"100\" value=\"grp\">\n";
+        ++written;
+        for (int i = 0; i < 9 && written < kElements; ++i, ++written) {
+            button(written, i * 5, i * 8);
+        }
+        xml += "</groupBox>\n";
+    }
+    return xml + "</client>\n</window>\n";
+}
+
+void WriteProject(const fs::path& dir) {
+    fs::create_directories(dir);
+    Bench_WriteStyles(dir / "a.css", 0);
+    Bench_WriteStyles(dir / "b.css", kStylesPerFile);
+    WriteFile(dir / "w.xml", LayoutXml());
+    WriteFile(dir / "demo.qlproj",
+              "<?xml version=\"1.0\" encoding=\"gb2312\" ?>\n<project name=\"demo\">\n"
+              "<layoutFiles><param path=\".\\w.xml\" /></layoutFiles>\n"
+              "<styleFiles><param path=\".\\a.css\" /><param path=\".\\b.css\" /></styleFiles>\n"
+              "<resourceFiles />\n</project>\n");
+}
+
+// Double-clicks the file's row in the file view, as a user opens a layout.
+void OpenFromFileView(CMainWnd& main, const std::wstring& fileName) {
+    HELE tree = main.FileView().Tree();
+    std::vector<int> pending{QTree_GetFirstItem(tree)};
+    while (!pending.empty()) {
+        const int item = pending.back();
+        pending.pop_back();
+        if (item <= 0) {
+            continue;
+        }
+        if (QTree_GetItemText(tree, item) == fileName) {
+            QTest_DoubleClickTreeItem(tree, item);
+            QL_ProcessEvents();
+            return;
+        }
+        pending.push_back(QTree_GetNextSiblingItem(tree, item));
+        pending.push_back(QTree_GetChildItem(tree, item));
+    }
+}
+
+void Click(HELE ele, bool alt) {
+    QTest_SetKeyDown(QVK_MENU, alt);
+    QTest_Click(ele, POINT{10, 10}, alt ? QTEST_ALT : 0);
+    QL_ProcessEvents();
+    QTest_SetKeyDown(QVK_MENU, false);
+}
+
+// The grid's items as the pages left them, rebuilt from nothing.
+struct GridCopy {
+    HELE grid;
+    std::vector<quillo::data::PGridRow> rows;
+};
+
+GridCopy CopyOf(HELE grid) {
+    auto* widget = qobject_cast<quillo::data::PGridWidget*>(grid->widget.data());
+    return {grid, widget ? widget->rows() : std::vector<quillo::data::PGridRow>{}};
+}
+
+void Rebuild(const GridCopy& copy) {
+    QPGrid_DeleteAll(copy.grid);
+    std::vector<std::pair<int, int>> groups;  // old id, new id
+    for (const auto& row : copy.rows) {
+        const std::wstring name = row.name.toStdWString();
+        if (row.group) {
+            groups.emplace_back(row.id, QPGrid_AddGroup(copy.grid, name, row.expanded));
+            continue;
+        }
+        int group = -1;
+        for (const auto& [old, now] : groups) {
+            group = old == row.groupId ? now : group;
+        }
+        if (row.type == 0) {
+            QPGrid_AddItemString(copy.grid, name, row.value.toStdWString(), group);
+        } else {
+            const int item = QPGrid_AddItem(copy.grid, name, row.type, group);
+            QPGrid_SetItemString(copy.grid, item, QPGrid_GetItemValue(copy.grid, item));
+        }
+    }
+    QPGrid_Adjust(copy.grid);
+    QL_ProcessEvents();
+}
+
+std::vector<CQObject*> Siblings(CMainWnd& main) {
+    const CRelationView& relations = main.RelationView();
+    std::vector<CQObject*> out;
+    for (int item = relations.FirstChild(relations.ClientRootItem()); item > 0;
+         item = relations.NextSibling(item)) {
+        CQObject* object = relations.ObjectOf(item);
+        if (object && object->kind == KIND_BUTTON) {
+            out.push_back(object);
+        }
+    }
+    return out;
+}
+
+void MeasureSelection(CMainWnd& main) {
+    const std::vector<CQObject*> siblings = Siblings(main);
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kSelections; ++i) {
+        Click(siblings[i % 2]->element, false);
+    }
+    const double select = Bench_Seconds(start) / kSelections;
+    const GridCopy layoutPage = CopyOf(main.PropertyView().Grid());
+    const GridCopy stylePage = CopyOf(main.HeleProView().Grid());
+    start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kSelections; ++i) {
+        Rebuild(layoutPage);
+        Rebuild(stylePage);
+    }
+    const double floor = Bench_Seconds(start) / kSelections;
+    std::printf(
+        "select one element: %.5f s, bare rebuild of its %zu + %zu grid rows: %.5f s, "
+        "ratio %.2f\n",
+        select, layoutPage.rows.size(), stylePage.rows.size(), floor, select / floor);
+}
+
+// Moves each element's widget by (dx, dy) straight through the library.
+double MoveDirectly(const std::vector<CQObject*>& objects, int dx, int dy) {
+    const auto start = std::chrono::steady_clock::now();
+    for (CQObject* object : objects) {
+        RECT r;
+        QEle_GetRect(object->element, &r);
+        const RECT moved{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
+        QEle_SetRect(object->element, &moved, true);
+    }
+    QL_ProcessEvents();
+    return Bench_Seconds(start);
+}
+
+void MeasureGroupEdits(CMainWnd& main, int count) {
+    std::vector<CQObject*> siblings = Siblings(main);
+    siblings.resize(std::min<size_t>(count, siblings.size()));
+    Click(siblings[0]->element, false);
+
+    auto start = std::chrono::steady_clock::now();
+    for (size_t i = 1; i < siblings.size(); ++i) {
+        Click(siblings[i]->element, true);
+    }
+    const double select = Bench_Seconds(start);
+
+    start = std::chrono::steady_clock::now();
+    QTest_Click(main.AlignView().Button(0), POINT{5, 5});  // "左对齐"
+    QL_ProcessEvents();
+    const double align = Bench_Seconds(start);
+
+    QTest_Click(main.Pane(PANE_LAYOUT), POINT{5, 5});  // the keys go to the active pane
+    QL_ProcessEvents();
+    start = std::chrono::steady_clock::now();
+    QTest_KeyClick(main.Window(), QVK_RIGHT);
+    QL_ProcessEvents();
+    const double arrow = Bench_Seconds(start);
+
+    const double direct = MoveDirectly(siblings, 1, 0);
+    std::printf(
+        "%5d siblings: Alt-select %.4f s (%.2f x direct move), align %.4f s (%.2f x), "
+        "arrow %.4f s (%.2f x), direct move %.4f s\n",
+        count, select, select / direct, align, align / direct, arrow, arrow / direct, direct);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<int> counts;
+    for (int i = 1; i < argc; ++i) {
+        counts.push_back(std::atoi(argv[i]));
+    }
+    if (counts.empty()) {
+        counts = {250, 500, 1000};
+    }
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QInitQuillo(0);
+    QTest_Reset();
+    QTest_RecordMessageBoxes(true);
+    char pattern[] = "/tmp/quillo-editing-bench-XXXXXX";
+    const fs::path install = mkdtemp(pattern);
+    fs::copy(fs::path(QUILLO_BIN_DIR) / "image_ui", install / "image_ui",
+             fs::copy_options::recursive);
+    fs::create_directory(install / "TevaroData");
+    const fs::path project = install / "projects" / "demo";
+    WriteProject(project);
+    WriteFile(install / "TevaroData" / "Tevaro.config", "<project name=\"demo\" fullPath=\"" +
+                                                            (project / "demo.qlproj").string() +
+                                                            "\" open=\"true\" />\n");
+    QTest_SetExecutablePath((install / "quillo-designer").wstring());
+    {
+        auto main = std::make_unique<CMainWnd>();
+        if (!main->Create()) {
+            std::fprintf(stderr, "the designer did not start\n");
+            return 1;
+        }
+        QL_ProcessEvents();
+        OpenFromFileView(*main, L"w.xml");
+        if (!main->DesignerView().Window()) {
+            std::fprintf(stderr, "the layout did not open\n");
+            return 1;
+        }
+        MeasureSelection(*main);
+        for (int count : counts) {
+            MeasureGroupEdits(*main, count);
+        }
+    }
+    QL_ProcessEvents();
+    QTest_Reset();
+    fs::remove_all(install);
+    return 0;
+}
