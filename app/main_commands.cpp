@@ -8,7 +8,9 @@ namespace {
 
 constexpr const wchar_t* kCaption = L"提示";
 
-void Tell(HWINDOW owner, const wchar_t* text) { QMessageBox(owner, text, kCaption); }
+void Tell(HWINDOW owner, const wchar_t* text) {
+    QMessageBox(owner, text, kCaption);
+}
 
 }  // namespace
 
@@ -67,16 +69,36 @@ void CMainWnd::AddFile() {
     // The add-file dialog opens here once it exists.
 }
 
-void CMainWnd::OpenSupportPage() { QL_OpenUrl(QUILLO_SUPPORT_URL); }
+void CMainWnd::OpenSupportPage() {
+    QL_OpenUrl(QUILLO_SUPPORT_URL);
+}
 
-bool CMainWnd::OpenLayoutFile(LayoutData* layout) { return m_designerView.OpenLayout(layout); }
-bool CMainWnd::OpenStyleFile(StyleData* style) { return m_styleView.Open(style); }
-bool CMainWnd::OpenResourceFile(ResData* res) { return m_resView.Open(res); }
+bool CMainWnd::OpenLayoutFile(LayoutData* layout) {
+    return m_designerView.OpenLayout(layout);
+}
+bool CMainWnd::OpenStyleFile(StyleData* style) {
+    return m_styleView.Open(style);
+}
+bool CMainWnd::OpenResourceFile(ResData* res) {
+    return m_resView.Open(res);
+}
 
-void CMainWnd::CloseLayoutFile() { m_designerView.CloseLayout(); }
-void CMainWnd::CloseStyleFile() { m_styleView.Close(); }
-void CMainWnd::CloseResourceFile() { m_resView.Close(); }
+void CMainWnd::CloseLayoutFile() {
+    m_designerView.CloseLayout();
+}
+void CMainWnd::CloseStyleFile() {
+    m_styleView.Close();
+}
+void CMainWnd::CloseResourceFile() {
+    m_resView.Close();
+}
 
-void CMainWnd::ShowLayoutPane() { QPane_Show(m_panes[PANE_LAYOUT]); }
-void CMainWnd::ShowStylePane() { QPane_Show(m_panes[PANE_STYLES]); }
-void CMainWnd::ShowResourcePane() { QPane_Show(m_panes[PANE_RESOURCES]); }
+void CMainWnd::ShowLayoutPane() {
+    QPane_Show(m_panes[PANE_LAYOUT]);
+}
+void CMainWnd::ShowStylePane() {
+    QPane_Show(m_panes[PANE_STYLES]);
+}
+void CMainWnd::ShowResourcePane() {
+    QPane_Show(m_panes[PANE_RESOURCES]);
+}

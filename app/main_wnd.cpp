@@ -9,7 +9,8 @@ namespace {
 constexpr const wchar_t* kTitle = L"Quillo界面库-UI设计器-v1.4.9.1";
 
 constexpr const wchar_t* kPaneTitles[PANE_COUNT] = {
-    L"布局属性", L"布局", L"工具箱", L"提示", L"文件视图", L"关联样式属性", L"关系视图", L"样式", L"资源",
+    L"布局属性",     L"布局",     L"工具箱", L"提示", L"文件视图",
+    L"关联样式属性", L"关系视图", L"样式",   L"资源",
 };
 
 struct ToolButton {
@@ -78,7 +79,7 @@ bool CMainWnd::Create() {
     return true;
 }
 
-bool CMainWnd::CreateToolBar() {
+void CMainWnd::CreateToolBar() {
     m_hToolBar = QToolBar_Create(0, 0, 10, 32, m_hWindow);
     for (std::size_t i = 0; i < std::size(kToolButtons); ++i) {
         HELE button = QToolBarBtn_Create(20, 20, kToolButtons[i].text);
@@ -93,7 +94,6 @@ bool CMainWnd::CreateToolBar() {
     }
     QEle_EnableToolTips(m_toolButtons[TB_CLOSE], true);
     QEle_SetToolTips(m_toolButtons[TB_CLOSE], L"关闭所有打开的文件");
-    return true;
 }
 
 void CMainWnd::CreatePanes() {
@@ -102,9 +102,11 @@ void CMainWnd::CreatePanes() {
     }
     QFrameWnd_AddPane(m_hWindow, nullptr, m_panes[PANE_FILES], QPANE_ALIGN_LEFT, 50);
     QFrameWnd_AddPane(m_hWindow, m_panes[PANE_FILES], m_panes[PANE_LAYOUT], QPANE_ALIGN_RIGHT, 78);
-    QFrameWnd_AddPane(m_hWindow, m_panes[PANE_LAYOUT], m_panes[PANE_TOOLBOX], QPANE_ALIGN_RIGHT, 30);
+    QFrameWnd_AddPane(m_hWindow, m_panes[PANE_LAYOUT], m_panes[PANE_TOOLBOX], QPANE_ALIGN_RIGHT,
+                      30);
     QFrameWnd_AddPane(m_hWindow, nullptr, m_panes[PANE_HINT], QPANE_ALIGN_BOTTOM, 10);
-    HELE groupA = QFrameWnd_MergePane(m_hWindow, m_panes[PANE_FILES], m_panes[PANE_LAYOUT_PROPERTIES], 50);
+    HELE groupA =
+        QFrameWnd_MergePane(m_hWindow, m_panes[PANE_FILES], m_panes[PANE_LAYOUT_PROPERTIES], 50);
     QFrameWnd_MergePaneToGroup(m_hWindow, groupA, m_panes[PANE_RELATIONS], 50);
     HELE groupB = QFrameWnd_MergePane(m_hWindow, m_panes[PANE_LAYOUT], m_panes[PANE_STYLES], 50);
     QFrameWnd_MergePaneToGroup(m_hWindow, groupB, m_panes[PANE_RESOURCES], 50);

@@ -34,7 +34,7 @@ enum MainPane : int {
 };
 
 class CMainWnd : public CQEventMsg, public DesignerHub, public CanvasHost {
-public:
+  public:
     CMainWnd();
     ~CMainWnd() override;
 
@@ -89,8 +89,8 @@ public:
     SelectionPages* Pages() override { return &m_propertyView; }
     void ShowHint(int kindCode) override { m_outPutView.ShowHint(kindCode); }
 
-private:
-    bool CreateToolBar();
+  private:
+    void CreateToolBar();
     void CreatePanes();
     void SetUpViews();
     void RegisterWindowHandlers();
