@@ -6,7 +6,7 @@
 #include <functional>
 
 class CToolBoxView : public CQEventMsg {
-public:
+  public:
     // `onKindChosen` receives the kind code of the chosen row.
     void Setup(HELE toolboxPane, std::function<void(int kind)> onKindChosen);
 
@@ -15,7 +15,7 @@ public:
 
     HELE ListBox() const { return m_hListBox; }
 
-private:
+  private:
     int OnRowSelected(HELE ele, HELE eventEle, int row);
 
     HELE m_hListBox = nullptr;

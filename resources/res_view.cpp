@@ -28,6 +28,10 @@ void CResView::Setup(HELE resourcesPane) {
 }
 
 // Files open here once the file format reader exists.
-bool CResView::Open(ResData*) { return false; }
-bool CResView::Save() { return false; }
+bool CResView::Open(ResData*) {
+    return false;
+}
+bool CResView::Save() {
+    return false;
+}
 void CResView::Close() {}

@@ -6,7 +6,7 @@
 struct ResData;
 
 class CResView : public CQEventMsg {
-public:
+  public:
     void Setup(HELE resourcesPane);
 
     bool Open(ResData* file);
@@ -15,7 +15,7 @@ public:
 
     HELE Tree() const { return m_hTree; }
 
-private:
+  private:
     HELE m_hScrollView = nullptr;
     HELE m_hTree = nullptr;
     HELE m_hToolBar = nullptr;

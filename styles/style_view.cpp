@@ -17,6 +17,10 @@ void CStyleView::Setup(HELE stylesPane) {
 }
 
 // Files open here once the file format reader exists.
-bool CStyleView::Open(StyleData*) { return false; }
-bool CStyleView::Save() { return false; }
+bool CStyleView::Open(StyleData*) {
+    return false;
+}
+bool CStyleView::Save() {
+    return false;
+}
 void CStyleView::Close() {}

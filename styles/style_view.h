@@ -6,7 +6,7 @@
 struct StyleData;
 
 class CStyleView : public CQEventMsg {
-public:
+  public:
     void Setup(HELE stylesPane);
 
     bool Open(StyleData* file);
@@ -16,7 +16,7 @@ public:
     HELE Tree() const { return m_hTree; }
     HELE Grid() const { return m_hGrid; }
 
-private:
+  private:
     HELE m_hScrollView = nullptr;
     HELE m_hTree = nullptr;
     HELE m_hGrid = nullptr;

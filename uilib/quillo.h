@@ -27,20 +27,26 @@ struct QImageRec;
 struct QDrawRec;
 struct QImageListRec;
 
-using HELE = QEleRec*;            // every element: controls, panes, grids, trees, scroll views
-using HWINDOW = QWndRec*;         // frame and modal windows
-using HMENUX = QMenuRec*;         // popup menus
-using HIMAGE = QImageRec*;        // images; owned by the library for the whole run
-using HDRAW = QDrawRec*;          // a drawing context, valid during a paint handler
+using HELE = QEleRec*;      // every element: controls, panes, grids, trees, scroll views
+using HWINDOW = QWndRec*;   // frame and modal windows
+using HMENUX = QMenuRec*;   // popup menus
+using HIMAGE = QImageRec*;  // images; owned by the library for the whole run
+using HDRAW = QDrawRec*;    // a drawing context, valid during a paint handler
 using HIMAGELIST = QImageListRec*;
 
 using COLORREF = std::uint32_t;
 constexpr COLORREF RGB(int r, int g, int b) {
     return static_cast<COLORREF>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
 }
-constexpr int GetRValue(COLORREF c) { return c & 0xFF; }
-constexpr int GetGValue(COLORREF c) { return (c >> 8) & 0xFF; }
-constexpr int GetBValue(COLORREF c) { return (c >> 16) & 0xFF; }
+constexpr int GetRValue(COLORREF c) {
+    return c & 0xFF;
+}
+constexpr int GetGValue(COLORREF c) {
+    return (c >> 8) & 0xFF;
+}
+constexpr int GetBValue(COLORREF c) {
+    return (c >> 16) & 0xFF;
+}
 
 struct POINT {
     int x = 0;
@@ -72,16 +78,16 @@ struct QParent {
 // Element events: handler (element, element that raised it, argument).
 enum QEleEvent : int {
     QEVENT_BUTTON_CLICK = 0,
-    QEVENT_MENU_SELECT = 14,        // argument: chosen menu item id
+    QEVENT_MENU_SELECT = 14,  // argument: chosen menu item id
     QEVENT_DESTROY = -1,
     QEVENT_SIZE = 16,
-    QEVENT_LIST_SELECT = 50,        // argument: row
-    QEVENT_TREE_SELECT = 53,        // argument: item id
-    QEVENT_COMBOBOX_SELECT = 55,    // argument: new index
+    QEVENT_LIST_SELECT = 50,             // argument: row
+    QEVENT_TREE_SELECT = 53,             // argument: item id
+    QEVENT_COMBOBOX_SELECT = 55,         // argument: new index
     QEVENT_COMBOBOX_SELECT_BEFORE = 56,  // argument: index about to be chosen
-    QEVENT_LISTBOX_SELECT = 64,     // argument: row
-    QEVENT_PGRID_ITEM = 66,         // argument: item id, -1 for none
-    QEVENT_EDIT_CHANGE = 82,        // value of an edit (or grid colour/edit item) changed
+    QEVENT_LISTBOX_SELECT = 64,          // argument: row
+    QEVENT_PGRID_ITEM = 66,              // argument: item id, -1 for none
+    QEVENT_EDIT_CHANGE = 82,             // value of an edit (or grid colour/edit item) changed
 };
 
 // Element messages. Paint: handler (element, drawing context).
@@ -107,9 +113,9 @@ enum QKeyFlag : unsigned {
 // Window messages: handler (window, first parameter, second parameter).
 enum QWndMessage : int {
     QWM_DESTROY = 2,
-    QWM_KEYDOWN = 256,           // first parameter: virtual-key code
-    QWM_STYLE_CHOOSER = 1524,    // designer's own: second parameter is the chooser kind
-    QWM_MENU_COMMAND = 28676,    // first parameter: menu item id
+    QWM_KEYDOWN = 256,         // first parameter: virtual-key code
+    QWM_STYLE_CHOOSER = 1524,  // designer's own: second parameter is the chooser kind
+    QWM_MENU_COMMAND = 28676,  // first parameter: menu item id
 };
 
 // Non-client window messages: handler (window, drawing context).
@@ -186,7 +192,7 @@ enum QObjectType : int {
 
 // Pane states.
 enum QPaneState : int {
-    QPANE_STATE_DOCKED = 1,   // docked and visible
+    QPANE_STATE_DOCKED = 1,      // docked and visible
     QPANE_STATE_HIDDEN_TAB = 2,  // docked, behind another tab of its group
     QPANE_STATE_FLOAT = 3,
     QPANE_STATE_HIDE = 4,
@@ -221,7 +227,7 @@ enum QModalResult : int {
 
 // Base of every object whose member functions handle library notifications.
 class CQEventMsg {
-public:
+  public:
     virtual ~CQEventMsg() = default;
     virtual void OnEventMsg() {}
 };
@@ -238,7 +244,7 @@ using QMenuUpdateHandler = std::function<void(HMENUX menu, int id)>;
 // one returns 1. A handler may destroy its element; the library copes.
 void QEle_RegisterEvent(HELE ele, int event, QEventHandler handler);
 void QEle_RegisterMouse(HELE ele, int message, QMouseHandler handler);  // 102..107
-void QEle_RegisterPaint(HELE ele, QPaintHandler handler);  // 100
+void QEle_RegisterPaint(HELE ele, QPaintHandler handler);               // 100
 void QWnd_RegisterMessage(HWINDOW wnd, int message, QWndHandler handler);
 void QWnd_RegisterNCPaint(HWINDOW wnd, QWndPaintHandler handler);  // non-client 1
 void QMenu_SetUserUpdateUI(HMENUX menu, QMenuUpdateHandler handler);
@@ -247,13 +253,15 @@ void QMenu_SetUserUpdateUI(HMENUX menu, QMenuUpdateHandler handler);
 //   QEle_RegisterEventEx(btn, QEVENT_BUTTON_CLICK, this, &CMainWnd::OnSave);
 template <class T>
 void QEle_RegisterEventEx(HELE ele, int event, T* obj, int (T::*fn)(HELE, HELE, int)) {
-    QEle_RegisterEvent(ele, event, [obj, fn](HELE e, HELE s, int a) { return (obj->*fn)(e, s, a); });
+    QEle_RegisterEvent(ele, event,
+                       [obj, fn](HELE e, HELE s, int a) { return (obj->*fn)(e, s, a); });
 }
 template <class T>
 void QEle_RegisterMessageEx(HELE ele, int message, T* obj,
                             int (T::*fn)(HELE, unsigned, const POINT&)) {
-    QEle_RegisterMouse(ele, message,
-                       [obj, fn](HELE e, unsigned f, const POINT& p) { return (obj->*fn)(e, f, p); });
+    QEle_RegisterMouse(ele, message, [obj, fn](HELE e, unsigned f, const POINT& p) {
+        return (obj->*fn)(e, f, p);
+    });
 }
 template <class T>
 void QEle_RegisterMessageEx(HELE ele, int /*QELE_MSG_PAINT*/, T* obj, int (T::*fn)(HELE, HDRAW)) {
@@ -262,11 +270,13 @@ void QEle_RegisterMessageEx(HELE ele, int /*QELE_MSG_PAINT*/, T* obj, int (T::*f
 template <class T>
 void QWnd_RegisterMessageEx(HWINDOW wnd, int message, T* obj,
                             int (T::*fn)(HWINDOW, std::intptr_t, std::intptr_t)) {
-    QWnd_RegisterMessage(
-        wnd, message, [obj, fn](HWINDOW w, std::intptr_t a, std::intptr_t b) { return (obj->*fn)(w, a, b); });
+    QWnd_RegisterMessage(wnd, message, [obj, fn](HWINDOW w, std::intptr_t a, std::intptr_t b) {
+        return (obj->*fn)(w, a, b);
+    });
 }
 template <class T>
-void QWnd_RegisterNCMessageEx(HWINDOW wnd, int /*QWM_NC_PAINT*/, T* obj, int (T::*fn)(HWINDOW, HDRAW)) {
+void QWnd_RegisterNCMessageEx(HWINDOW wnd, int /*QWM_NC_PAINT*/, T* obj,
+                              int (T::*fn)(HWINDOW, HDRAW)) {
     QWnd_RegisterNCPaint(wnd, [obj, fn](HWINDOW w, HDRAW d) { return (obj->*fn)(w, d); });
 }
 template <class T>
@@ -346,9 +356,9 @@ void QPane_PopUp(HELE pane);  // brings a pane of state 2 to the front
 int QPane_GetState(HELE pane);
 void QPane_SetTitle(HELE pane, const std::wstring& title);
 std::wstring QPane_GetTitle(HELE pane);
-void QPane_SetView(HELE pane, HELE view);      // the view fills the pane below its tool bar
+void QPane_SetView(HELE pane, HELE view);  // the view fills the pane below its tool bar
 void QPane_SetToolBar(HELE pane, HELE toolBar);
-HELE QPane_GetButtonClose(HELE pane);          // raises event 0 when clicked
+HELE QPane_GetButtonClose(HELE pane);  // raises event 0 when clicked
 void QPane_SetFixedSize(HELE pane, bool fixed);
 HWINDOW QPane_GetFrame(HELE pane);
 
@@ -472,13 +482,13 @@ int QTree_GetItemImage(HELE tree, int item);
 void QTree_Expand(HELE tree, int item, bool expand);
 bool QTree_DeleteItem(HELE tree, int item);  // with its children
 void QTree_DeleteAllItems(HELE tree);
-int QTree_GetSelectItem(HELE tree);  // -1 when none
-void QTree_SelectItem(HELE tree, int item);  // raises no event
-int QTree_HitTest(HELE tree, const POINT* pt);  // element coordinates; -1 when none
-int QTree_GetFirstItem(HELE tree);              // first top-level item or -1
-int QTree_GetChildItem(HELE tree, int item);    // first child or -1
+int QTree_GetSelectItem(HELE tree);                 // -1 when none
+void QTree_SelectItem(HELE tree, int item);         // raises no event
+int QTree_HitTest(HELE tree, const POINT* pt);      // element coordinates; -1 when none
+int QTree_GetFirstItem(HELE tree);                  // first top-level item or -1
+int QTree_GetChildItem(HELE tree, int item);        // first child or -1
 int QTree_GetNextSiblingItem(HELE tree, int item);  // or -1
-int QTree_GetParentItem(HELE tree, int item);   // 0 at the top level, -1 for an unknown item
+int QTree_GetParentItem(HELE tree, int item);       // 0 at the top level, -1 for an unknown item
 void QTree_SetImageList(HELE tree, HIMAGELIST images);
 // Binds `ele` to `item`: the tree shows and hit-tests it at (x, y, cx, cy)
 // inside the row; it stays an element (messages, events, check state) without
@@ -487,7 +497,8 @@ void QTree_SetItemBindEle(HELE tree, int item, HELE ele, int x, int y, int cx, i
 int QTree_GetItemCount(HELE tree);
 
 HELE QMenuBar_Create(int x, int y, int cx, int cy, QParent parent);
-HELE QToolBar_Create(int x, int y, int cx, int cy, QParent parent);  // a window parent: the frame's tool bar
+HELE QToolBar_Create(int x, int y, int cx, int cy,
+                     QParent parent);  // a window parent: the frame's tool bar
 HELE QToolBarBtn_Create(int cx, int cy, const std::wstring& text);
 void QToolBarBtn_Adjust(HELE btn);
 int QToolBar_InsertEle(HELE toolBar, HELE ele, int index = -1);
@@ -523,7 +534,7 @@ void QPPage_SetSelect(HELE ppage, int index);
 
 // Property grid: groups of items; each item is edited by a child element.
 HELE QPGrid_Create(int x, int y, int cx, int cy, QParent parent);
-int QPGrid_AddGroup(HELE grid, const std::wstring& name, bool expand = true);  // group id
+int QPGrid_AddGroup(HELE grid, const std::wstring& name, bool expand = true);       // group id
 int QPGrid_AddItem(HELE grid, const std::wstring& name, int type, int group = -1);  // item id > 0
 int QPGrid_AddItemString(HELE grid, const std::wstring& name, const std::wstring& value,
                          int group = -1);  // read-only text item
@@ -570,5 +581,6 @@ int QImageList_GetCount(HIMAGELIST list);
 
 void QDraw_FillSolidRect(HDRAW draw, const RECT* rect, COLORREF color);
 void QDraw_FrameRect(HDRAW draw, const RECT* rect, COLORREF color);
-void QDraw_TextOut(HDRAW draw, int x, int y, const std::wstring& text, COLORREF color = RGB(0, 0, 0));
+void QDraw_TextOut(HDRAW draw, int x, int y, const std::wstring& text,
+                   COLORREF color = RGB(0, 0, 0));
 void QDraw_Line(HDRAW draw, int x1, int y1, int x2, int y2, COLORREF color);

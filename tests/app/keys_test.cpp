@@ -18,7 +18,7 @@ constexpr const char* kWindowWithButton =
     "</window>\n";
 
 class KeysTest : public DesignerFixture {
-protected:
+  protected:
     CQObject* OpenAndSelectButton() {
         WriteOpenProject({{"a.xml", kWindowWithButton}});
         StartDesigner();

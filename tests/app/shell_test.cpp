@@ -10,10 +10,10 @@ namespace {
 using ShellTest = DesignerFixture;
 
 const std::pair<int, MainPane> kViewItems[] = {
-    {MENU_VIEW_LAYOUT, PANE_LAYOUT},       {MENU_VIEW_PROPERTIES, PANE_LAYOUT_PROPERTIES},
-    {MENU_VIEW_TOOLBOX, PANE_TOOLBOX},     {MENU_VIEW_OUTPUT, PANE_HINT},
-    {MENU_VIEW_FILES, PANE_FILES},         {MENU_VIEW_RELATIONS, PANE_RELATIONS},
-    {MENU_VIEW_STYLES, PANE_STYLES},       {MENU_VIEW_RESOURCES, PANE_RESOURCES},
+    {MENU_VIEW_LAYOUT, PANE_LAYOUT},   {MENU_VIEW_PROPERTIES, PANE_LAYOUT_PROPERTIES},
+    {MENU_VIEW_TOOLBOX, PANE_TOOLBOX}, {MENU_VIEW_OUTPUT, PANE_HINT},
+    {MENU_VIEW_FILES, PANE_FILES},     {MENU_VIEW_RELATIONS, PANE_RELATIONS},
+    {MENU_VIEW_STYLES, PANE_STYLES},   {MENU_VIEW_RESOURCES, PANE_RESOURCES},
 };
 
 TEST_F(ShellTest, FrameHasTitleSizeToolBarAndNinePanes) {
@@ -30,11 +30,11 @@ TEST_F(ShellTest, FrameHasTitleSizeToolBarAndNinePanes) {
         texts.push_back(QBtn_GetText(button));
         EXPECT_TRUE(QTest_HasIcon(button)) << "no icon on a tool-bar button";
     }
-    EXPECT_EQ(texts, (std::vector<std::wstring>{L"主菜单", L"新建", L"添加", L"保存(&S)", L"关闭(&F4)",
-                                                 L"预览(&F5)", L"打包"}));
+    EXPECT_EQ(texts, (std::vector<std::wstring>{L"主菜单", L"新建", L"添加", L"保存(&S)",
+                                                L"关闭(&F4)", L"预览(&F5)", L"打包"}));
 
-    const wchar_t* titles[] = {L"布局属性", L"布局", L"工具箱", L"提示", L"文件视图",
-                               L"关联样式属性", L"关系视图", L"样式", L"资源"};
+    const wchar_t* titles[] = {L"布局属性",     L"布局",     L"工具箱", L"提示", L"文件视图",
+                               L"关联样式属性", L"关系视图", L"样式",   L"资源"};
     for (int i = 0; i < PANE_COUNT; ++i) {
         EXPECT_EQ(QPane_GetTitle(Pane(static_cast<MainPane>(i))), titles[i]);
     }

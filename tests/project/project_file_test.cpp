@@ -86,9 +86,10 @@ TEST_F(ProjectFileTest, MalformedProjectFilesFail) {
 }
 
 TEST_F(ProjectFileTest, FailureInStyleListKeepsTheLayoutFolderRead) {
-    EXPECT_FALSE(Read("<?xml version=\"1.0\" encoding=\"gb2312\" ?>\n"
-                      "<project name=\"p\"><layoutFiles><param path=\"a.xml\"/></layoutFiles>"
-                      "<styleFiles><file path=\"b.css\"/></styleFiles><resourceFiles/></project>"));
+    EXPECT_FALSE(
+        Read("<?xml version=\"1.0\" encoding=\"gb2312\" ?>\n"
+             "<project name=\"p\"><layoutFiles><param path=\"a.xml\"/></layoutFiles>"
+             "<styleFiles><file path=\"b.css\"/></styleFiles><resourceFiles/></project>"));
     EXPECT_EQ(ChildTexts(m_made.tree, m_made.item),
               (std::vector<std::wstring>{L"布局文件", L"样式文件"}));
     EXPECT_EQ(ChildTexts(m_made.tree, m_made.project->layoutFolderId),

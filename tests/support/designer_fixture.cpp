@@ -71,8 +71,8 @@ std::vector<std::wstring> DesignerFixture::MessageTexts() const {
 }
 
 std::filesystem::path DesignerFixture::WriteOpenProject(const std::vector<ProjectFile>& layouts,
-                                                       const std::vector<ProjectFile>& styles,
-                                                       const std::vector<ProjectFile>& resources) {
+                                                        const std::vector<ProjectFile>& styles,
+                                                        const std::vector<ProjectFile>& resources) {
     fs::path dir = installDir_ / "projects" / "demo";
     auto write = [&dir](const std::vector<ProjectFile>& files) {
         std::vector<std::string> paths;
@@ -87,8 +87,8 @@ std::filesystem::path DesignerFixture::WriteOpenProject(const std::vector<Projec
     std::vector<std::string> resPaths = write(resources);
     fs::path projectFile = dir / "demo.qlproj";
     WriteGbFile(projectFile.wstring(), ProjectFileText("demo", layoutPaths, stylePaths, resPaths));
-    WriteGbFile(ConfigFile().wstring(),
-                "<project name=\"demo\" fullPath=\"" + projectFile.string() + "\" open=\"true\" />\n");
+    WriteGbFile(ConfigFile().wstring(), "<project name=\"demo\" fullPath=\"" +
+                                            projectFile.string() + "\" open=\"true\" />\n");
     return dir;
 }
 

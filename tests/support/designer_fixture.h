@@ -14,7 +14,7 @@
 #include <vector>
 
 class DesignerFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -22,7 +22,9 @@ protected:
     void StartDesigner();
 
     std::filesystem::path InstallDir() const { return installDir_; }
-    std::filesystem::path ConfigFile() const { return installDir_ / "TevaroData" / "Tevaro.config"; }
+    std::filesystem::path ConfigFile() const {
+        return installDir_ / "TevaroData" / "Tevaro.config";
+    }
     CMainWnd& Main() { return *main_; }
     HELE Pane(MainPane pane) const { return main_->Pane(pane); }
 
@@ -45,7 +47,7 @@ protected:
     // Double-clicks the file's row in the file view.
     void DoubleClickFile(const std::wstring& fileName);
 
-private:
+  private:
     std::filesystem::path installDir_;
     std::unique_ptr<CMainWnd> main_;
 };
