@@ -142,6 +142,9 @@ struct Figures {
 Figures Run(CDesignerView& designer, const fs::path& dir, int elements) {
     const fs::path file = dir / ("layout" + std::to_string(elements) + ".xml");
     WriteLayout(file, elements);
+    // On disk before anything is timed: otherwise the save's flush to disk
+    // would also pay for writing the generated file, and the floor's would not.
+    sync();
     LayoutData layout;
     layout.file = file.wstring();
     layout.fileName = file.filename().wstring();

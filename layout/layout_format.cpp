@@ -141,36 +141,36 @@ void ReadOne(const tinyxml2::XMLElement& element, const FormatAttr<Target>& attr
 }
 
 template <class Target>
-void WriteOne(tinyxml2::XMLElement& element, const FormatAttr<Target>& attr, Target& target) {
+void WriteOne(XmlPrinter& printer, const FormatAttr<Target>& attr, Target& target) {
     if (attr.textField) {
         const std::wstring& text = attr.textField(target);
         if (!text.empty() || attr.form == AttrForm::TextAlways) {
-            element.SetAttribute(attr.name, Text_ToUtf8(text).c_str());
+            printer.Attribute(attr.name, Text_ToUtf8(text));
         }
         return;
     }
     const int value = attr.intField(target);
     switch (attr.form) {
         case AttrForm::Int:
-            element.SetAttribute(attr.name, value);
+            printer.Attribute(attr.name, value);
             break;
         case AttrForm::IntNotDefault:
             if (value != attr.defaultValue) {
-                element.SetAttribute(attr.name, value);
+                printer.Attribute(attr.name, value);
             }
             break;
         case AttrForm::IntPositive:
             if (value > 0) {
-                element.SetAttribute(attr.name, value);
+                printer.Attribute(attr.name, value);
             }
             break;
         case AttrForm::Flag:
             if (value != attr.defaultValue) {
-                element.SetAttribute(attr.name, value ? 1 : 0);
+                printer.Attribute(attr.name, value ? 1 : 0);
             }
             break;
         case AttrForm::BoolText:
-            element.SetAttribute(attr.name, value ? "true" : "false");
+            printer.Attribute(attr.name, value ? "true" : "false");
             break;
         case AttrForm::Text:
         case AttrForm::TextAlways:
@@ -246,10 +246,10 @@ void Format_ReadAttrs(const tinyxml2::XMLElement& element,
 }
 
 template <class Target>
-void Format_WriteAttrs(tinyxml2::XMLElement& element, std::span<const FormatAttr<Target>> attrs,
+void Format_WriteAttrs(XmlPrinter& printer, std::span<const FormatAttr<Target>> attrs,
                        Target& target) {
     for (const FormatAttr<Target>& attr : attrs) {
-        WriteOne(element, attr, target);
+        WriteOne(printer, attr, target);
     }
 }
 
@@ -257,10 +257,8 @@ template void Format_ReadAttrs(const tinyxml2::XMLElement&, std::span<const Form
                                CQWindow&);
 template void Format_ReadAttrs(const tinyxml2::XMLElement&, std::span<const FormatAttr<CQObject>>,
                                CQObject&);
-template void Format_WriteAttrs(tinyxml2::XMLElement&, std::span<const FormatAttr<CQWindow>>,
-                                CQWindow&);
-template void Format_WriteAttrs(tinyxml2::XMLElement&, std::span<const FormatAttr<CQObject>>,
-                                CQObject&);
+template void Format_WriteAttrs(XmlPrinter&, std::span<const FormatAttr<CQWindow>>, CQWindow&);
+template void Format_WriteAttrs(XmlPrinter&, std::span<const FormatAttr<CQObject>>, CQObject&);
 
 std::wstring Format_Text(const tinyxml2::XMLElement& element, const char* name) {
     return Text_FromUtf8(element.Attribute(name));

@@ -4,6 +4,7 @@
 // its name, value form, default and the field it fills.
 
 #include "model/design_objects.h"
+#include "xmldoc/xml_printer.h"
 
 #include <tinyxml2.h>
 
@@ -61,9 +62,10 @@ std::span<const FormatAttr<CQObject>> Format_RecordAttrs(KindRecord record);
 template <class Target>
 void Format_ReadAttrs(const tinyxml2::XMLElement& element,
                       std::span<const FormatAttr<Target>> attrs, Target& target);
-// Writes each listed attribute whose rule says it is written.
+// Prints, into the element just opened, each listed attribute whose rule
+// says it is written.
 template <class Target>
-void Format_WriteAttrs(tinyxml2::XMLElement& element, std::span<const FormatAttr<Target>> attrs,
+void Format_WriteAttrs(XmlPrinter& printer, std::span<const FormatAttr<Target>> attrs,
                        Target& target);
 
 // An attribute as a wide text (empty when missing) and as atoi reads it.

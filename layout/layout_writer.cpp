@@ -4,11 +4,13 @@
 #include "project/path_util.h"
 #include "xmldoc/text.h"
 #include "xmldoc/xml_document.h"
+#include "xmldoc/xml_printer.h"
 
 namespace {
 
-using tinyxml2::XMLElement;
-
+// Prints the layout straight from the design objects: a layout of thousands
+// of elements saved through a built document spent most of its time building
+// and freeing that document.
 class LayoutWriter {
   public:
     explicit LayoutWriter(const LayoutSource& source) : source_(source) {}
@@ -18,88 +20,100 @@ class LayoutWriter {
         if ((isPage ? !source_.page : !source_.window) || !source_.tree) {
             return {};
         }
-        doc_.NewDeclaration();
-        tinyxml2::XMLDocument& xml = doc_.Doc();
-        xml.InsertEndChild(xml.NewComment(isPage ? kPageComment : kWindowComment));
-        XMLElement* root = isPage ? WritePage() : WriteWindow();
-        if (!root) {
+        printer_.Declaration(kNewDeclaration);
+        printer_.Comment(isPage ? kPageComment : kWindowComment);
+        if (!(isPage ? WritePage() : WriteWindow())) {
             return {};
         }
-        root->InsertNewChildElement(kReferenceName);
+        std::string header;
         for (const std::wstring& file : source_.includes) {
             const std::wstring relative = Path_Relate(source_.projectDir, file);
             if (relative.empty()) {
                 return {false, L"转换路径错误"};
             }
-            doc_.AppendHeader(L"#include \"" + relative + L"\"");
+            header += Text_ToUtf8(L"#include \"" + relative + L"\"");
         }
         const std::wstring& target = isPage ? source_.page->file : source_.window->file;
-        return {doc_.SaveFile(target), L""};
+        return {XmlDocument::SavePrinted(target, kNewEncoding, header, printer_.Take()), L""};
     }
 
   private:
-    XMLElement* WritePage() {
-        tinyxml2::XMLDocument& xml = doc_.Doc();
-        XMLElement* root = xml.NewElement(kPageRootName);
-        xml.InsertEndChild(root);
-        XMLElement* pageRoot = WriteObject(*root, *source_.page);
-        if (!pageRoot) {
-            return nullptr;
+    bool WritePage() {
+        printer_.OpenElement(kPageRootName);
+        if (!OpenObject(*source_.page)) {
+            return false;
         }
-        pageRoot->SetAttribute(kEleTypeName, "element");
-        return WriteChildren(*pageRoot, source_.clientRootItem) ? root : nullptr;
+        printer_.Attribute(kEleTypeName, "element");
+        if (!WriteChildren(source_.clientRootItem)) {
+            return false;
+        }
+        printer_.CloseElement();
+        CloseRoot();
+        return true;
     }
 
-    XMLElement* WriteWindow() {
-        tinyxml2::XMLDocument& xml = doc_.Doc();
+    bool WriteWindow() {
         const char* name = Format_WindowRootName(source_.layoutKind);
         if (!name) {
-            return nullptr;
+            return false;
         }
-        XMLElement* root = xml.NewElement(name);
-        xml.InsertEndChild(root);
-        Format_WriteAttrs(*root, Format_WindowAttrs(), *source_.window);
-        XMLElement* nc = root->InsertNewChildElement(kNCClientName);
-        XMLElement* client = root->InsertNewChildElement(kClientName);
-        if (!WriteChildren(*nc, source_.ncRootItem) ||
-            !WriteChildren(*client, source_.clientRootItem)) {
-            return nullptr;
+        printer_.OpenElement(name);
+        Format_WriteAttrs(printer_, Format_WindowAttrs(), *source_.window);
+        for (const auto& [partName, item] : {std::pair{kNCClientName, source_.ncRootItem},
+                                             {kClientName, source_.clientRootItem}}) {
+            printer_.OpenElement(partName);
+            if (!WriteChildren(item)) {
+                return false;
+            }
+            printer_.CloseElement();
         }
-        return root;
+        CloseRoot();
+        return true;
     }
 
-    bool WriteChildren(XMLElement& into, int item) {
+    // The root ends with an empty "reference".
+    void CloseRoot() {
+        printer_.OpenElement(kReferenceName);
+        printer_.CloseElement();
+        printer_.CloseElement();
+    }
+
+    // Each child item's object, with that item's children inside it; an item
+    // without an object writes its children in its place.
+    bool WriteChildren(int item) {
         const LayoutTree& tree = *source_.tree;
         for (int child = tree.FirstChild(item); child > 0; child = tree.NextSibling(child)) {
-            XMLElement* parent = &into;
-            if (CQObject* object = tree.ObjectOf(child)) {
-                parent = WriteObject(into, *object);
-                if (!parent) {
-                    return false;
-                }
-            }
-            if (!WriteChildren(*parent, child)) {
+            CQObject* object = tree.ObjectOf(child);
+            if (object && !OpenObject(*object)) {
                 return false;
+            }
+            if (!WriteChildren(child)) {
+                return false;
+            }
+            if (object) {
+                printer_.CloseElement();
             }
         }
         return true;
     }
 
-    XMLElement* WriteObject(XMLElement& into, CQObject& object) {
+    // Opens the object's element with its attributes; false for a kind
+    // without a name.
+    bool OpenObject(CQObject& object) {
         const ElementKind* kind = Kind_Find(object.kind);
         if (!kind || !*kind->xmlName) {
-            return nullptr;
+            return false;
         }
-        XMLElement* element = into.InsertNewChildElement(Text_ToUtf8(kind->xmlName).c_str());
+        printer_.OpenElement(Text_ToUtf8(kind->xmlName));
         if (kind->code != KIND_PANE_GROUP) {
-            Format_WriteAttrs(*element, Format_CommonAttrs(), object);
+            Format_WriteAttrs(printer_, Format_CommonAttrs(), object);
         }
-        Format_WriteAttrs(*element, Format_RecordAttrs(kind->record), object);
-        return element;
+        Format_WriteAttrs(printer_, Format_RecordAttrs(kind->record), object);
+        return true;
     }
 
     const LayoutSource& source_;
-    XmlDocument doc_;
+    XmlPrinter printer_;
 };
 
 }  // namespace

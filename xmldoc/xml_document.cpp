@@ -201,19 +201,30 @@ bool XmlDocument::SaveFile(const std::wstring& path, std::wstring* error) const 
     const tinyxml2::XMLDeclaration* declaration = first ? first->ToDeclaration() : nullptr;
     const std::string encoding =
         declaration ? XmlDeclaration_Parse(declaration->Value()).encoding : std::string();
-    const std::optional<CodePage> page = PageFor(encoding, bom_);
+    return Save(path, encoding, bom_, header_ + Print(), error);
+}
+
+bool XmlDocument::SavePrinted(const std::wstring& path, const std::string& encoding,
+                              const std::string& header, const std::string& printed,
+                              std::wstring* error) {
+    return Save(path, encoding, false, header + printed, error);
+}
+
+bool XmlDocument::Save(const std::wstring& path, const std::string& encoding, bool bom,
+                       const std::string& text, std::wstring* error) {
+    const std::optional<CodePage> page = PageFor(encoding, bom);
     if (!page) {
         return Fail("Cannot save " + Quoted(path) + " in the encoding \"" + encoding + "\".",
                     error);
     }
     std::string bytes;
     size_t badOffset = 0;
-    if (!CodePage_Encode(*page, ToCrLf(header_ + Print()), &bytes, &badOffset)) {
+    if (!CodePage_Encode(*page, ToCrLf(text), &bytes, &badOffset)) {
         return Fail(
             "Cannot save " + Quoted(path) + ": the document holds text that is not valid UTF-8.",
             error);
     }
-    if (bom_) {
+    if (bom) {
         bytes.insert(0, kBom);
     }
     std::string reason;
@@ -232,5 +243,5 @@ void XmlDocument::AppendHeader(const std::wstring& text) {
 }
 
 void XmlDocument::NewDeclaration() {
-    doc_.InsertFirstChild(doc_.NewDeclaration("xml version=\"1.0\" encoding=\"gb2312\""));
+    doc_.InsertFirstChild(doc_.NewDeclaration(kNewDeclaration));
 }

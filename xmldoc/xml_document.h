@@ -7,6 +7,10 @@
 
 #include <string>
 
+// The declaration new documents start with, and the encoding it names.
+inline constexpr const char* kNewDeclaration = "xml version=\"1.0\" encoding=\"gb2312\"";
+inline constexpr const char* kNewEncoding = "gb2312";
+
 class XmlDocument {
   public:
     XmlDocument();
@@ -22,6 +26,13 @@ class XmlDocument {
     // form, CR LF line ends, in the encoding the declaration names; atomically.
     // On failure the old file is untouched and `error` says why.
     bool SaveFile(const std::wstring& path, std::wstring* error = nullptr) const;
+
+    // Saves as SaveFile does a document printed elsewhere (XmlPrinter):
+    // `header` and `printed` are UTF-8 with LF line ends, written without a
+    // byte-order mark in `encoding`, the name its declaration gives.
+    static bool SavePrinted(const std::wstring& path, const std::string& encoding,
+                            const std::string& header, const std::string& printed,
+                            std::wstring* error = nullptr);
 
     // The printed form of the document alone (no header, LF line ends, UTF-8).
     std::string Print() const;
@@ -40,6 +51,9 @@ class XmlDocument {
     const tinyxml2::XMLDocument& Doc() const { return doc_; }
 
   private:
+    static bool Save(const std::wstring& path, const std::string& encoding, bool bom,
+                     const std::string& text, std::wstring* error);
+
     tinyxml2::XMLDocument doc_;
     std::string header_;
     bool bom_ = false;

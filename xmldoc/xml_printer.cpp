@@ -2,13 +2,14 @@
 
 #include "xmldoc/xml_declaration.h"
 
+#include <charconv>
 #include <cstdio>
 
 namespace {
 
-void AppendEscaped(const char* text, std::string* out) {
-    for (const char* p = text; *p; ++p) {
-        const auto c = static_cast<unsigned char>(*p);
+void AppendEscaped(std::string_view text, std::string* out) {
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
         switch (c) {
             case '&':
                 out->append("&amp;");
@@ -59,74 +60,133 @@ void AppendDeclaration(const char* value, std::string* out) {
     out->append("?>");
 }
 
-void AppendText(const tinyxml2::XMLText& text, std::string* out) {
-    if (text.CData()) {
-        out->append("<![CDATA[").append(text.Value()).append("]]>");
-    } else {
-        AppendEscaped(text.Value(), out);
-    }
-}
-
-void AppendNode(const tinyxml2::XMLNode& node, int depth, std::string* out);
-
-void AppendElement(const tinyxml2::XMLElement& element, int depth, std::string* out) {
-    out->append("<").append(element.Name());
-    for (const tinyxml2::XMLAttribute* a = element.FirstAttribute(); a; a = a->Next()) {
-        std::string value;
-        AppendEscaped(a->Value(), &value);
-        const char quote =
-            std::string_view(a->Value()).find('"') == std::string_view::npos ? '"' : '\'';
-        out->append(" ").append(a->Name()).append("=");
-        out->push_back(quote);
-        out->append(value);
-        out->push_back(quote);
-    }
-    const tinyxml2::XMLNode* first = element.FirstChild();
-    if (!first) {
-        out->append(" />");
-        return;
-    }
-    out->append(">");
-    if (first == element.LastChild() && first->ToText()) {
-        AppendText(*first->ToText(), out);
-    } else {
-        for (const tinyxml2::XMLNode* child = first; child; child = child->NextSibling()) {
-            if (child->ToText()) {
-                AppendText(*child->ToText(), out);
-                continue;
-            }
-            out->append("\n");
-            AppendIndent(depth + 1, out);
-            AppendNode(*child, depth + 1, out);
-        }
-        out->append("\n");
-        AppendIndent(depth, out);
-    }
-    out->append("</").append(element.Name()).append(">");
-}
-
-// Prints `node` from where the indentation ends.
-void AppendNode(const tinyxml2::XMLNode& node, int depth, std::string* out) {
+void PrintNode(const tinyxml2::XMLNode& node, XmlPrinter& printer) {
     if (const auto* element = node.ToElement()) {
-        AppendElement(*element, depth, out);
+        printer.OpenElement(element->Name());
+        for (const tinyxml2::XMLAttribute* a = element->FirstAttribute(); a; a = a->Next()) {
+            printer.Attribute(a->Name(), a->Value());
+        }
+        for (const tinyxml2::XMLNode* child = element->FirstChild(); child;
+             child = child->NextSibling()) {
+            PrintNode(*child, printer);
+        }
+        printer.CloseElement();
     } else if (const auto* text = node.ToText()) {
-        AppendText(*text, out);
+        printer.Text(text->Value(), text->CData());
     } else if (node.ToComment()) {
-        out->append("<!--").append(node.Value()).append("-->");
+        printer.Comment(node.Value());
     } else if (node.ToDeclaration()) {
-        AppendDeclaration(node.Value(), out);
+        printer.Declaration(node.Value());
     } else if (node.ToUnknown()) {
-        out->append("<!").append(node.Value()).append(">");
+        printer.Unknown(node.Value());
     }
 }
 
 }  // namespace
 
-std::string XmlPrinter_Print(const tinyxml2::XMLDocument& doc) {
-    std::string out;
-    for (const tinyxml2::XMLNode* node = doc.FirstChild(); node; node = node->NextSibling()) {
-        AppendNode(*node, 0, &out);
-        out.append("\n");
+// A node starts its own line, indented by its depth, unless it is text: text
+// stands right after what precedes it. At the top level every node ends its
+// line.
+void XmlPrinter::BeginChild(bool text) {
+    if (tagOpen_) {
+        out_.push_back('>');
+        tagOpen_ = false;
     }
-    return out;
+    if (open_.empty()) {
+        return;
+    }
+    Open& parent = open_.back();
+    ++parent.children;
+    parent.onlyText = parent.onlyText && text;
+    if (!text) {
+        out_.push_back('\n');
+        AppendIndent(static_cast<int>(open_.size()), &out_);
+    }
+}
+
+void XmlPrinter::Declaration(const char* value) {
+    BeginChild(false);
+    AppendDeclaration(value, &out_);
+    if (open_.empty()) {
+        out_.push_back('\n');
+    }
+}
+
+void XmlPrinter::Comment(const char* text) {
+    BeginChild(false);
+    out_.append("<!--").append(text).append("-->");
+    if (open_.empty()) {
+        out_.push_back('\n');
+    }
+}
+
+void XmlPrinter::Unknown(const char* text) {
+    BeginChild(false);
+    out_.append("<!").append(text).append(">");
+    if (open_.empty()) {
+        out_.push_back('\n');
+    }
+}
+
+void XmlPrinter::OpenElement(std::string_view name) {
+    BeginChild(false);
+    out_.push_back('<');
+    out_.append(name);
+    open_.push_back(Open{std::string(name)});
+    tagOpen_ = true;
+}
+
+void XmlPrinter::Attribute(std::string_view name, std::string_view value) {
+    const char quote = value.find('"') == std::string_view::npos ? '"' : '\'';
+    out_.push_back(' ');
+    out_.append(name);
+    out_.push_back('=');
+    out_.push_back(quote);
+    AppendEscaped(value, &out_);
+    out_.push_back(quote);
+}
+
+void XmlPrinter::Attribute(std::string_view name, int value) {
+    char digits[16];
+    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
+    Attribute(name, std::string_view(digits, end - digits));
+}
+
+void XmlPrinter::Text(const char* text, bool cdata) {
+    BeginChild(true);
+    if (cdata) {
+        out_.append("<![CDATA[").append(text).append("]]>");
+    } else {
+        AppendEscaped(text, &out_);
+    }
+}
+
+void XmlPrinter::CloseElement() {
+    if (open_.empty()) {
+        return;
+    }
+    const Open element = std::move(open_.back());
+    open_.pop_back();
+    if (tagOpen_) {
+        out_.append(" />");
+        tagOpen_ = false;
+    } else {
+        // An element whose only child is text keeps it on its own line.
+        if (!(element.children == 1 && element.onlyText)) {
+            out_.push_back('\n');
+            AppendIndent(static_cast<int>(open_.size()), &out_);
+        }
+        out_.append("</").append(element.name).append(">");
+    }
+    if (open_.empty()) {
+        out_.push_back('\n');
+    }
+}
+
+std::string XmlPrinter_Print(const tinyxml2::XMLDocument& doc) {
+    XmlPrinter printer;
+    for (const tinyxml2::XMLNode* node = doc.FirstChild(); node; node = node->NextSibling()) {
+        PrintNode(*node, printer);
+    }
+    return printer.Take();
 }

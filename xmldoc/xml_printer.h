@@ -25,5 +25,39 @@
 #include <tinyxml2.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
+
+// Prints the nodes it is handed, in order, in the printed form: a writer with
+// thousands of elements prints straight from its own objects instead of
+// building a document first.
+class XmlPrinter {
+  public:
+    // Nodes at the top level or inside the open element.
+    void Declaration(const char* value);
+    void Comment(const char* text);
+    void Unknown(const char* text);
+    void OpenElement(std::string_view name);
+    // Attributes of the element just opened, before its children.
+    void Attribute(std::string_view name, std::string_view value);
+    void Attribute(std::string_view name, int value);
+    void Text(const char* text, bool cdata);
+    void CloseElement();
+
+    const std::string& Out() const { return out_; }
+    std::string Take() { return std::move(out_); }
+
+  private:
+    struct Open {
+        std::string name;
+        int children = 0;
+        bool onlyText = true;
+    };
+    void BeginChild(bool text);
+
+    std::string out_;
+    std::vector<Open> open_;
+    bool tagOpen_ = false;  // the last element's start tag still takes attributes
+};
 
 std::string XmlPrinter_Print(const tinyxml2::XMLDocument& doc);

@@ -129,6 +129,7 @@ void* QTree_GetItemData(HELE tree, int item) {
 void QTree_SetItemText(HELE tree, int item, const std::wstring& text) {
     if (TreeItem* it = ItemOf(tree, item)) {
         it->text = QStr(text);
+        it->textWidth = -1;
         ViewOf(tree)->itemsChanged();
     }
 }

@@ -2,6 +2,12 @@
 
 namespace quillo::data {
 
+void TreeItems::forgetTextWidths() {
+    for (auto& [id, item] : items_) {
+        item.textWidth = -1;
+    }
+}
+
 int TreeItems::insert(const QString& text, int parent, int after) {
     TreeItem* parentItem = nullptr;
     if (parent != 0) {

@@ -29,6 +29,9 @@ struct TreeItem {
     int next = -1;
     int prev = -1;
     QString text;
+    // The view's measure of `text` in its font; -1 until measured, and again
+    // whenever the text or the font changes.
+    mutable int textWidth = -1;
     void* data = nullptr;
     int image = -1;
     int selectImage = -1;
@@ -59,6 +62,7 @@ class TreeItems {
     const std::vector<TreeRow>& rows() const;
     int rowOf(int id) const;  // -1 when hidden or unknown
     void invalidateRows() { rowsDirty_ = true; }
+    void forgetTextWidths();
 
   private:
     void unlink(int id, TreeItem& item);

@@ -26,6 +26,12 @@ TreeView::TreeView(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
+    // Row texts are plain: without kerning Qt measures and draws them without
+    // shaping, a fraction of the cost with thousands of rows.
+    QFont plain;
+    plain.setKerning(false);
+    plain.setStyleStrategy(QFont::PreferNoShaping);
+    setFont(plain);
     vbar_->hide();
     hbar_->hide();
     auto repaint = [this] { update(); };
@@ -100,11 +106,10 @@ TreeView::RowGeometry TreeView::geometryOf(int row, const TreeRow& r, const Tree
     g.contentX = g.expanderX + kIndent;
     const QPixmap image = imageFor(r.id, item);
     g.textX = g.contentX + (image.isNull() ? 0 : image.width() + kImageGap);
-    const QFontMetrics fm = fontMetrics();
     const int blanks = static_cast<int>(
         std::find_if(item.text.begin(), item.text.end(), [](QChar c) { return c != ' '; }) -
         item.text.begin());
-    const int blankWidth = blanks ? fm.horizontalAdvance(QString(blanks, ' ')) : 0;
+    const int blankWidth = this->blankWidth(blanks);
     // Rows keep room for their bound elements with leading blanks; when the
     // font's blanks are narrower than the elements, move the text past them.
     int boundRight = 0;
@@ -115,8 +120,37 @@ TreeView::RowGeometry TreeView::geometryOf(int row, const TreeRow& r, const Tree
         g.textX = std::max(g.textX, g.contentX + boundRight + 2 - blankWidth);
     }
     g.labelX = g.textX + kTextMargin + blankWidth;
-    g.textEnd = g.textX + kTextMargin + fm.horizontalAdvance(item.text) + kTextMargin;
+    g.textEnd = g.textX + kTextMargin + textWidth(item) + kTextMargin;
     return g;
+}
+
+// Shaping a text is the dear part of a row's geometry, and a relayout needs
+// every row's: each text is measured once, not on every relayout.
+int TreeView::textWidth(const TreeItem& item) const {
+    if (item.textWidth < 0) {
+        item.textWidth = fontMetrics().horizontalAdvance(item.text);
+    }
+    return item.textWidth;
+}
+
+int TreeView::blankWidth(int blanks) const {
+    if (blanks >= static_cast<int>(blankWidths_.size())) {
+        blankWidths_.resize(blanks + 1, -1);
+    }
+    int& width = blankWidths_[blanks];
+    if (width < 0) {
+        width = blanks ? fontMetrics().horizontalAdvance(QString(blanks, ' ')) : 0;
+    }
+    return width;
+}
+
+void TreeView::changeEvent(QEvent* event) {
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        blankWidths_.clear();
+        items_.forgetTextWidths();
+        itemsChanged();
+    }
 }
 
 QPixmap TreeView::imageFor(int id, const TreeItem& item) const {

@@ -9,6 +9,7 @@
 #include <QPixmap>
 
 #include <functional>
+#include <vector>
 
 class QScrollBar;
 
@@ -58,6 +59,7 @@ class TreeView : public QFrame {
     void itemsCleared();
 
   protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -79,6 +81,8 @@ class TreeView : public QFrame {
     QRect viewArea() const;
     int rowAtY(int y) const;
     QPixmap imageFor(int id, const TreeItem& item) const;
+    int blankWidth(int blanks) const;
+    int textWidth(const TreeItem& item) const;
     void relayout();
     void userSelect(int id);
     void paintBinding(QPainter& p, const TreeBinding& binding, const QRect& rect);
@@ -86,6 +90,8 @@ class TreeView : public QFrame {
     TreeItems items_;
     int selected_ = -1;
     bool relayoutPending_ = false;
+    // Widths of runs of leading blanks by their length, in the current font.
+    mutable std::vector<int> blankWidths_;
     QScrollBar* vbar_;
     QScrollBar* hbar_;
 };
