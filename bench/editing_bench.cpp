@@ -169,22 +169,36 @@ void MeasureSelection(CMainWnd& main) {
         select, layoutPage.rows.size(), stylePage.rows.size(), floor, select / floor);
 }
 
-// Moves each element's widget by (dx, dy) straight through the library.
-double MoveDirectly(const std::vector<CQObject*>& objects, int dx, int dy) {
+std::vector<RECT> RectsOf(const std::vector<CQObject*>& objects) {
+    std::vector<RECT> rects(objects.size());
+    for (std::size_t k = 0; k < objects.size(); ++k) {
+        QEle_GetRect(objects[k]->element, &rects[k]);
+    }
+    return rects;
+}
+
+// Puts each element's widget at its rectangle straight through the library.
+double PlaceDirectly(const std::vector<CQObject*>& objects, const std::vector<RECT>& rects) {
     const auto start = std::chrono::steady_clock::now();
-    for (CQObject* object : objects) {
-        RECT r;
-        QEle_GetRect(object->element, &r);
-        const RECT moved{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
-        QEle_SetRect(object->element, &moved, true);
+    for (std::size_t k = 0; k < objects.size(); ++k) {
+        QEle_SetRect(objects[k]->element, &rects[k], true);
     }
     QL_ProcessEvents();
     return Bench_Seconds(start);
 }
 
+// The floor of an edit that took the widgets from `before` to where they are
+// now: the same widgets placed the same way directly, from the same state.
+double FloorOf(const std::vector<CQObject*>& objects, const std::vector<RECT>& before) {
+    const std::vector<RECT> after = RectsOf(objects);
+    PlaceDirectly(objects, before);
+    return PlaceDirectly(objects, after);
+}
+
 void MeasureGroupEdits(CMainWnd& main, int count) {
     std::vector<CQObject*> siblings = Siblings(main);
     siblings.resize(std::min<size_t>(count, siblings.size()));
+    const std::vector<RECT> original = RectsOf(siblings);
     Click(siblings[0]->element, false);
 
     auto start = std::chrono::steady_clock::now();
@@ -192,24 +206,37 @@ void MeasureGroupEdits(CMainWnd& main, int count) {
         Click(siblings[i]->element, true);
     }
     const double select = Bench_Seconds(start);
+    std::vector<RECT> nudged = original;
+    for (RECT& r : nudged) {
+        ++r.left;
+        ++r.right;
+    }
+    const double direct = PlaceDirectly(siblings, nudged);
+    PlaceDirectly(siblings, original);
 
+    std::vector<RECT> before = RectsOf(siblings);
     start = std::chrono::steady_clock::now();
     QTest_Click(main.AlignView().Button(0), POINT{5, 5});  // "左对齐"
     QL_ProcessEvents();
     const double align = Bench_Seconds(start);
+    const double alignFloor = FloorOf(siblings, before);
 
     QTest_Click(main.Pane(PANE_LAYOUT), POINT{5, 5});  // the keys go to the active pane
     QL_ProcessEvents();
+    before = RectsOf(siblings);
     start = std::chrono::steady_clock::now();
     QTest_KeyClick(main.Window(), QVK_RIGHT);
     QL_ProcessEvents();
     const double arrow = Bench_Seconds(start);
+    const double arrowFloor = FloorOf(siblings, before);
 
-    const double direct = MoveDirectly(siblings, 1, 0);
+    // The next count starts from the layout as it was.
+    PlaceDirectly(siblings, original);
     std::printf(
-        "%5d siblings: Alt-select %.4f s (%.2f x direct move), align %.4f s (%.2f x), "
-        "arrow %.4f s (%.2f x), direct move %.4f s\n",
-        count, select, select / direct, align, align / direct, arrow, arrow / direct, direct);
+        "%5d siblings: Alt-select %.4f s (%.2f x moving them directly, %.4f s), "
+        "align %.4f s (%.2f x placing them so directly), arrow %.4f s (%.2f x)\n",
+        count, select, select / direct, direct, align, align / alignFloor, arrow,
+        arrow / arrowFloor);
 }
 
 }  // namespace

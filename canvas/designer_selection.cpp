@@ -30,6 +30,44 @@ bool Inside(const RECT& inner, const RECT& outer) {
            inner.bottom <= outer.bottom;
 }
 
+bool Overlap(const RECT& a, const RECT& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+RECT Shifted(const RECT& r, POINT by) {
+    return {r.left + by.x, r.top + by.y, r.right + by.x, r.bottom + by.y};
+}
+
+// Where an element's handles can lie: a small element's handles stick out of it.
+RECT HandleArea(const RECT& box) {
+    constexpr int kHandleSide = 5;
+    return {box.left - kHandleSide, box.top - kHandleSide, box.right + kHandleSide,
+            box.bottom + kHandleSide};
+}
+
+// Element boxes in main-window coordinates: the mapping of a parent is
+// found once for all of its children in a row.
+class WindowBoxes {
+  public:
+    RECT Of(HELE element, HELE parent) {
+        RECT box;
+        QEle_GetRect(element, &box);
+        if (!m_placed || parent != m_parent) {
+            POINT origin{0, 0};
+            QEle_PointToNCWnd(element, &origin);
+            m_parent = parent;
+            m_offset = {origin.x - box.left, origin.y - box.top};
+            m_placed = true;
+        }
+        return Shifted(box, m_offset);
+    }
+
+  private:
+    bool m_placed = false;
+    HELE m_parent = nullptr;
+    POINT m_offset{};
+};
+
 }  // namespace
 
 void CDesignerView::SelectObject(CQObject* object) {
@@ -80,26 +118,67 @@ void CDesignerView::SetSelectionOnly(CTObject* object) {
 
 void CDesignerView::Deselect(CTObject* object) {
     std::erase(m_selection, object);
+    // A forgotten object's element may be gone: its handles go with it.
+    const auto at = std::find(m_handleObjects.begin(), m_handleObjects.end(), object);
+    if (at != m_handleObjects.end()) {
+        const auto index = at - m_handleObjects.begin();
+        m_handleObjects.erase(at);
+        for (auto& list : m_handles) {
+            list.erase(list.begin() + index);
+        }
+    }
 }
 
+// Objects kept in place at the front keep their handles; those behind them,
+// and the primaries old and new (their colour changes), are repainted.
 void CDesignerView::SelectionChanged() {
-    RecomputeHandles();
-    QWnd_RedrawWnd(m_host->MainWindow());
+    std::size_t kept = 0;
+    while (kept < m_selection.size() && kept < m_handleObjects.size() &&
+           m_selection[kept] == m_handleObjects[kept]) {
+        ++kept;
+    }
+    if (kept > 0 && kept == m_handleObjects.size() && kept < m_selection.size()) {
+        --kept;  // the old primary turns into a framed one
+    } else if (kept > 0 && kept == m_selection.size() && kept < m_handleObjects.size()) {
+        --kept;  // the new primary turns into a filled one
+    }
+    std::vector<const CTObject*> repaint(m_handleObjects.begin() + kept, m_handleObjects.end());
+    m_handleObjects.resize(kept);
+    for (auto& list : m_handles) {
+        list.resize(kept);
+    }
+    for (std::size_t n = kept; n < m_selection.size(); ++n) {
+        AppendHandles(m_selection[n]);
+        repaint.push_back(m_selection[n]);
+    }
+    HWINDOW main = m_host->MainWindow();
+    WindowBoxes boxes;
+    for (const CTObject* object : repaint) {
+        if (HELE element = object->Element(); QEle_IsEle(element)) {
+            const RECT area = HandleArea(boxes.Of(element, QEle_GetParentEle(element)));
+            QWnd_RedrawRect(main, &area);
+        }
+    }
 }
 
 void CDesignerView::RecomputeHandles() {
+    m_handleObjects.clear();
     for (auto& list : m_handles) {
         list.clear();
     }
-    for (const CTObject* object : m_selection) {
-        RECT rect;
-        QEle_GetClientRect(object->Element(), &rect);
-        const std::array<RECT, 8> handles =
-            HandlesOf(rect.right - rect.left, rect.bottom - rect.top);
-        for (std::size_t i = 0; i < handles.size(); ++i) {
-            m_handles[i].push_back(handles[i]);
-        }
+    for (CTObject* object : m_selection) {
+        AppendHandles(object);
     }
+}
+
+void CDesignerView::AppendHandles(const CTObject* object) {
+    RECT rect{};
+    QEle_GetClientRect(object->Element(), &rect);
+    const std::array<RECT, 8> handles = HandlesOf(rect.right - rect.left, rect.bottom - rect.top);
+    for (std::size_t i = 0; i < handles.size(); ++i) {
+        m_handles[i].push_back(handles[i]);
+    }
+    m_handleObjects.push_back(const_cast<CTObject*>(object));
 }
 
 void CDesignerView::PaintSelectionHandles(HDRAW draw) {
@@ -112,12 +191,23 @@ void CDesignerView::PaintSelectionHandles(HDRAW draw) {
     QEle_RectToNCWnd(m_hCanvas, &visible);
     visible.right -= 20;
     visible.bottom -= 20;
+    RECT painted = visible;
+    if (QDraw_GetClipBox(draw, &painted) && !Overlap(painted, visible)) {
+        return;
+    }
+    // The selected elements share one parent.
+    HELE parent = QEle_GetParentEle(m_selection.empty() ? nullptr : m_selection[0]->Element());
+    WindowBoxes boxes;
     for (std::size_t n = 0; n < m_selection.size(); ++n) {
         HELE element = m_selection[n]->Element();
+        const RECT box = boxes.Of(element, parent);
+        if (!Overlap(HandleArea(box), painted)) {
+            continue;
+        }
         const bool primary = n + 1 == m_selection.size();
+        const POINT origin{box.left, box.top};
         for (const auto& list : m_handles) {
-            RECT rect = list[n];
-            QEle_RectToNCWnd(element, &rect);
+            const RECT rect = Shifted(list[n], origin);
             if (!Inside(rect, visible)) {
                 continue;
             }

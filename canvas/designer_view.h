@@ -49,8 +49,10 @@ class CDesignerView : public CQEventMsg, public LayoutCanvas {
     void SelectNCClient();
     void SelectClientRoot();
     void Deselect(CTObject* object);
-    // After the selection or element geometry changed: handles again, main window redrawn.
+    // After the selection changed: the handles of the objects that changed
+    // are computed again and only their areas repainted.
     void SelectionChanged();
+    // After element geometry changed: every handle computed again.
     void RecomputeHandles();
     std::vector<CTObject*>& Selection() { return m_selection; }
     std::vector<CTObject*>& CopyList() { return m_copyList; }
@@ -81,6 +83,7 @@ class CDesignerView : public CQEventMsg, public LayoutCanvas {
     void SetPaneTitle(const std::wstring& title);
     void ShowOpenedWindow();
     void SetSelectionOnly(CTObject* object);
+    void AppendHandles(const CTObject* object);
 
     int OnPaneClose(HELE ele, HELE eventEle, int arg);
     int OnCanvasMenu(HELE ele, HELE eventEle, int id);
@@ -102,7 +105,9 @@ class CDesignerView : public CQEventMsg, public LayoutCanvas {
     std::vector<CTObject*> m_selection;
     std::vector<CTObject*> m_copyList;
     std::array<std::vector<RECT>, 8> m_handles;
-    CanvasEditing m_editing{*this,
-                            [this](std::unique_ptr<CQObject> group) { m_open.paneGroups.push_back(std::move(group)); },
-                            [this] { m_host->Save(); }};
+    std::vector<CTObject*> m_handleObjects;  // whose handles m_handles holds, in order
+    CanvasEditing m_editing{
+        *this,
+        [this](std::unique_ptr<CQObject> group) { m_open.paneGroups.push_back(std::move(group)); },
+        [this] { m_host->Save(); }};
 };

@@ -93,7 +93,6 @@ bool CPropertyView::SelectElement(CQObject* object) {
 }
 
 void CPropertyView::RedrawAfterSelection() {
-    m_designer->RecomputeHandles();
-    QEle_RedrawEle(m_designer->Canvas());
+    m_designer->SelectionChanged();
     QEle_RedrawEle(m_hGrid);
 }

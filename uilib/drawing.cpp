@@ -44,3 +44,11 @@ void QDraw_Line(HDRAW draw, int x1, int y1, int x2, int y2, COLORREF color) {
     draw->painter->drawLine(x1, y1, x2, y2);
     draw->painter->restore();
 }
+
+bool QDraw_GetClipBox(HDRAW draw, RECT* rect) {
+    if (!draw || !draw->painter || !rect || !draw->painter->hasClipping()) {
+        return false;
+    }
+    *rect = RectFrom(draw->painter->clipBoundingRect().toAlignedRect());
+    return true;
+}

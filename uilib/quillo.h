@@ -322,6 +322,8 @@ void QModalWnd_DoCancel(HWINDOW wnd);
 void QWnd_ShowWindow(HWINDOW wnd, int cmdShow);  // 5 show, 0 hide
 void QWnd_CloseWindow(HWINDOW wnd);
 void QWnd_RedrawWnd(HWINDOW wnd, bool immediate = false);
+// Repaints only `rect` (window client coordinates), the non-client layer included.
+void QWnd_RedrawRect(HWINDOW wnd, const RECT* rect);
 HWINDOW QWnd_GetHWnd(HWINDOW wnd);  // the window itself, as an owner for dialogs
 void QWnd_SetTitle(HWINDOW wnd, const std::wstring& title);
 std::wstring QWnd_GetTitle(HWINDOW wnd);
@@ -584,3 +586,5 @@ void QDraw_FrameRect(HDRAW draw, const RECT* rect, COLORREF color);
 void QDraw_TextOut(HDRAW draw, int x, int y, const std::wstring& text,
                    COLORREF color = RGB(0, 0, 0));
 void QDraw_Line(HDRAW draw, int x1, int y1, int x2, int y2, COLORREF color);
+// The bounding box of the area being painted; false when nothing limits the paint.
+bool QDraw_GetClipBox(HDRAW draw, RECT* rect);

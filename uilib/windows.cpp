@@ -43,21 +43,36 @@ class QNCOverlay : public QWidget {
         }
         return false;
     }
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* event) override {
         if (!QWnd_IsAlive(wnd_)) {
             return;
         }
+        // Handlers ask for the clip box to skip what lies outside the paint:
+        // separate areas (a grid and a canvas corner) are painted one by one.
+        constexpr int kSeparateAreas = 8;
+        const QRegion& region = event->region();
         QPainter painter(this);
+        if (region.rectCount() > kSeparateAreas) {
+            PaintHandlers(painter, region.boundingRect());
+            return;
+        }
+        for (const QRect& area : region) {
+            PaintHandlers(painter, area);
+        }
+    }
+
+  private:
+    void PaintHandlers(QPainter& painter, const QRect& area) {
+        painter.setClipRect(area);
         QDrawRec draw{&painter};
         const std::vector<QWndPaintHandler> handlers = wnd_->ncPaint;
         for (auto h = handlers.rbegin(); h != handlers.rend(); ++h) {
-            if ((*h)(wnd_, &draw) == 1 || !wnd_->alive) {
+            if (!wnd_->alive || (*h)(wnd_, &draw) == 1) {
                 break;
             }
         }
     }
 
-  private:
     HWINDOW wnd_;
 };
 
@@ -233,6 +248,15 @@ void QWnd_RedrawWnd(HWINDOW wnd, bool immediate) {
     } else {
         w->update();
     }
+}
+
+void QWnd_RedrawRect(HWINDOW wnd, const RECT* rect) {
+    if (!rect || !QWnd_IsAlive(wnd) || !wnd->widget) {
+        return;
+    }
+    // The layer is see-through: what lies under the rectangle is painted again too.
+    QWidget* target = wnd->overlay ? wnd->overlay.data() : wnd->widget.data();
+    target->update(QRectFrom(*rect));
 }
 
 HWINDOW QWnd_GetHWnd(HWINDOW wnd) {
