@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScreen>
 
 namespace {
 
@@ -226,4 +227,13 @@ void QTest_ResizeWindow(HWINDOW wnd, int cx, int cy) {
         wnd->widget->resize(cx, cy);
         QL_ProcessEvents();
     }
+}
+
+bool QTest_GrabScreen(HWINDOW wnd, const std::wstring& pngPath) {
+    if (!QWnd_IsAlive(wnd) || !wnd->widget) {
+        return false;
+    }
+    QL_ProcessEvents();
+    QScreen* screen = wnd->widget->screen();
+    return screen && screen->grabWindow(wnd->widget->winId()).save(QStr(pngPath), "PNG");
 }

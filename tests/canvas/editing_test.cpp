@@ -98,3 +98,33 @@ TEST_F(MouseEditing, HandlesAreDrawnInTheStatedColoursOverTheCanvas) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MouseEditing, HandlesOfADeselectedElementLeaveTheScreen) {
+    OpenLayout(EditingWindowXml());
+    CQObject* a = Object(L"a");
+    CQObject* b = Object(L"b");
+    Click(a->element, POINT{30, 12});
+    Click(b->element, POINT{30, 12}, true);
+    Click(a->element, POINT{30, 12});
+    ASSERT_EQ(Selection(), std::vector<CTObject*>{a});
+    const std::filesystem::path shot = InstallDir() / "screen.png";
+    ASSERT_TRUE(QTest_GrabScreen(Main().Window(), shot.wstring()));
+    const QImage image(QString::fromStdString(shot.string()));
+    ASSERT_FALSE(image.isNull());
+    auto corner = [&](const CQObject* object) {
+        POINT pt{0, 0};
+        QEle_PointToNCWnd(object->element, &pt);
+        return pt;
+    };
+    const POINT now = corner(a);
+    const POINT gone = corner(b);
+    EXPECT_EQ(image.pixelColor(now.x + 2, now.y + 2), QColor(39, 135, 194));
+    for (QColor handle : {QColor(39, 135, 194), QColor(88, 88, 88)}) {
+        EXPECT_NE(image.pixelColor(gone.x, gone.y + 2), handle);
+        EXPECT_NE(image.pixelColor(gone.x + 2, gone.y + 2), handle);
+    }
+}
+
+}  // namespace
