@@ -183,11 +183,15 @@ Figures Run(CDesignerView& designer, const fs::path& dir, int elements) {
     }
     f.save = Bench_Seconds(start);
 
-    // Floor: print and write the same document.
+    // Floor: print and write the same document, over a file that exists as
+    // the layout's does.
     XmlDocument saved;
     saved.LoadFile(file.wstring());
+    const std::wstring copy = (dir / "copy.xml").wstring();
+    saved.SaveFile(copy);
+    sync();
     start = std::chrono::steady_clock::now();
-    saved.SaveFile((dir / "copy.xml").wstring());
+    saved.SaveFile(copy);
     f.saveFloor = Bench_Seconds(start);
 
     designer.CloseLayout();
