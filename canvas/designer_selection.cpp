@@ -50,7 +50,7 @@ RECT HandleArea(const RECT& box) {
 class WindowBoxes {
   public:
     RECT Of(HELE element, HELE parent) {
-        RECT box;
+        RECT box{};
         QEle_GetRect(element, &box);
         if (!m_placed || parent != m_parent) {
             POINT origin{0, 0};
@@ -200,6 +200,9 @@ void CDesignerView::PaintSelectionHandles(HDRAW draw) {
     WindowBoxes boxes;
     for (std::size_t n = 0; n < m_selection.size(); ++n) {
         HELE element = m_selection[n]->Element();
+        if (!QEle_IsEle(element)) {
+            continue;  // a pane group has nothing on the canvas to mark
+        }
         const RECT box = boxes.Of(element, parent);
         if (!Overlap(HandleArea(box), painted)) {
             continue;

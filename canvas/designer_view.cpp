@@ -130,12 +130,15 @@ void CDesignerView::CloseLayout() {
     m_modified = false;
     m_selection.clear();
     m_copyList.clear();
+    EndDrag();
     RecomputeHandles();
     SetPaneTitle(kLayoutPaneTitle);
 }
 
 // Keyboard commands land with the editing tools.
-void CDesignerView::OnKeyDown(int virtualKey) { m_editing.Keyboard().OnKeyDown(virtualKey); }
+void CDesignerView::OnKeyDown(int virtualKey) {
+    m_editing.Keyboard().OnKeyDown(virtualKey);
+}
 
 void CDesignerView::MarkModified() {
     if (m_modified || !m_layout) {
@@ -265,7 +268,17 @@ int CDesignerView::InsertTreeItem(int parentItem, CQObject* object) {
     return m_host->RelationView().InsertObjectItem(parentItem, object);
 }
 
+void CDesignerView::EndDrag() {
+    m_dragMode = -1;
+    m_editing.Interaction().CancelDrag();
+}
+
 void CDesignerView::ForgetObject(CQObject* object) {
+    if (std::find(m_selection.begin(), m_selection.end(), object) != m_selection.end()) {
+        // A drag of the selection cannot go on without it (its capture went
+        // with the element); a later release must not move or copy anything.
+        EndDrag();
+    }
     m_host->RelationView().ForgetObject(object);
     Deselect(object);
     std::erase(m_copyList, object);

@@ -80,6 +80,7 @@ class CDesignerView : public CQEventMsg, public LayoutCanvas {
     void ForgetObject(CQObject* object) override;
 
   private:
+    void EndDrag();
     void SetPaneTitle(const std::wstring& title);
     void ShowOpenedWindow();
     void SetSelectionOnly(CTObject* object);

@@ -18,6 +18,8 @@ class CElementInteraction : public CQEventMsg {
     void RegisterElement(HELE element, CQObject* object);
     // The handlers of the designed window's frame and client area.
     void RegisterWindowParts(CQWindow& window);
+    // The pressed selection is gone (deleted, layout closed): no drag goes on.
+    void CancelDrag() { m_moved = false; }
 
   private:
     int OnLButtonDown(CQObject* object, const POINT& pt);

@@ -127,11 +127,31 @@ void KeyboardCommands::Delete() {
         if (HELE element = object->element) {
             m_designer.DeleteTreeItem(object->treeItem);
             QEle_Destroy(element);
+        } else if (object->kind == KIND_PANE_GROUP) {
+            DeletePaneGroup(*object);
         }
     }
     selection.clear();
     m_designer.RecomputeHandles();
     QWnd_RedrawWnd(m_designer.Host().MainWindow());
+}
+
+// A pane group's panes are rows under its row but live in its parent
+// element: they go with the group, so that none stays on the canvas
+// without a row (and so without a place in the file).
+void KeyboardCommands::DeletePaneGroup(CQObject& group) {
+    CRelationView& tree = m_designer.Host().RelationView();
+    std::vector<HELE> panes;
+    for (int item = tree.FirstChild(group.treeItem); item > 0; item = tree.NextSibling(item)) {
+        if (const CQObject* pane = tree.ObjectOf(item)) {
+            panes.push_back(pane->element);
+        }
+    }
+    for (HELE pane : panes) {
+        QEle_Destroy(pane);
+    }
+    // The group itself stays owned by the open layout until it closes.
+    m_designer.ForgetObject(&group);
 }
 
 void KeyboardCommands::Copy() {
@@ -153,8 +173,10 @@ void KeyboardCommands::Paste() {
     auto* parent = parentEle ? static_cast<CTObject*>(QEle_GetUserData(parentEle)) : nullptr;
     CQWindow* window = m_designer.Window();
     int treeParent = 0;
-    if (parent && parent->kind == KIND_CLIENT && window && parent == &window->clientPart) {
+    if (window && parent == &window->clientPart) {
         treeParent = m_designer.Host().RelationView().ClientRootItem();
+    } else if (window && parent == &window->ncClient) {
+        treeParent = m_designer.Host().RelationView().NCRootItem();
     } else if (parent && !IsWindowPart(parent) && parent->Element()) {
         treeParent = static_cast<CQObject*>(parent)->treeItem;
     } else {

@@ -5,6 +5,7 @@
 #include <functional>
 
 class CDesignerView;
+class CQObject;
 class Placement;
 
 class KeyboardCommands {
@@ -25,6 +26,7 @@ class KeyboardCommands {
     // Arrow keys and Delete act on placed elements only, not on the window
     // parts, the page root or an element sitting directly on a property page.
     bool SelectionIsEditable() const;
+    void DeletePaneGroup(CQObject& group);
 
     CDesignerView& m_designer;
     Placement& m_placement;

@@ -116,7 +116,7 @@ int CRelationView::OnLockBox(HELE box, int item) {
     } else {
         std::erase(m_locked, object->element);
     }
-    m_designer->SelectionChanged();
+    RedrawHandles();
     return 0;
 }
 
@@ -126,6 +126,13 @@ int CRelationView::OnHideBox(HELE box, int item) {
         return 0;
     }
     QEle_ShowEle(object->element, !QBtn_IsCheck(box));
-    m_designer->SelectionChanged();
+    RedrawHandles();
     return 0;
+}
+
+// The whole window: a handle that went with a deselected element is painted
+// over nothing that would repaint by itself.
+void CRelationView::RedrawHandles() {
+    m_designer->RecomputeHandles();
+    QWnd_RedrawWnd(m_designer->Host().MainWindow());
 }

@@ -46,6 +46,7 @@ class CRelationView : public CQEventMsg, public LayoutTree {
     int OnItemSelected(HELE ele, HELE eventEle, int item);
     int OnLockBox(HELE box, int item);
     int OnHideBox(HELE box, int item);
+    void RedrawHandles();
 
     HELE m_hTree = nullptr;
     CDesignerView* m_designer = nullptr;

@@ -127,4 +127,33 @@ TEST_F(MouseEditing, HandlesOfADeselectedElementLeaveTheScreen) {
     }
 }
 
+// Locking the selected element takes it out of the selection; its handles,
+// painted over an element that does not repaint, must go too.
+TEST_F(MouseEditing, LockingTheSelectedElementTakesItsHandlesOffTheScreen) {
+    OpenLayout(EditingWindowXml());
+    CQObject* a = Object(L"a");
+    Click(a->element, POINT{30, 12});
+    QL_ProcessEvents();
+    HELE tree = Main().RelationView().Tree();
+    HELE lock = nullptr;  // rows bind "锁定" then "隐藏": a's row is the second
+    for (int i = 0, locks = 0; i < QEle_GetChildCount(tree) && !lock; ++i) {
+        HELE child = QEle_GetChildByIndex(tree, i);
+        if (QBtn_GetText(child) == L"锁定" && locks++ == 1) {
+            lock = child;
+        }
+    }
+    ASSERT_NE(lock, nullptr);
+    QTest_Click(lock, POINT{5, 5});
+    QL_ProcessEvents();
+    ASSERT_TRUE(Selection().empty());
+    ASSERT_TRUE(Main().RelationView().IsLocked(a));
+    const std::filesystem::path shot = InstallDir() / "locked.png";
+    ASSERT_TRUE(QTest_GrabScreen(Main().Window(), shot.wstring()));
+    const QImage image(QString::fromStdString(shot.string()));
+    ASSERT_FALSE(image.isNull());
+    POINT corner{0, 0};
+    QEle_PointToNCWnd(a->element, &corner);
+    EXPECT_NE(image.pixelColor(corner.x + 2, corner.y + 2), QColor(39, 135, 194));
+}
+
 }  // namespace

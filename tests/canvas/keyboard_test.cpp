@@ -72,4 +72,98 @@ TEST_F(Keys, PasteOfTwoButtonsInAGroupBoxPlacesDefaultsThereAndSelectsThem) {
     }
 }
 
+TEST_F(Keys, DeleteDuringADragLeavesNoDragBehind) {
+    OpenLayout(EditingWindowXml());
+    CQObject* a = Object(L"a");
+    CQObject* b = Object(L"b");
+    HELE group = Object(L"g")->element;
+    Click(a->element, POINT{30, 12});
+    QTest_MousePress(a->element, POINT{30, 12});
+    QTest_MouseMove(a->element, POINT{36, 15});
+    QTest_KeyClick(Main().Window(), QVK_DELETE);
+    QL_ProcessEvents();
+    ASSERT_EQ(QEle_GetChildCount(group), 1);
+    // The drag that moved the deleted button must not turn this Ctrl-click
+    // into a Ctrl-drag copy.
+    QTest_SetKeyDown(QVK_CONTROL, true);
+    QTest_Click(b->element, POINT{30, 12}, QMK_CONTROL);
+    QL_ProcessEvents();
+    QTest_SetKeyDown(QVK_CONTROL, false);
+    EXPECT_EQ(QEle_GetChildCount(group), 1);
+    EXPECT_EQ(Selection(), std::vector<CTObject*>{b});
+    EXPECT_EQ(b->left, 100);
+}
+
+TEST_F(Keys, DeletingAPaneGroupTakesItsPanesOutOfTheFile) {
+    OpenLayout(
+        "<?xml version=\"1.0\" encoding=\"gb2312\" ?>\n<frameWindow width=\"400\" "
+        "height=\"300\"><client>"
+        "<paneGroup id=\"grp\"><pane id=\"p1\" width=\"50\" height=\"50\" />"
+        "<pane id=\"p2\" width=\"50\" height=\"50\" /></paneGroup>"
+        "<button id=\"keep\" left=\"200\" top=\"10\" width=\"60\" height=\"25\" />"
+        "</client></frameWindow>\n");
+    CQObject* group = Object(L"grp");
+    HELE pane = Object(L"p1")->element;
+    ClickTreeRow(group);
+    ASSERT_EQ(Selection(), std::vector<CTObject*>{group});
+    Key(QVK_DELETE);
+    EXPECT_TRUE(Selection().empty());
+    EXPECT_FALSE(QEle_IsEle(pane));
+    EXPECT_EQ(QTree_GetItemCount(Main().RelationView().Tree()), 3);  // the roots and "keep"
+    EXPECT_TRUE(Designer().Modified());
+    Key(QVK_S, true);
+    const std::string saved = SavedFile();
+    EXPECT_EQ(saved.find("pane"), std::string::npos);
+    EXPECT_NE(saved.find("id=\"keep\""), std::string::npos);
+}
+
+TEST_F(Keys, PasteOfAnElementInTheNonClientAreaPlacesItThere) {
+    OpenLayout(EditingWindowXml());
+    CQWindow& window = Window();
+    HELE tree = Main().RelationView().Tree();
+    Click(window.ncClient.element, POINT{200, 4});
+    Arm(KIND_STATIC);
+    Click(window.ncClient.element, POINT{150, 2});
+    const int row = QTree_GetChildItem(tree, Main().RelationView().NCRootItem());
+    ASSERT_GT(row, 0);
+    auto* placed = static_cast<CQObject*>(QTree_GetItemData(tree, row));
+    ASSERT_NE(placed, nullptr);
+    Click(placed->element, POINT{5, 5});
+    Key(QVK_C, true);
+    Key(QVK_V, true);
+    ASSERT_EQ(Selection().size(), 1u);
+    auto* copy = static_cast<CQObject*>(Selection().front());
+    EXPECT_NE(copy, placed);
+    EXPECT_EQ(QEle_GetParentEle(copy->element), window.ncClient.element);
+    EXPECT_EQ(copy->client, 0);
+    EXPECT_EQ(QTree_GetParentItem(tree, copy->treeItem), Main().RelationView().NCRootItem());
+}
+
+TEST_F(Keys, CopiesGoWithTheirObjectsAndWithTheClosedLayout) {
+    OpenLayout(EditingWindowXml());
+    CQObject* group = Object(L"g");
+    Click(Object(L"a")->element, POINT{30, 12});
+    Key(QVK_C, true);
+    Click(group->element, POINT{150, 130});
+    ASSERT_EQ(Selection(), std::vector<CTObject*>{group});
+    Key(QVK_DELETE);
+    EXPECT_TRUE(Designer().CopyList().empty());
+    HELE client = Window().clientPart.element;
+    const int children = QEle_GetChildCount(client);
+    Key(QVK_V, true);
+    EXPECT_EQ(QEle_GetChildCount(client), children);
+
+    Click(Object(L"lst")->element, POINT{50, 50});
+    Key(QVK_C, true);
+    ClickToolButton(L"关闭(&F4)");
+    EXPECT_TRUE(Designer().CopyList().empty());
+    EXPECT_TRUE(Selection().empty());
+    DoubleClickFile(L"w.xml");
+    ASSERT_NE(Designer().Window(), nullptr);
+    const int reopened = QEle_GetChildCount(Window().clientPart.element);
+    Key(QVK_V, true);
+    EXPECT_TRUE(Selection().empty());
+    EXPECT_EQ(QEle_GetChildCount(Window().clientPart.element), reopened);
+}
+
 }  // namespace

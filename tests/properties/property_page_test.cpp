@@ -133,6 +133,11 @@ TEST_F(PropertyPage, WindowPageShowsSavedValuesAndItsEditsApply) {
     RECT frame;
     QEle_GetRect(window.ncClient.element, &frame);
     EXPECT_EQ(frame.right - frame.left, 350);
+    // A window made taller than the canvas can be scrolled to its bottom.
+    EditGrid(ROW_HEIGHT, L"1200");
+    RECT content;
+    QEle_GetClientRect(QSView_GetView(Designer().Canvas()), &content);
+    EXPECT_EQ(content.bottom - content.top, 1220);
     // The client part shows the same window page.
     Click(window.clientPart.element, POINT{390 - 20, 250});
     EXPECT_EQ(Selection(), std::vector<CTObject*>{&window.clientPart});
