@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -55,9 +56,26 @@ bool Fail(const std::string& what, const std::string& path, int code, std::strin
     return false;
 }
 
+// A path that is a symbolic link names the file the link leads to: that file
+// is replaced and the link stays. A dangling link is replaced itself.
+std::string LinkTarget(const std::string& path) {
+    struct stat link {};
+    if (lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) {
+        return path;
+    }
+    char* real = realpath(path.c_str(), nullptr);
+    if (!real) {
+        return path;
+    }
+    std::string resolved = real;
+    std::free(real);
+    return resolved;
+}
+
 }  // namespace
 
-bool AtomicFile_Write(const std::string& path, std::string_view bytes, std::string* error) {
+bool AtomicFile_Write(const std::string& linkOrFile, std::string_view bytes, std::string* error) {
+    const std::string path = LinkTarget(linkOrFile);
     struct stat target {};
     mode_t mode = 0;
     if (stat(path.c_str(), &target) == 0) {

@@ -3,6 +3,7 @@
 // in the target's folder (with the target's permissions), every write is
 // checked, the file is flushed to disk and renamed over the target. On any
 // failure the temporary file is removed and the target is left as it was.
+// A symbolic link is followed, so the link itself stays.
 
 #include <string>
 #include <string_view>

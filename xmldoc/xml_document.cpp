@@ -183,6 +183,10 @@ bool XmlDocument::LoadFile(const std::wstring& path, std::wstring* error) {
     const size_t declaration = text.find(kDeclarationStart);
     const size_t bodyStart = declaration == std::string::npos ? 0 : declaration;
     if (doc_.Parse(text.data() + bodyStart, text.size() - bodyStart) != tinyxml2::XML_SUCCESS) {
+        if (doc_.ErrorID() == tinyxml2::XML_ERROR_EMPTY_DOCUMENT) {
+            doc_.Clear();
+            return Fail(Quoted(path) + " holds no XML content, only blanks.", error);
+        }
         const int line = LineOf(text, bodyStart) - 1 + doc_.ErrorLineNum();
         const std::string name = ErrorName(doc_.ErrorID());
         doc_.Clear();

@@ -18,8 +18,8 @@ class XmlDocument {
     XmlDocument& operator=(const XmlDocument&) = delete;
 
     // Reads the whole file. On failure returns false and, when given, sets
-    // `error` to a sentence a user can read (cannot open, empty, not valid in
-    // its encoding, XML error at line N). The document is then empty.
+    // `error` to a sentence a user can read (cannot open, empty or blank, not
+    // valid in its encoding, XML error at line N). The document is then empty.
     bool LoadFile(const std::wstring& path, std::wstring* error = nullptr);
 
     // Writes byte-order mark, header and every top-level node in the printed

@@ -7,6 +7,9 @@
 #include "tests/project/test_files.h"
 #include "tests/support/designer_fixture.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -157,6 +160,58 @@ TEST_F(LayoutFiles, SaveGivesTheSameBytesBackThenWritesTheChange) {
     std::string expected = before;
     expected.replace(expected.find("left=\"10\" top=\"10\""), 9, "left=\"11\"");
     EXPECT_EQ(ReadBytes(file.wstring()), expected);
+}
+
+// Writes past `bytes` fail as they do on a full disk, while the object lives.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) : previousSignal_(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit small = previous_;
+        small.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousSignal_);
+    }
+
+  private:
+    rlimit previous_{};
+    void (*previousSignal_)(int);
+};
+
+TEST_F(LayoutFiles, SaveOnAFullDiskKeepsTheFileAndTheModifiedMark) {
+    const fs::path dir = OpenLinkedLayout();
+    const fs::path file = dir / "a.xml";
+    const std::string before = ReadBytes(file.wstring());
+    // Dragging the button is a change the layout counts as unsaved.
+    HELE button = QEle_GetChildByIndex(Main().DesignerView().Window()->clientPart.element, 0);
+    QTest_Click(button, POINT{30, 12});
+    QL_ProcessEvents();
+    QTest_Drag(button, POINT{30, 12}, POINT{40, 12});
+    QL_ProcessEvents();
+    ASSERT_EQ(QPane_GetTitle(Pane(PANE_LAYOUT)), L"a.xml *");
+    {
+        FileSizeLimit full(64);
+        ChooseMainMenu(MENU_SAVE_FILE);
+    }
+    EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{L"保存布局文件失败"});
+    EXPECT_EQ(ReadBytes(file.wstring()), before);
+    EXPECT_EQ(QPane_GetTitle(Pane(PANE_LAYOUT)), L"a.xml *");
+    EXPECT_TRUE(Main().DesignerView().Modified());
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        EXPECT_NE(entry.path().filename().string()[0], '.') << "temporary file left behind";
+    }
+    // With room again the same edit is saved.
+    QTest_ClearMessageBoxes();
+    ChooseMainMenu(MENU_SAVE_FILE);
+    EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{L"保存布局文件成功"});
+    const auto* moved = static_cast<CQObject*>(QEle_GetUserData(button));
+    ASSERT_NE(moved->left, 10);
+    EXPECT_NE(ReadBytes(file.wstring()).find("left=\"" + std::to_string(moved->left) + "\""),
+              std::string::npos);
+    EXPECT_EQ(QPane_GetTitle(Pane(PANE_LAYOUT)), L"a.xml");
 }
 
 TEST_F(LayoutFiles, SaveFromTheFileViewLeavesTheFileAlone) {

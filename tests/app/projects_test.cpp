@@ -3,6 +3,7 @@
 
 #include "app/main_menu.h"
 #include "project/data_registry.h"
+#include "project/file_view.h"
 #include "tests/project/test_files.h"
 #include "tests/support/designer_fixture.h"
 
@@ -76,6 +77,47 @@ TEST_F(ProjectsTest, OnlyTheFirstOpenProjectIsActivatedAndTheConfigurationKeepsI
     EXPECT_NE(config.find("name=\"b\""), std::string::npos);
     EXPECT_NE(config.find("open=\"false\""), std::string::npos);
     EXPECT_NE(config.find("name=\"c\" fullPath"), std::string::npos);
+}
+
+// The project folder deleted by hand while the project is active and one of
+// its layouts open: every command says it failed, nothing is written but the
+// configuration's open mark, and the view goes on.
+TEST_F(ProjectsTest, ProjectFolderDeletedByHandLeavesEveryCommandWorking) {
+    const std::string layout =
+        "<?xml version=\"1.0\" ?>\n<window width=\"300\" height=\"200\" />\n";
+    const auto dir =
+        WriteOpenProject({{"a.xml", layout}, {"b.xml", layout}}, {{"s.css", "<style />"}});
+    StartDesigner();
+    DoubleClickFile(L"a.xml");
+    ASSERT_NE(Data_GetOpenLayout(), nullptr);
+    std::filesystem::remove_all(dir);
+
+    ActivatePane(PANE_LAYOUT);
+    ClickToolButton(L"保存(&S)");
+    HELE tree = Main().FileView().Tree();
+    std::vector<int> folders = Children(Children(0)[0]);
+    ASSERT_EQ(folders.size(), 3u);
+    const int second = Children(folders[0])[1];
+    QTest_ClickTreeItem(tree, second);
+    QTest_SetMenuChooser([](const QTestMenu&) { return FILE_CMD_REMOVE_LAYOUT; });
+    QTest_RightClick(tree, QTest_TreeItemPoint(tree, second));
+    QTest_SetMenuChooser(nullptr);
+    QL_ProcessEvents();
+    DoubleClickFile(L"s.css");
+    EXPECT_EQ(MessageTexts(), (std::vector<std::wstring>{L"保存布局文件失败", L"移除布局文件失败",
+                                                         L"打开样式文件失败!"}));
+    EXPECT_EQ(Children(folders[0]).size(), 2u);
+
+    QTest_ClearMessageBoxes();
+    ChooseMainMenu(MENU_CLOSE_PROJECT);
+    EXPECT_EQ(Data_GetActiveProject(), nullptr);
+    EXPECT_EQ(Data_GetOpenLayout(), nullptr);
+    QTest_DoubleClickTreeItem(tree, Children(0)[0]);
+    QL_ProcessEvents();
+    EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{L"激活项目失败!"});
+    EXPECT_TRUE(Children(Children(0)[0]).empty());
+    EXPECT_FALSE(std::filesystem::exists(dir));
+    EXPECT_NE(ReadGbFile(ConfigFile().wstring()).find("open=\"false\""), std::string::npos);
 }
 
 }  // namespace

@@ -132,3 +132,22 @@ TEST(XmlDocumentSave, ReplacedFileKeepsItsPermissions) {
 }
 
 }  // namespace
+
+// A file reached through a symbolic link (a style file shared between
+// projects) is replaced where it lies; the link keeps leading to it.
+TEST(XmlDocumentSave, SavingThroughALinkReplacesTheFileItLeadsTo) {
+    TempFolder folder;
+    mkdir(folder.File("shared").c_str(), 0755);
+    WriteBytes(folder.File("shared/a.xml"), kOldFile);
+    ASSERT_EQ(symlink("shared/a.xml", folder.File("link.xml").c_str()), 0);
+    XmlDocument doc;
+    ASSERT_TRUE(doc.LoadFile(folder.WideFile("link.xml")));
+    doc.Doc().RootElement()->SetName("new");
+    ASSERT_TRUE(doc.SaveFile(folder.WideFile("link.xml")));
+    struct stat link {};
+    ASSERT_EQ(lstat(folder.File("link.xml").c_str(), &link), 0);
+    EXPECT_TRUE(S_ISLNK(link.st_mode));
+    const std::string saved = "<?xml version=\"1.0\" encoding=\"gb2312\" ?>\r\n<new />\r\n";
+    EXPECT_EQ(ReadBytes(folder.File("shared/a.xml")), saved);
+    EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"link.xml", "shared"}));
+}

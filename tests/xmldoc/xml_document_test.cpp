@@ -121,6 +121,7 @@ TEST(XmlDocumentLoad, BadFilesAreRefusedWithAMessage) {
     };
     const Case cases[] = {
         {"empty", "", "is empty"},
+        {"only blanks", "  \r\n\t\r\n", "holds no XML content, only blanks"},
         {"invalid GB18030", "<?xml version=\"1.0\" encoding=\"gb2312\" ?>\r\n<a>\r\n\xFF</a>",
          "is not valid GB18030 text (line 3)"},
         {"invalid UTF-8", "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<a>\xD6\xD0</a>",
