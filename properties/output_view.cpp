@@ -6,6 +6,9 @@ void COutPutView::Setup(HELE hintPane) {
     RECT rect;
     QEle_GetRect(hintPane, &rect);
     m_hEdit = QEdit_Create(4, 24, rect.right, 40, hintPane);
+    // The pane's title bar is drawn by the dock, so the hint fills the pane
+    // below it instead of sitting under a caption of its own.
+    QPane_SetView(hintPane, m_hEdit);
     QEle_EnableFocus(m_hEdit, false);
     QEle_EnableBorder(m_hEdit, false);
     // Only the designer writes here.
