@@ -1,5 +1,8 @@
 #include "canvas/designer_view.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "canvas/relation_view.h"
 #include "canvas/selection_pages.h"
 #include "layout/layout_writer.h"
@@ -60,8 +63,7 @@ bool CDesignerView::OpenLayout(LayoutData* layout) {
     m_pageMode = m_open.page != nullptr;
     m_modified = false;
     if (m_pageMode) {
-        // Room for the whole page root, placed at 10, 10.
-        QSView_SetSize(m_hCanvas, m_open.page->width + 20, m_open.page->height + 20);
+        FitScrollSize();
     } else {
         ShowOpenedWindow();
     }
@@ -76,7 +78,24 @@ void CDesignerView::ShowOpenedWindow() {
     QEle_RegisterEventEx(frame, QEVENT_SIZE, this, &CDesignerView::OnFrameSize);
     m_editing.Interaction().RegisterWindowParts(window);
     RelayoutWindow();
-    QSView_SetSize(m_hCanvas, window.width + 20, window.height + 20);
+    FitScrollSize();
+}
+
+void CDesignerView::FitScrollSize() {
+    int width = 0;
+    int height = 0;
+    if (CQWindow* window = m_open.window.get()) {
+        width = window->width;
+        height = window->height;
+    } else if (m_open.page) {
+        width = m_open.page->width;
+        height = m_open.page->height;
+    }
+    // A size read from a file may be absurd; the sum must not overflow.
+    auto withMargin = [](int size) {
+        return static_cast<int>(std::min<long long>(std::max(size, 0) + 20LL, INT_MAX));
+    };
+    QSView_SetSize(m_hCanvas, withMargin(width), withMargin(height));
 }
 
 bool CDesignerView::SaveLayout() {

@@ -60,6 +60,8 @@ class CDesignerView : public CQEventMsg, public LayoutCanvas {
 
     // Menu bar, tool bar and client area placed again; handles follow.
     void RelayoutWindow();
+    // The canvas scrolls over the open window or page, placed at 10, 10, and 10 beyond.
+    void FitScrollSize();
 
     HELE Canvas() const { return m_hCanvas; }
     CQWindow* Window() const { return m_open.window.get(); }

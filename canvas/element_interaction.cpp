@@ -396,7 +396,7 @@ int CElementInteraction::OnFrameLButtonUp(CQWindow* window, const POINT&) {
         pages->WritePositionItems(window->savedLeft, window->savedTop, window->savedWidth,
                                   window->savedHeight);
     }
-    QSView_SetSize(m_designer.Canvas(), window->width + 20, window->height + 20);
+    m_designer.FitScrollSize();
     window->resizeMode = 0;
     QEle_ReleaseCapture(frame);
     QWnd_RedrawWnd(m_designer.Host().MainWindow());

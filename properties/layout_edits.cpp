@@ -72,7 +72,7 @@ void CPropertyView::ApplyWindowItem(CQWindow& window, PageRow row, const std::ws
             const RECT frame{10, 10, 10 + window.width, 10 + window.height};
             QEle_SetRect(window.ncClient.element, &frame);
             // The canvas scrolls over the whole window, as after a mouse resize.
-            QSView_SetSize(m_designer->Canvas(), window.width + 20, window.height + 20);
+            m_designer->FitScrollSize();
             GeometryChanged();
             return;
         }

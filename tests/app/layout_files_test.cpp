@@ -181,6 +181,29 @@ class FileSizeLimit {
     void (*previousSignal_)(int);
 };
 
+TEST_F(LayoutFiles, AbsurdSizesOpenAndAreSavedAsTheyWere) {
+    const std::string text =
+        "<?xml version=\"1.0\" encoding=\"gb2312\" ?>\n"
+        "<!--Quillo界面库-布局文件-->\n"
+        "<window left=\"0\" top=\"0\" width=\"2147483647\" height=\"2147483647\">\n"
+        "    <NCClient />\n"
+        "    <client>\n"
+        "        <button id=\"big\" left=\"2147483000\" top=\"-2147483648\" "
+        "width=\"2147483647\" height=\"2147483647\" />\n"
+        "    </client>\n"
+        "    <reference />\n"
+        "</window>\n";
+    fs::path file = WriteOpenProject({{"a.xml", text}}) / "a.xml";
+    const std::string before = ReadBytes(file.wstring());
+    StartDesigner();
+    DoubleClickFile(L"a.xml");
+    ASSERT_NE(Main().DesignerView().Window(), nullptr);
+    ActivatePane(PANE_LAYOUT);
+    ClickToolButton(L"保存(&S)");
+    EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{L"保存布局文件成功"});
+    EXPECT_EQ(ReadBytes(file.wstring()), before);
+}
+
 TEST_F(LayoutFiles, SaveOnAFullDiskKeepsTheFileAndTheModifiedMark) {
     const fs::path dir = OpenLinkedLayout();
     const fs::path file = dir / "a.xml";

@@ -13,6 +13,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
+#include <climits>
 #include <unordered_set>
 
 namespace {
@@ -212,7 +213,10 @@ QWidget* QEle_ParentWidget(QParent parent) {
 }
 
 HELE QEle_Wrap(QWidget* w, int type, QParent parent, int x, int y, int cx, int cy) {
-    return QEle_Wrap(w, type, parent, RECT{x, y, x + cx, y + cy});
+    auto end = [](int from, int size) {
+        return static_cast<int>(std::min<long long>(static_cast<long long>(from) + size, INT_MAX));
+    };
+    return QEle_Wrap(w, type, parent, RECT{x, y, end(x, cx), end(y, cy)});
 }
 
 HELE QEle_Wrap(QWidget* w, int type, QParent parent, RECT rect) {

@@ -23,6 +23,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <vector>
@@ -137,8 +138,14 @@ void QEle_ClickWidgetless(HELE ele, unsigned flags, POINT pt);
 unsigned QEle_KeyFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers mods);
 
 // Conversions
+// Coordinates from files may be absurd: differences saturate instead of
+// overflowing, and sizes stop at what a widget can have.
+inline int QSizeBetween(int from, int to) {
+    const long long size = static_cast<long long>(to) - from;
+    return static_cast<int>(std::clamp<long long>(size, 0, QWIDGETSIZE_MAX));
+}
 inline QRect QRectFrom(const RECT& r) {
-    return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    return QRect(r.left, r.top, QSizeBetween(r.left, r.right), QSizeBetween(r.top, r.bottom));
 }
 inline RECT RectFrom(const QRect& r) {
     return RECT{r.left(), r.top(), r.x() + r.width(), r.y() + r.height()};
