@@ -2,22 +2,22 @@
 
 namespace {
 
-LiveElementSpec SpecOf(const CQObject& object, const AttachPlace& place) {
-    LiveElementSpec spec;
-    spec.parent = place.parent;
-    spec.x = place.left;
-    spec.y = place.top;
-    spec.cx = place.width;
-    spec.cy = place.height;
+LiveElementRequest SpecOf(const CQObject& object, const AttachPlace& place) {
+    LiveElementRequest request;
+    request.parent = place.parent;
+    request.x = place.left;
+    request.y = place.top;
+    request.cx = place.width;
+    request.cy = place.height;
     if (const auto* text = object.As<TextRecord>()) {
-        spec.text = text->text;
+        request.text = text->text;
     } else if (const auto* label = object.As<LabelRecord>()) {
-        spec.text = label->text;
+        request.text = label->text;
     }
     if (const auto* bar = object.As<OrientationRecord>()) {
-        spec.horizontal = bar->horizon != 0;
+        request.horizontal = bar->horizon != 0;
     }
-    return spec;
+    return request;
 }
 
 }  // namespace

@@ -8,40 +8,40 @@ namespace {
 // Live-element makers, one per calling form of the library.
 
 template <HELE (*Create)(int, int, int, int, QParent)>
-HELE Plain(const LiveElementSpec& s) {
+HELE Plain(const LiveElementRequest& s) {
     return Create(s.x, s.y, s.cx, s.cy, s.parent);
 }
 
 template <HELE (*Create)(int, int, int, int, const std::wstring&, QParent)>
-HELE WithText(const LiveElementSpec& s) {
+HELE WithText(const LiveElementRequest& s) {
     return Create(s.x, s.y, s.cx, s.cy, s.text, s.parent);
 }
 
 template <HELE (*Create)(int, int, int, int, bool, QParent)>
-HELE WithOrientation(const LiveElementSpec& s) {
+HELE WithOrientation(const LiveElementRequest& s) {
     return Create(s.x, s.y, s.cx, s.cy, s.horizontal, s.parent);
 }
 
-HELE Edit(const LiveElementSpec& s) {
+HELE Edit(const LiveElementRequest& s) {
     HELE edit = QEdit_Create(s.x, s.y, s.cx, s.cy, s.parent);
     QEdit_SetText(edit, s.text);
     return edit;
 }
 
 // An empty static would be invisible on the canvas; the record keeps the empty text.
-HELE Static(const LiveElementSpec& s) {
+HELE Static(const LiveElementRequest& s) {
     HELE st = QStatic_Create(s.x, s.y, s.cx, s.cy, s.text.empty() ? L"static" : s.text, s.parent);
     QEle_EnableBorder(st, true);
     return st;
 }
 
-HELE Picture(const LiveElementSpec& s) {
+HELE Picture(const LiveElementRequest& s) {
     HELE pic = QPic_Create(s.x, s.y, s.cx, s.cy, s.parent);
     QEle_EnableBorder(pic, true);
     return pic;
 }
 
-HELE PropertyPageLabel(const LiveElementSpec& s) {
+HELE PropertyPageLabel(const LiveElementRequest& s) {
     if (!s.parent.ele)
         return nullptr;
     return QPPage_GetLabel(s.parent.ele, QPPage_AddLabel(s.parent.ele, s.text));
@@ -146,13 +146,13 @@ std::wstring Kind_TreeLabel(int code, const std::wstring& id) {
     return Kind_HasRelationBoxes(code) ? L"        " + label : label;
 }
 
-HELE Kind_CreateLiveElement(int code, const LiveElementSpec& spec) {
+HELE Kind_CreateLiveElement(int code, const LiveElementRequest& request) {
     const ElementKind* k = Kind_Find(code);
     if (!k || !k->create)
         return nullptr;
     if (!k->vertical)
-        return k->create(spec);
-    LiveElementSpec vertical = spec;
+        return k->create(request);
+    LiveElementRequest vertical = request;
     vertical.horizontal = false;
     return k->create(vertical);
 }

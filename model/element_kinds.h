@@ -49,13 +49,13 @@ enum KindCode : int {
 enum class KindRecord { None, Text, Orientation, PropertyPage, Pane, Label, PaneGroup };
 
 // What the canvas needs to make a kind's live element.
-struct LiveElementSpec {
+struct LiveElementRequest {
     QParent parent;  // for a property-page label: the property page element
     int x = 0, y = 0, cx = 0, cy = 0;
     std::wstring text;       // caption of the text kinds and of a label
     bool horizontal = true;  // orientation kinds
 };
-using LiveElementMaker = HELE (*)(const LiveElementSpec& spec);
+using LiveElementMaker = HELE (*)(const LiveElementRequest& request);
 
 struct ElementKind {
     int code;
@@ -95,4 +95,4 @@ bool Kind_HasRelationBoxes(int code);
 
 // Makes the live element of `code` (a vertical bar for 101-103); none for a
 // kind that has no live element of its own.
-HELE Kind_CreateLiveElement(int code, const LiveElementSpec& spec);
+HELE Kind_CreateLiveElement(int code, const LiveElementRequest& request);

@@ -8,12 +8,13 @@
 
 namespace {
 
-LiveElementSpec Spec(QParent parent, int x, int y, int cx, int cy, const std::wstring& text = L"") {
-    LiveElementSpec spec;
-    spec.parent = parent;
-    spec.x = x, spec.y = y, spec.cx = cx, spec.cy = cy;
-    spec.text = text;
-    return spec;
+LiveElementRequest Request(QParent parent, int x, int y, int cx, int cy,
+                           const std::wstring& text = L"") {
+    LiveElementRequest request;
+    request.parent = parent;
+    request.x = x, request.y = y, request.cx = cx, request.cy = cy;
+    request.text = text;
+    return request;
 }
 
 class LiveElementTest : public ::testing::Test {
@@ -33,10 +34,10 @@ TEST_F(LiveElementTest, EveryPlaceableKindMakesElementOfItsObjectType) {
     for (const ElementKind* kind : Kind_ToolboxRows()) {
         if (!kind->create)
             continue;
-        LiveElementSpec spec{
+        LiveElementRequest request{
             bare_,     10, 20, kind->width ? kind->width : 50, kind->height ? kind->height : 40,
             L"caption"};
-        HELE ele = Kind_CreateLiveElement(kind->code, spec);
+        HELE ele = Kind_CreateLiveElement(kind->code, request);
         ASSERT_NE(ele, nullptr) << kind->code;
         // A designed pane is a plain element on the canvas; its design object carries 50.
         const int expectedType = kind->code == KIND_PANE ? QOBJ_ELE : kind->objectCode;
@@ -46,8 +47,8 @@ TEST_F(LiveElementTest, EveryPlaceableKindMakesElementOfItsObjectType) {
         QEle_GetRect(ele, &rect);
         EXPECT_EQ(rect.left, 10) << kind->code;
         EXPECT_EQ(rect.top, 20) << kind->code;
-        EXPECT_EQ(rect.right - rect.left, spec.cx) << kind->code;
-        EXPECT_EQ(rect.bottom - rect.top, spec.cy) << kind->code;
+        EXPECT_EQ(rect.right - rect.left, request.cx) << kind->code;
+        EXPECT_EQ(rect.bottom - rect.top, request.cy) << kind->code;
     }
 }
 
@@ -60,19 +61,20 @@ TEST_F(LiveElementTest, TextKindsShowTheirCaption) {
         {KIND_EDIT, QEdit_GetText},  {KIND_STATIC, QStatic_GetText},
     };
     for (const auto& c : cases) {
-        HELE ele = Kind_CreateLiveElement(c.code, Spec(bare_, 0, 0, 60, 20, L"确定"));
+        HELE ele = Kind_CreateLiveElement(c.code, Request(bare_, 0, 0, 60, 20, L"确定"));
         EXPECT_EQ(c.text(ele), L"确定") << c.code;
     }
 }
 
 TEST_F(LiveElementTest, EmptyStaticShowsPlaceholderText) {
-    HELE st = Kind_CreateLiveElement(KIND_STATIC, Spec(bare_, 0, 0, 60, 20, L""));
+    HELE st = Kind_CreateLiveElement(KIND_STATIC, Request(bare_, 0, 0, 60, 20, L""));
     EXPECT_EQ(QStatic_GetText(st), L"static");
 }
 
 TEST_F(LiveElementTest, PropertyPageLabelIsAddedToItsPage) {
-    HELE page = Kind_CreateLiveElement(KIND_PROPERTYPAGE, Spec(bare_, 0, 0, 100, 100));
-    HELE label = Kind_CreateLiveElement(KIND_PROPERTYPAGE_LABEL, Spec(page, 0, 0, 0, 0, L"页一"));
+    HELE page = Kind_CreateLiveElement(KIND_PROPERTYPAGE, Request(bare_, 0, 0, 100, 100));
+    HELE label =
+        Kind_CreateLiveElement(KIND_PROPERTYPAGE_LABEL, Request(page, 0, 0, 0, 0, L"页一"));
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(QL_GetObjectType(label), KIND_PROPERTYPAGE_LABEL);
     EXPECT_EQ(QPPage_GetLabelCount(page), 1);
@@ -81,7 +83,7 @@ TEST_F(LiveElementTest, PropertyPageLabelIsAddedToItsPage) {
 
 TEST_F(LiveElementTest, KindsWithoutOwnElementMakeNone) {
     for (int code : {0, 104, 105, 106, 25})
-        EXPECT_EQ(Kind_CreateLiveElement(code, Spec(bare_, 0, 0, 10, 10)), nullptr) << code;
+        EXPECT_EQ(Kind_CreateLiveElement(code, Request(bare_, 0, 0, 10, 10)), nullptr) << code;
 }
 
 }  // namespace
