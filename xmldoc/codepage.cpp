@@ -4,6 +4,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <functional>
 
@@ -24,14 +25,43 @@ class Converter {
 
     bool Ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
 
-    // Converts all of `in`. At a sequence the converter refuses, `fallback` may
-    // write it itself and return how many input bytes it took; 0 means invalid.
+    // Converts all of `in`. ASCII means the same on both sides and is copied
+    // as it is; only the runs between go through iconv. `runEnd` gives where
+    // the run of non-ASCII characters starting at a position ends. At a
+    // sequence the converter refuses, `fallback` may write it itself and
+    // return how many input bytes it took; 0 means invalid.
     bool Run(std::string_view in, std::string* out, size_t* badOffset,
+             size_t (*runEnd)(std::string_view, size_t),
              const std::function<size_t(std::string_view, std::string*)>& fallback) {
         if (!Ok()) {
             *badOffset = 0;
             return false;
         }
+        out->reserve(out->size() + in.size() + in.size() / 4);
+        size_t pos = 0;
+        while (pos < in.size()) {
+            size_t ascii = pos;
+            while (ascii < in.size() && static_cast<unsigned char>(in[ascii]) < 0x80) {
+                ++ascii;
+            }
+            out->append(in.substr(pos, ascii - pos));
+            if (ascii == in.size()) {
+                break;
+            }
+            const size_t end = runEnd(in, ascii);
+            size_t bad = 0;
+            if (!Convert(in.substr(ascii, end - ascii), out, &bad, fallback)) {
+                *badOffset = ascii + bad;
+                return false;
+            }
+            pos = end;
+        }
+        return true;
+    }
+
+  private:
+    bool Convert(std::string_view in, std::string* out, size_t* badOffset,
+                 const std::function<size_t(std::string_view, std::string*)>& fallback) {
         iconv(cd_, nullptr, nullptr, nullptr, nullptr);
         char* inPtr = const_cast<char*>(in.data());
         size_t inLeft = in.size();
@@ -58,9 +88,31 @@ class Converter {
         return true;
     }
 
-  private:
     iconv_t cd_;
 };
+
+// UTF-8: a byte below 0x80 is always a character of its own.
+size_t Utf8RunEnd(std::string_view in, size_t pos) {
+    while (pos < in.size() && static_cast<unsigned char>(in[pos]) >= 0x80) {
+        ++pos;
+    }
+    return pos;
+}
+
+// GB18030: trail bytes may lie in the ASCII range, so the run is walked
+// character by character from its known start.
+size_t Gb18030RunEnd(std::string_view in, size_t pos) {
+    while (pos < in.size() && static_cast<unsigned char>(in[pos]) >= 0x80) {
+        const unsigned char lead = static_cast<unsigned char>(in[pos]);
+        if (lead == 0x80 || lead == 0xFF) {
+            ++pos;  // not a lead byte: a character of one byte, or an invalid one
+            continue;
+        }
+        const bool fourBytes = pos + 1 < in.size() && in[pos + 1] >= '0' && in[pos + 1] <= '9';
+        pos = std::min(in.size(), pos + (fourBytes ? 4 : 2));
+    }
+    return pos;
+}
 
 bool SameName(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) {
@@ -78,28 +130,31 @@ bool SameName(std::string_view a, std::string_view b) {
 bool DecodeGb18030(std::string_view in, std::string* utf8, size_t* badOffset) {
     Converter converter("UTF-8", "GB18030");
     // GB18030 has no single byte 0x80; code page 936 reads it as the euro sign.
-    return converter.Run(in, utf8, badOffset, [](std::string_view rest, std::string* out) {
-        if (static_cast<unsigned char>(rest[0]) != 0x80) {
-            return size_t{0};
-        }
-        out->append(kEuroUtf8);
-        return size_t{1};
-    });
+    return converter.Run(in, utf8, badOffset, Gb18030RunEnd,
+                         [](std::string_view rest, std::string* out) {
+                             if (static_cast<unsigned char>(rest[0]) != 0x80) {
+                                 return size_t{0};
+                             }
+                             out->append(kEuroUtf8);
+                             return size_t{1};
+                         });
 }
 
 bool EncodeGb18030(std::string_view utf8, std::string* out, size_t* badOffset) {
     // Code page 936 first; a character it lacks takes its GB18030 form.
     Converter cp936("CP936", "UTF-8");
     Converter gb18030("GB18030", "UTF-8");
-    return cp936.Run(utf8, out, badOffset, [&gb18030](std::string_view rest, std::string* bytes) {
-        const size_t length = Text_Utf8Length(rest, 0);
-        size_t unused = 0;
-        if (length == 0 || !gb18030.Run(rest.substr(0, length), bytes, &unused,
-                                        [](std::string_view, std::string*) { return size_t{0}; })) {
-            return size_t{0};
-        }
-        return length;
-    });
+    return cp936.Run(
+        utf8, out, badOffset, Utf8RunEnd, [&gb18030](std::string_view rest, std::string* bytes) {
+            const size_t length = Text_Utf8Length(rest, 0);
+            size_t unused = 0;
+            if (length == 0 ||
+                !gb18030.Run(rest.substr(0, length), bytes, &unused, Utf8RunEnd,
+                             [](std::string_view, std::string*) { return size_t{0}; })) {
+                return size_t{0};
+            }
+            return length;
+        });
 }
 
 }  // namespace
