@@ -187,11 +187,12 @@ Figures Run(CDesignerView& designer, const fs::path& dir, int elements) {
     // the layout's does.
     XmlDocument saved;
     saved.LoadFile(file.wstring());
-    const std::wstring copy = (dir / "copy.xml").wstring();
-    saved.SaveFile(copy);
+    const fs::path copy = dir / "copy.xml";
+    // Copied, not saved: a save beforehand would warm the floor's caches.
+    fs::copy_file(file, copy, fs::copy_options::overwrite_existing);
     sync();
     start = std::chrono::steady_clock::now();
-    saved.SaveFile(copy);
+    saved.SaveFile(copy.wstring());
     f.saveFloor = Bench_Seconds(start);
 
     designer.CloseLayout();
