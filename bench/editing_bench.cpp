@@ -76,20 +76,10 @@ void WriteProject(const fs::path& dir) {
 // Double-clicks the file's row in the file view, as a user opens a layout.
 void OpenFromFileView(CMainWnd& main, const std::wstring& fileName) {
     HELE tree = main.FileView().Tree();
-    std::vector<int> pending{QTree_GetFirstItem(tree)};
-    while (!pending.empty()) {
-        const int item = pending.back();
-        pending.pop_back();
-        if (item <= 0) {
-            continue;
-        }
-        if (QTree_GetItemText(tree, item) == fileName) {
-            QTest_DoubleClickTreeItem(tree, item);
-            QL_ProcessEvents();
-            return;
-        }
-        pending.push_back(QTree_GetNextSiblingItem(tree, item));
-        pending.push_back(QTree_GetChildItem(tree, item));
+    const int item = QTest_FindTreeItem(tree, fileName);
+    if (item > 0) {
+        QTest_DoubleClickTreeItem(tree, item);
+        QL_ProcessEvents();
     }
 }
 

@@ -82,6 +82,8 @@ void QTest_TypeText(HELE ele, const std::wstring& text);
 void QTest_ClickTreeItem(HELE tree, int item);
 void QTest_DoubleClickTreeItem(HELE tree, int item);
 POINT QTest_TreeItemPoint(HELE tree, int item);  // a point inside the row's text
+// The first item, in tree order, whose text is `text`; -1 when none.
+int QTest_FindTreeItem(HELE tree, const std::wstring& text);
 void QTest_ClickListBoxRow(HELE listBox, int row);
 void QTest_ClickListRow(HELE list, int row);
 void QTest_ChooseComboItem(HELE combo, int index);  // as a user picks it from the list

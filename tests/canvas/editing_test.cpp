@@ -8,7 +8,25 @@
 
 namespace {
 
-using MouseEditing = EditingFixture;
+class MouseEditing : public EditingFixture {
+  protected:
+    // The main window as a picture: rendered afresh, or as the screen shows
+    // it now (areas not repainted keep their old pixels).
+    QImage Picture(bool asShown) {
+        const std::filesystem::path shot = InstallDir() / "window.png";
+        const bool saved = asShown ? QTest_GrabScreen(Main().Window(), shot.wstring())
+                                   : QTest_GrabWindow(Main().Window(), shot.wstring());
+        EXPECT_TRUE(saved);
+        return QImage(QString::fromStdString(shot.string()));
+    }
+};
+
+// The element's top-left corner in main-window coordinates, where handle 1 sits.
+POINT Corner(const CQObject* object) {
+    POINT pt{0, 0};
+    QEle_PointToNCWnd(object->element, &pt);
+    return pt;
+}
 
 TEST_F(MouseEditing, DragPastTheRightEdgeStopsFlush) {
     OpenLayout(EditingWindowXml());
@@ -79,27 +97,15 @@ TEST_F(MouseEditing, HandlesAreDrawnInTheStatedColoursOverTheCanvas) {
     CQObject* b = Object(L"b");
     Click(a->element, POINT{30, 12});
     Click(b->element, POINT{30, 12}, true);
-    QL_ProcessEvents();
-    const std::filesystem::path shot = InstallDir() / "handles.png";
-    ASSERT_TRUE(QTest_GrabWindow(Main().Window(), shot.wstring()));
-    const QImage image(QString::fromStdString(shot.string()));
+    const QImage image = Picture(false);
     ASSERT_FALSE(image.isNull());
-    // Handle 1 (top-left, 5 x 5) of each button, in main-window coordinates.
-    auto corner = [&](const CQObject* object) {
-        POINT pt{0, 0};
-        QEle_PointToNCWnd(object->element, &pt);
-        return pt;
-    };
-    const POINT primary = corner(b);
-    const POINT other = corner(a);
+    // Handle 1 (top-left, 5 x 5) of each button.
+    const POINT primary = Corner(b);
+    const POINT other = Corner(a);
     EXPECT_EQ(image.pixelColor(primary.x + 2, primary.y + 2), QColor(39, 135, 194));
     EXPECT_EQ(image.pixelColor(other.x, other.y + 2), QColor(88, 88, 88));
     EXPECT_NE(image.pixelColor(other.x + 2, other.y + 2), QColor(88, 88, 88));
 }
-
-}  // namespace
-
-namespace {
 
 TEST_F(MouseEditing, HandlesOfADeselectedElementLeaveTheScreen) {
     OpenLayout(EditingWindowXml());
@@ -109,17 +115,10 @@ TEST_F(MouseEditing, HandlesOfADeselectedElementLeaveTheScreen) {
     Click(b->element, POINT{30, 12}, true);
     Click(a->element, POINT{30, 12});
     ASSERT_EQ(Selection(), std::vector<CTObject*>{a});
-    const std::filesystem::path shot = InstallDir() / "screen.png";
-    ASSERT_TRUE(QTest_GrabScreen(Main().Window(), shot.wstring()));
-    const QImage image(QString::fromStdString(shot.string()));
+    const QImage image = Picture(true);
     ASSERT_FALSE(image.isNull());
-    auto corner = [&](const CQObject* object) {
-        POINT pt{0, 0};
-        QEle_PointToNCWnd(object->element, &pt);
-        return pt;
-    };
-    const POINT now = corner(a);
-    const POINT gone = corner(b);
+    const POINT now = Corner(a);
+    const POINT gone = Corner(b);
     EXPECT_EQ(image.pixelColor(now.x + 2, now.y + 2), QColor(39, 135, 194));
     for (QColor handle : {QColor(39, 135, 194), QColor(88, 88, 88)}) {
         EXPECT_NE(image.pixelColor(gone.x, gone.y + 2), handle);
@@ -147,12 +146,9 @@ TEST_F(MouseEditing, LockingTheSelectedElementTakesItsHandlesOffTheScreen) {
     QL_ProcessEvents();
     ASSERT_TRUE(Selection().empty());
     ASSERT_TRUE(Main().RelationView().IsLocked(a));
-    const std::filesystem::path shot = InstallDir() / "locked.png";
-    ASSERT_TRUE(QTest_GrabScreen(Main().Window(), shot.wstring()));
-    const QImage image(QString::fromStdString(shot.string()));
+    const QImage image = Picture(true);
     ASSERT_FALSE(image.isNull());
-    POINT corner{0, 0};
-    QEle_PointToNCWnd(a->element, &corner);
+    const POINT corner = Corner(a);
     EXPECT_NE(image.pixelColor(corner.x + 2, corner.y + 2), QColor(39, 135, 194));
 }
 

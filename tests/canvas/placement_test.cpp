@@ -89,10 +89,6 @@ TEST_F(Placing, PanesGoOnlyIntoFrameWindows) {
     }
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(Placing, ACanvasNarrowerThanTheElementRefusesItWithNoRoomLeft) {
     OpenLayout(EditingWindowXml());
     QTest_ResizeWindow(Main().Window(), 420, 600);

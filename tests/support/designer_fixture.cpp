@@ -94,20 +94,8 @@ std::filesystem::path DesignerFixture::WriteOpenProject(const std::vector<Projec
 
 void DesignerFixture::DoubleClickFile(const std::wstring& fileName) {
     HELE tree = main_->FileView().Tree();
-    std::vector<int> pending{QTree_GetFirstItem(tree)};
-    while (!pending.empty()) {
-        int item = pending.back();
-        pending.pop_back();
-        if (item <= 0) {
-            continue;
-        }
-        if (QTree_GetItemText(tree, item) == fileName) {
-            QTest_DoubleClickTreeItem(tree, item);
-            QL_ProcessEvents();
-            return;
-        }
-        pending.push_back(QTree_GetNextSiblingItem(tree, item));
-        pending.push_back(QTree_GetChildItem(tree, item));
-    }
-    ADD_FAILURE() << "no file row with that name";
+    const int item = QTest_FindTreeItem(tree, fileName);
+    ASSERT_GT(item, 0) << "no file row with that name";
+    QTest_DoubleClickTreeItem(tree, item);
+    QL_ProcessEvents();
 }

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <vector>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QTreeWidget>
@@ -139,4 +140,21 @@ void QTest_EditGridItem(HELE grid, int item, const std::wstring& value) {
     if (edit) {
         Retype(edit, QStr(value));
     }
+}
+
+int QTest_FindTreeItem(HELE tree, const std::wstring& text) {
+    std::vector<int> pending{QTree_GetFirstItem(tree)};
+    while (!pending.empty()) {
+        const int item = pending.back();
+        pending.pop_back();
+        if (item <= 0) {
+            continue;
+        }
+        if (QTree_GetItemText(tree, item) == text) {
+            return item;
+        }
+        pending.push_back(QTree_GetNextSiblingItem(tree, item));
+        pending.push_back(QTree_GetChildItem(tree, item));
+    }
+    return -1;
 }
