@@ -157,9 +157,16 @@ void QWnd_Destroy(HWINDOW wnd) {
     wnd->ncPaint.clear();
     wnd->topElements.clear();
     wnd->panes.clear();
+    const bool mainWindow =
+        wnd->type == QOBJ_FRAMEWINDOW && wnd->widget && wnd->widget->parentWidget() == nullptr;
     if (QWidget* w = wnd->widget) {
         w->hide();
         w->deleteLater();
+    }
+    // The message loop runs until the main window is closed (nothing happens
+    // when no loop runs).
+    if (mainWindow) {
+        QCoreApplication::exit(0);
     }
 }
 

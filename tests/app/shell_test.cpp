@@ -149,6 +149,13 @@ TEST_F(ShellTest, ExitClosesTheMainWindow) {
     EXPECT_TRUE(Main().ShuttingDown());
 }
 
+TEST_F(ShellTest, ExitEndsTheMessageLoop) {
+    StartDesigner();
+    QWnd_PostMessage(Main().Window(), QWM_MENU_COMMAND, MENU_EXIT, 0);
+    QRunQuillo();  // returns once the main window is closed
+    EXPECT_FALSE(QWnd_IsWindow(Main().Window()));
+}
+
 TEST_F(ShellTest, ToolboxRowArmsItsKindAndShowsItsHint) {
     StartDesigner();
     QTest_ClickListBoxRow(Main().ToolBoxView().ListBox(), 2);
