@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -63,10 +64,15 @@ int QComboBox_AddString(HELE combo, const std::wstring& text, int data) {
     if (!st) {
         return -1;
     }
-    const bool wasEmpty = st->combo->count() == 0;
+    // Adding an entry chooses nothing: the box keeps showing what it showed.
+    const bool nothingChosen = st->combo->currentIndex() < 0;
+    const QSignalBlocker quiet(st->combo);
     st->combo->addItem(QStr(text), data);
-    if (wasEmpty && !st->combo->isEditable()) {
-        st->shown = st->combo->currentText();
+    if (nothingChosen) {
+        st->combo->setCurrentIndex(-1);
+        if (st->combo->isEditable()) {
+            st->combo->setEditText(st->shown);
+        }
     }
     return st->combo->count() - 1;
 }

@@ -28,6 +28,20 @@ TEST_F(ElementsTest, ComboChoiceRaisesBeforeWithOldTextThenSelectWithNew) {
     EXPECT_EQ(QComboBox_GetSelectItem(combo), 1);
 }
 
+TEST_F(ElementsTest, ListBoxShowsWhatItIsGivenAndAddingChoosesNothing) {
+    HWINDOW dlg = MakeDialog();
+    HELE combo = QComboBox_Create(10, 10, 150, 22, dlg);
+    QComboBox_EnableEdit(combo, false);
+    QComboBox_AddString(combo, L"编辑");
+    EXPECT_EQ(QComboBox_GetSelectItem(combo), -1);
+    EXPECT_EQ(QComboBox_GetText(combo), L"");
+    QComboBox_SetText(combo, L"btnStyle");  // not an entry of the list
+    EXPECT_EQ(QComboBox_GetText(combo), L"btnStyle");
+    EXPECT_EQ(QComboBox_GetSelectItem(combo), -1);
+    QComboBox_SetSelectItem(combo, 0);
+    EXPECT_EQ(QComboBox_GetText(combo), L"编辑");
+}
+
 TEST_F(ElementsTest, FrameToolBarButtonsKeepOrderTooltipAndIcon) {
     HWINDOW frame = MakeFrame(600, 400);
     HELE bar = QToolBar_Create(0, 0, 10, 32, frame);
