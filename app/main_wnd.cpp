@@ -266,8 +266,11 @@ int CMainWnd::OnKeyDown(HWINDOW, std::intptr_t wParam, std::intptr_t) {
     if (active == m_panes[PANE_LAYOUT] || active == m_panes[PANE_RELATIONS] ||
         active == m_panes[PANE_RESOURCES]) {
         m_designerView.OnKeyDown(static_cast<int>(wParam));
+        return 1;
     }
-    return 1;
+    // Keys of the other panes stay theirs: the file tree and the lists keep
+    // their keyboard navigation.
+    return 0;
 }
 
 int CMainWnd::OnDestroy(HWINDOW, std::intptr_t, std::intptr_t) {

@@ -63,6 +63,19 @@ TEST_F(KeysTest, ArrowMovesTheSelectionOnlyFromTheCanvasPanes) {
     EXPECT_EQ(button->left, 12);
 }
 
+TEST_F(KeysTest, TheFileViewKeepsItsOwnKeys) {
+    WriteOpenProject({{"a.xml", kWindowWithButton}});
+    StartDesigner();
+    HELE tree = Main().FileView().Tree();
+    const int project = QTree_GetFirstItem(tree);
+    QTest_ClickTreeItem(tree, project);
+    QL_ProcessEvents();
+    ASSERT_EQ(QTree_GetSelectItem(tree), project);
+    QTest_KeyClick(Main().Window(), QVK_DOWN, 0, tree);
+    QL_ProcessEvents();
+    EXPECT_EQ(QTree_GetSelectItem(tree), QTree_GetChildItem(tree, project));
+}
+
 TEST_F(KeysTest, CtrlSSavesFromTheCanvasButNotFromTheFileView) {
     OpenAndSelectButton();
     QPane_Show(Pane(PANE_FILES));
