@@ -11,16 +11,8 @@
 
 namespace {
 
-class RegistryTest : public ProjectUiTest {
+class RegistryTest : public TreeProjectTest {
   protected:
-    void TearDown() override {
-        if (m_made.tree) {
-            Project_RemoveFolders(m_made.tree, m_made.project);
-            Data_Destroy(m_made.project);
-        }
-        ProjectUiTest::TearDown();
-    }
-
     // Writes the project and its layout "main.xml" with `header` before the
     // declaration, reads the project and resolves its references.
     LayoutData* ReadWithHeader(const std::vector<std::string>& styles,
@@ -47,8 +39,6 @@ class RegistryTest : public ProjectUiTest {
     }
     Data* Style(int index) { return RecordIn(m_made.project->styleFolderId, index); }
     Data* Res(int index) { return RecordIn(m_made.project->resFolderId, index); }
-
-    TreeProject m_made;
 };
 
 TEST_F(RegistryTest, TwoIncludesWithoutSeparatorLinkOneStyleAndOneResource) {

@@ -7,16 +7,8 @@
 
 namespace {
 
-class ProjectFileTest : public ProjectUiTest {
+class ProjectFileTest : public TreeProjectTest {
   protected:
-    void TearDown() override {
-        if (m_made.tree) {
-            Project_RemoveFolders(m_made.tree, m_made.project);
-            Data_Destroy(m_made.project);
-        }
-        ProjectUiTest::TearDown();
-    }
-
     bool Read(const std::string& text) {
         WriteGbFile(m_dir.File("p/p.qlproj"), text);
         m_made = MakeTreeProject(m_pane, m_dir.File("p/p.qlproj"));
@@ -28,8 +20,6 @@ class ProjectFileTest : public ProjectUiTest {
         int item = ChildByText(m_made.tree, folder, name);
         return item > 0 ? static_cast<T*>(QTree_GetItemData(m_made.tree, item)) : nullptr;
     }
-
-    TreeProject m_made;
 };
 
 TEST_F(ProjectFileTest, ResolvesRelativeSiblingAndWindowsAbsolutePaths) {

@@ -4,6 +4,7 @@
 
 #include "project/data_registry.h"
 #include "project/designer_hub.h"
+#include "project/project_file.h"
 #include "tests/project/test_files.h"
 #include "uilib/quillo.h"
 
@@ -62,3 +63,18 @@ struct TreeProject {
     ProjectData* project = nullptr;
 };
 TreeProject MakeTreeProject(HELE pane, const std::wstring& file);
+
+// A project read into a tree of the fixture's pane; its folders, files and
+// record go with the test.
+class TreeProjectTest : public ProjectUiTest {
+  protected:
+    void TearDown() override {
+        if (m_made.tree) {
+            Project_RemoveFolders(m_made.tree, m_made.project);
+            Data_Destroy(m_made.project);
+        }
+        ProjectUiTest::TearDown();
+    }
+
+    TreeProject m_made;
+};
