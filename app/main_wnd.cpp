@@ -64,6 +64,7 @@ bool CMainWnd::Create() {
     if (m_installDir.empty()) {
         return false;
     }
+    m_configLocation = Config_ChooseLocation(m_installDir);
     m_hWindow = QFrameWnd_CreateWindow(0, 0, 1024, 680, kTitle, nullptr, 1791);
     if (!m_hWindow) {
         return false;

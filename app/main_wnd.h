@@ -7,6 +7,7 @@
 #include "canvas/designer_view.h"
 #include "canvas/relation_view.h"
 #include "canvas/toolbox_view.h"
+#include "project/config_location.h"
 #include "project/designer_hub.h"
 #include "project/file_view.h"
 #include "properties/output_view.h"
@@ -71,6 +72,8 @@ class CMainWnd : public CQEventMsg, public DesignerHub, public CanvasHost {
     // DesignerHub
     HWINDOW MainWindow() override { return m_hWindow; }
     std::wstring InstallationDir() override { return m_installDir; }
+    std::wstring ConfigurationDir() override { return m_configLocation.dataDir; }
+    std::wstring NewProjectDir() override { return m_configLocation.newProjectDir; }
     bool OpenLayoutFile(LayoutData* layout) override;
     bool OpenStyleFile(StyleData* style) override;
     bool OpenResourceFile(ResData* res) override;
@@ -120,6 +123,7 @@ class CMainWnd : public CQEventMsg, public DesignerHub, public CanvasHost {
     CDesignerView m_designerView;
     CStyleView m_styleView;
     CResView m_resView;
+    ConfigLocation m_configLocation;
     std::wstring m_installDir;
     int m_toolKind = 0;  // element kind armed in the toolbox, 0 for the pointer
     bool m_shuttingDown = false;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "image_ui/canvas.h"
@@ -274,6 +275,33 @@ void DrawDialogFrame(Canvas& c) {
     c.Fill(Rect(0, h - 1, w, h), Hex("#3C5872"));
 }
 
+// ---- the application's own icon, drawn at any size
+
+// A window being designed: a form with a button and a text line, and one
+// element selected with its four handles.
+void DrawAppIcon(Canvas& c) {
+    const float k = c.Width() / 64.f;
+    auto r = [k](float l, float t, float rr, float b, float radius) {
+        return Rect(l * k, t * k, rr * k, b * k, radius * k);
+    };
+    const float h = c.Height();
+    c.Fill(r(2, 2, 62, 62, 12), [h](float, float y) { return Mix(kBlue, kBlueDark, y / h); });
+    c.Fill(r(11, 13, 53, 51, 3), kPaper);
+    c.Fill(r(11, 13, 53, 21, 3), kBluePale);
+    c.Fill(r(11, 18, 53, 21, 0), kBluePale);
+    c.Fill(r(16, 27, 32, 34, 1.5f), kBlue);
+    c.Fill(r(16, 39, 31, 41, 1), kGrey);
+    c.Fill(r(16, 44, 27, 46, 1), kPaperShade);
+    c.Fill(r(37, 28, 48, 45, 1), kBlueSoft);
+    for (float x : {35.5f, 49.5f}) {
+        for (float y : {26.5f, 46.5f}) {
+            c.Fill(r(x - 2, y - 2, x + 2, y + 2, 0.5f), kInk);
+        }
+    }
+}
+
+const int kAppIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+
 struct ImageFile {
     const char* name;
     int width, height;
@@ -313,17 +341,43 @@ const ImageFile kFiles[] = {
 }  // namespace
 }  // namespace icons
 
+namespace {
+
+bool Draw(int width, int height, void (*draw)(icons::Canvas&), const std::string& path) {
+    icons::Canvas canvas(width, height);
+    draw(canvas);
+    if (!icons::WriteFile(path, icons::EncodePng(width, height, canvas.Rgba()))) {
+        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+// make_icons <image_ui folder>: the designer's pictures.
+// make_icons --app-icons <icon theme folder>: the application icon at the
+// desktop's usual sizes, as <folder>/<n>x<n>/apps/quillo-designer.png.
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--app-icons") {
+        for (int size : icons::kAppIconSizes) {
+            const std::filesystem::path dir = std::filesystem::path(argv[2]) /
+                                              (std::to_string(size) + "x" + std::to_string(size)) /
+                                              "apps";
+            std::error_code error;
+            std::filesystem::create_directories(dir, error);
+            if (!Draw(size, size, icons::DrawAppIcon, (dir / "quillo-designer.png").string())) {
+                return 1;
+            }
+        }
+        return 0;
+    }
     if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <output folder> | --app-icons <folder>\n", argv[0]);
         return 2;
     }
     for (const icons::ImageFile& file : icons::kFiles) {
-        icons::Canvas canvas(file.width, file.height);
-        file.draw(canvas);
-        const std::string path = std::string(argv[1]) + "/" + file.name;
-        if (!icons::WriteFile(path, icons::EncodePng(file.width, file.height, canvas.Rgba()))) {
-            std::fprintf(stderr, "cannot write %s\n", path.c_str());
+        if (!Draw(file.width, file.height, file.draw, std::string(argv[1]) + "/" + file.name)) {
             return 1;
         }
     }

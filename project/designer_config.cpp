@@ -49,7 +49,7 @@ bool FileExists(const std::wstring& path) {
 }  // namespace
 
 std::wstring Config_Path() {
-    return Hub().InstallationDir() + L"/TevaroData/Tevaro.config";
+    return Hub().ConfigurationDir() + L"/Tevaro.config";
 }
 
 void Config_LoadProjects(HELE tree,

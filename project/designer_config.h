@@ -1,6 +1,6 @@
 #pragma once
-// The designer configuration file, the installation folder followed by
-// "/TevaroData/Tevaro.config": one top-level `project` element per known
+// The designer configuration file "Tevaro.config" in the configuration folder
+// (see config_location.h): one top-level `project` element per known
 // project (`name`, `fullPath`, `open`). Other top-level nodes are kept.
 // Every operation loads the file, acts and saves only when it changed
 // something.

@@ -17,6 +17,10 @@ class DesignerHub {
     virtual HWINDOW MainWindow() = 0;
     // The executable's folder, without a trailing separator.
     virtual std::wstring InstallationDir() = 0;
+    // The folder that holds "Tevaro.config", and the default folder of new
+    // projects; a portable installation uses its own folder for both.
+    virtual std::wstring ConfigurationDir() { return InstallationDir() + L"/TevaroData"; }
+    virtual std::wstring NewProjectDir() { return InstallationDir(); }
 
     // Opening sets the designer-wide open-file link; false when the file
     // cannot be shown (the caller reports it).
