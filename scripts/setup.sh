@@ -12,6 +12,7 @@ packages=(
   googletest
   libgtest-dev
   pkg-config
+  libzip-dev
   fonts-noto-cjk
   xvfb
   xauth

@@ -60,7 +60,9 @@ void AppendDeclaration(const char* value, std::string* out) {
     out->append("?>");
 }
 
-void PrintNode(const tinyxml2::XMLNode& node, XmlPrinter& printer) {
+}  // namespace
+
+void XmlPrinter_PrintNode(const tinyxml2::XMLNode& node, XmlPrinter& printer) {
     if (const auto* element = node.ToElement()) {
         printer.OpenElement(element->Name());
         for (const tinyxml2::XMLAttribute* a = element->FirstAttribute(); a; a = a->Next()) {
@@ -68,7 +70,7 @@ void PrintNode(const tinyxml2::XMLNode& node, XmlPrinter& printer) {
         }
         for (const tinyxml2::XMLNode* child = element->FirstChild(); child;
              child = child->NextSibling()) {
-            PrintNode(*child, printer);
+            XmlPrinter_PrintNode(*child, printer);
         }
         printer.CloseElement();
     } else if (const auto* text = node.ToText()) {
@@ -81,8 +83,6 @@ void PrintNode(const tinyxml2::XMLNode& node, XmlPrinter& printer) {
         printer.Unknown(node.Value());
     }
 }
-
-}  // namespace
 
 // A node starts its own line, indented by its depth, unless it is text: text
 // stands right after what precedes it. At the top level every node ends its
@@ -186,7 +186,7 @@ void XmlPrinter::CloseElement() {
 std::string XmlPrinter_Print(const tinyxml2::XMLDocument& doc) {
     XmlPrinter printer;
     for (const tinyxml2::XMLNode* node = doc.FirstChild(); node; node = node->NextSibling()) {
-        PrintNode(*node, printer);
+        XmlPrinter_PrintNode(*node, printer);
     }
     return printer.Take();
 }

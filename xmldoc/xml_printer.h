@@ -61,3 +61,5 @@ class XmlPrinter {
 };
 
 std::string XmlPrinter_Print(const tinyxml2::XMLDocument& doc);
+// Prints `node` and its subtree at the printer's current depth.
+void XmlPrinter_PrintNode(const tinyxml2::XMLNode& node, XmlPrinter& printer);

@@ -1,0 +1,30 @@
+#pragma once
+// Reading and writing resource files (".res").
+
+#include "resources/format/resource_entry.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+inline constexpr const char* kResRootName = "resources";
+inline constexpr const char* kResComment = "Quillo界面库-资源文件";
+
+// Every entry of the file in document order; each belongs in the folder that
+// Res_FolderOfCode gives. Elements without a name and unknown tags are
+// skipped; an image element that cannot be taken is kept whole
+// (kResCodeKept). False when the file cannot be loaded or its first element
+// is not "resources"; `error` then says why.
+bool Res_ReadFile(const std::wstring& path, std::vector<ResourceEntry>& entries,
+                  std::wstring* error = nullptr);
+
+// The entries of the ID, image, string and colour folders, each in tree order.
+using ResFolderEntries = std::array<std::vector<const ResourceEntry*>, kResWrittenFolders>;
+
+// The file in its printed form (UTF-8, LF line ends): declaration, comment,
+// and the root holding the folders' elements group by group. The folder
+// decides the tag; a kept element is written as it was read.
+std::string Res_Print(const ResFolderEntries& folders);
+// Writes Res_Print atomically; an empty `folders` makes a new, empty file.
+bool Res_WriteFile(const std::wstring& path, const ResFolderEntries& folders,
+                   std::wstring* error = nullptr);

@@ -1,0 +1,50 @@
+// Writing resource files in the printed form, grouped by folder.
+
+#include "resources/format/resource_file.h"
+#include "xmldoc/text.h"
+#include "xmldoc/xml_document.h"
+#include "xmldoc/xml_printer.h"
+
+#include <tinyxml2.h>
+
+namespace {
+
+void PrintEntry(XmlPrinter& printer, int folder, const ResourceEntry& entry) {
+    if (entry.kept) {
+        XmlPrinter_PrintNode(*entry.kept->FirstChild(), printer);
+        return;
+    }
+    const bool image = folder == RES_FOLDER_IMAGE;
+    printer.OpenElement(Res_FolderTag(folder));
+    for (const ResAttr& attr : image ? Res_ImageAttrs() : Res_PlainAttrs()) {
+        const std::wstring& text = entry.*attr.field;
+        if (!text.empty()) {
+            printer.Attribute(attr.name, Text_ToUtf8(text));
+        }
+    }
+    if (image && Res_IsImageCode(entry.code)) {
+        printer.Attribute("zoom", Res_ModeText(Res_ImageMode(entry.code)));
+        printer.Attribute("from", Res_SourceText(Res_ImageSource(entry.code)));
+    }
+    printer.CloseElement();
+}
+
+}  // namespace
+
+std::string Res_Print(const ResFolderEntries& folders) {
+    XmlPrinter printer;
+    printer.Declaration(kNewDeclaration);
+    printer.Comment(kResComment);
+    printer.OpenElement(kResRootName);
+    for (int folder = 0; folder < kResWrittenFolders; ++folder) {
+        for (const ResourceEntry* entry : folders[folder]) {
+            PrintEntry(printer, folder, *entry);
+        }
+    }
+    printer.CloseElement();
+    return printer.Take();
+}
+
+bool Res_WriteFile(const std::wstring& path, const ResFolderEntries& folders, std::wstring* error) {
+    return XmlDocument::SavePrinted(path, kNewEncoding, "", Res_Print(folders), error);
+}
