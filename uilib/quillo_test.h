@@ -73,6 +73,9 @@ void QTest_RightClick(HELE ele, POINT pt, unsigned modifiers = 0);
 void QTest_DoubleClick(HELE ele, POINT pt, unsigned modifiers = 0);
 // Press at `from`, moves in steps, release at `to` (element coordinates of `ele`).
 void QTest_Drag(HELE ele, POINT from, POINT to, unsigned modifiers = 0);
+// A click on the title bar of the pane, which makes it the active pane and
+// acts on nothing inside it.
+void QTest_ClickPaneTitle(HELE pane);
 // A key press and release delivered to the focused widget of `wnd`
 // (or to `ele`'s widget when given).
 void QTest_KeyClick(HWINDOW wnd, int vk, unsigned modifiers = 0, HELE ele = nullptr);

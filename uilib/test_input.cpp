@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -170,6 +171,25 @@ void QTest_Drag(HELE ele, POINT from, POINT to, unsigned modifiers) {
         QTest_MouseMove(ele, p, modifiers);
     }
     QTest_MouseRelease(ele, to, modifiers);
+}
+
+void QTest_ClickPaneTitle(HELE pane) {
+    if (!QEle_IsAlive(pane) || !pane->widget) {
+        return;
+    }
+    auto* dock = qobject_cast<QDockWidget*>(pane->widget->parentWidget());
+    QWidget* bar = dock ? dock->titleBarWidget() : nullptr;
+    if (!bar) {
+        return;
+    }
+    // The title text, left of the close button.
+    const QPoint at(bar->width() / 4, bar->height() / 2);
+    QWidget* target = bar->childAt(at) ? bar->childAt(at) : bar;
+    const QPoint local = target->mapFrom(bar, at);
+    g_buttons |= Qt::LeftButton;
+    SendMouse(target, QEvent::MouseButtonPress, local, Qt::LeftButton, 0);
+    g_buttons &= ~Qt::LeftButton;
+    SendMouse(target, QEvent::MouseButtonRelease, local, Qt::LeftButton, 0);
 }
 
 void QTest_KeyClick(HWINDOW wnd, int vk, unsigned modifiers, HELE ele) {

@@ -22,6 +22,21 @@ TEST_F(Keys, ArrowsMoveByOnePixelWithoutMarkingModified) {
     EXPECT_EQ(QPane_GetTitle(Pane(PANE_LAYOUT)), L"w.xml");
 }
 
+// Activating the pane for the keys must not press anything in it (its first
+// tool-bar button aligns the selection left).
+TEST_F(Keys, ActivatingThePaneForAKeyAlignedASelectionOfSeveralLeft) {
+    OpenLayout(EditingWindowXml());
+    CQObject* a = Object(L"a");
+    CQObject* b = Object(L"b");
+    Click(a->element, POINT{30, 12});
+    Click(b->element, POINT{30, 12}, true);
+    Key(QVK_RIGHT);
+    EXPECT_EQ(a->left, 11);
+    EXPECT_EQ(b->left, 101);
+    EXPECT_EQ(RectOf(a).left, 11);
+    EXPECT_EQ(QFrameWnd_GetActivatePane(Main().Window()), Pane(PANE_LAYOUT));
+}
+
 TEST_F(Keys, DeleteWithTheClientAreaSelectedDoesNothing) {
     OpenLayout(EditingWindowXml());
     const int rows = QTree_GetItemCount(Main().RelationView().Tree());

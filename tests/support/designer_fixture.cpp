@@ -33,7 +33,7 @@ void DesignerFixture::StartDesigner() {
 }
 
 void DesignerFixture::ActivatePane(MainPane pane) {
-    QTest_Click(main_->Pane(pane), POINT{5, 5});
+    QTest_ClickPaneTitle(main_->Pane(pane));
     QL_ProcessEvents();
 }
 

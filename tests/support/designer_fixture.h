@@ -28,7 +28,8 @@ class DesignerFixture : public ::testing::Test {
     CMainWnd& Main() { return *main_; }
     HELE Pane(MainPane pane) const { return main_->Pane(pane); }
 
-    // Makes `pane` the active pane the way a user does: a press inside it.
+    // Makes `pane` the active pane the way a user does without acting on
+    // anything in it: a click on its title bar.
     void ActivatePane(MainPane pane);
     // Clicks the main tool-bar button with this text.
     void ClickToolButton(const std::wstring& text);
