@@ -77,7 +77,7 @@ void CDesignerView::SelectObject(CQObject* object) {
     }
     if (!m_host->RelationView().IsLocked(object)) {
         SetSelectionOnly(object);
-        m_host->ShowHint(object->kind);
+        m_host->ShowHint(Object_ShownKind(*object));
     }
 }
 

@@ -188,7 +188,7 @@ void KeyboardCommands::Paste() {
     for (CQObject* object : copied) {
         RECT r;
         QEle_GetRect(object->element, &r);
-        if (CQObject* placed = m_placement.Place(Placement_KindOf(*object), treeParent,
+        if (CQObject* placed = m_placement.Place(Object_ShownKind(*object), treeParent,
                                                  {r.left, r.top}, object->client)) {
             pasted.push_back(placed);
         }

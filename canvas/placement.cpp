@@ -39,23 +39,6 @@ std::unique_ptr<CQObject> NewObject(const ElementKind& kind) {
 
 }  // namespace
 
-int Placement_KindOf(const CQObject& object) {
-    const auto* bar = object.As<OrientationRecord>();
-    if (!bar || bar->horizon != 0) {
-        return object.kind;
-    }
-    switch (object.kind) {
-        case KIND_SCROLLBAR:
-            return KIND_VSCROLLBAR;
-        case KIND_SLIDERBAR:
-            return KIND_VSLIDERBAR;
-        case KIND_PROGRESSBAR:
-            return KIND_VPROGRESSBAR;
-        default:
-            return object.kind;
-    }
-}
-
 bool Placement::FitOnCanvas(POINT& pt, int w, int h) {
     HELE canvas = m_designer.Canvas();
     RECT view;

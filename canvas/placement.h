@@ -33,7 +33,3 @@ class Placement {
     CDesignerView& m_designer;
     PaneGroupKeeper m_keepPaneGroup;
 };
-
-// The toolbox code that places an object like `object` again: a vertical
-// bar goes back to its vertical row, so that copies keep the orientation.
-int Placement_KindOf(const CQObject& object);

@@ -51,3 +51,16 @@ void CQWindow::Relayout() {
                       w - borders.right, h - borders.bottom};
     QEle_SetRect(clientPart.element, &client);
 }
+
+int Object_ShownKind(const CQObject& object) {
+    const auto* bar = object.As<OrientationRecord>();
+    if (!bar || bar->horizon != 0) {
+        return object.kind;
+    }
+    for (const ElementKind* kind : Kind_ToolboxRows()) {
+        if (kind->vertical && kind->objectCode == object.kind) {
+            return kind->code;
+        }
+    }
+    return object.kind;
+}

@@ -73,6 +73,11 @@ class CQObject : public CTObject {
     int label = 0;  // 1 for a property page's label: nothing can be placed on it
 };
 
+// The kind code the user knows the object by: a vertical bar answers its
+// vertical code (101 to 103), whose hint and toolbox row name the
+// orientation, so that the hint and copies keep it.
+int Object_ShownKind(const CQObject& object);
+
 // Every object that has a live element; a pane group is a plain CQObject.
 class CQEleObject : public CQObject {
   public:

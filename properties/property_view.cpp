@@ -88,7 +88,7 @@ bool CPropertyView::SelectElement(CQObject* object) {
         }
         RedrawAfterSelection();
     }
-    m_hints->ShowHint(object->kind);
+    m_hints->ShowHint(Object_ShownKind(*object));
     return !wasSelected;
 }
 

@@ -62,4 +62,31 @@ TEST_F(Selecting, ChildrenOfALockedContainerCannotBeClicked) {
     EXPECT_TRUE(Selection().empty());
 }
 
+// Clicking each bar shows the hint of its own orientation.
+TEST_F(Selecting, HintOfAVerticalBarNamedItHorizontal) {
+    OpenLayout(
+        "<?xml version=\"1.0\" encoding=\"gb2312\" ?>\n<window width=\"400\" "
+        "height=\"300\"><client>"
+        "<scrollBar id=\"vs\" left=\"10\" top=\"10\" width=\"20\" height=\"100\" "
+        "bHorizon=\"false\" />"
+        "<sliderBar id=\"vl\" left=\"40\" top=\"10\" width=\"20\" height=\"100\" "
+        "bHorizon=\"false\" />"
+        "<progressBar id=\"vp\" left=\"70\" top=\"10\" width=\"20\" height=\"100\" "
+        "bHorizon=\"false\" />"
+        "<scrollBar id=\"hs\" left=\"100\" top=\"10\" width=\"100\" height=\"20\" />"
+        "</client></window>\n");
+    const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+        {L"vs", L"scrollBar(垂直) - 滚动条"},
+        {L"vl", L"sliderBar(垂直) - 滑动条"},
+        {L"vp", L"progressBar(垂直) - 进度条"},
+        {L"hs", L"scrollBar(水平) - 滚动条"},
+    };
+    for (const auto& [id, hint] : cases) {
+        CQObject* bar = Object(id);
+        Click(bar->element, POINT{5, 5});
+        ASSERT_EQ(Selection(), std::vector<CTObject*>{bar});
+        EXPECT_EQ(QEdit_GetText(Main().OutPutView().Edit()), hint);
+    }
+}
+
 }  // namespace
