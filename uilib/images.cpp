@@ -3,12 +3,14 @@
 #include "uilib/internal/ele_rec.h"
 #include "uilib/internal/hooks.h"
 #include "uilib/internal/image_rec.h"
+#include "uilib/internal/zip_member.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <map>
 #include <optional>
+#include <tuple>
 #include <unordered_set>
 
 namespace {
@@ -101,9 +103,25 @@ HIMAGE QImage_LoadFile(const std::wstring& path, bool stretch) {
     return rec;
 }
 
-// Zip archives are not read; callers get no image, as for an unreadable file.
-HIMAGE QImage_LoadZip(const std::wstring&, const std::wstring&, const std::wstring&) {
-    return nullptr;
+HIMAGE QImage_LoadZip(const std::wstring& zipFile, const std::wstring& imageName,
+                      const std::wstring& password) {
+    static std::map<std::tuple<QString, QString, QString>, HIMAGE> cache;
+    std::optional<QString> archive = ResolveImagePath(zipFile);
+    if (!archive || !QFileInfo(*archive).isFile() || imageName.empty()) {
+        return nullptr;
+    }
+    auto key = std::make_tuple(*archive, QStr(imageName), QStr(password));
+    if (auto it = cache.find(key); it != cache.end()) {
+        return it->second;
+    }
+    std::optional<QByteArray> data = Zip_ReadMember(*archive, std::get<1>(key), std::get<2>(key));
+    QImage image = data ? QImage::fromData(*data) : QImage();
+    if (image.isNull()) {
+        return nullptr;
+    }
+    HIMAGE rec = NewImage(std::move(image), false);
+    cache.emplace(std::move(key), rec);
+    return rec;
 }
 
 int QImage_GetWidth(HIMAGE image) {

@@ -569,6 +569,9 @@ void QMenu_Popup(HMENUX menu, HWINDOW owner, int screenX, int screenY, HELE ele 
 // separator; a name not found exactly is matched without regard to case.
 
 HIMAGE QImage_LoadFile(const std::wstring& path, bool stretch = false);  // none when unreadable
+// The picture `imageName` inside the zip archive `zipFile`, decrypted with
+// `password` (traditional or AES) when it is not empty. None when the archive
+// is damaged, the picture missing or unreadable, or the password wrong.
 HIMAGE QImage_LoadZip(const std::wstring& zipFile, const std::wstring& imageName,
                       const std::wstring& password = L"");
 int QImage_GetWidth(HIMAGE image);
