@@ -1,9 +1,8 @@
 #include "layout/id_style_index.h"
 
+#include "styles/format/style_file.h"
+#include "styles/format/style_format.h"
 #include "xmldoc/text.h"
-#include "xmldoc/xml_document.h"
-
-#include <cstring>
 
 namespace {
 
@@ -14,24 +13,18 @@ std::wstring KeyOf(const std::wstring& kindName, const std::wstring& id) {
 }  // namespace
 
 void IdStyleIndex::Load(const std::vector<std::wstring>& styleFiles) {
-    for (const std::wstring& file : styleFiles) {
-        XmlDocument doc;
-        if (!doc.LoadFile(file)) {
+    for (const std::wstring& path : styleFiles) {
+        StyleFile file;
+        if (!StyleFile_Read(path, &file)) {
             return;
         }
-        const tinyxml2::XMLElement* root = doc.Doc().RootElement();
-        if (!root || std::strcmp(root->Name(), "style") != 0) {
-            return;
-        }
-        for (const tinyxml2::XMLElement* entry = root->FirstChildElement(); entry;
-             entry = entry->NextSiblingElement()) {
-            const char* type = entry->Attribute("type");
-            if (!type || std::strcmp(type, "id") != 0) {
+        for (const auto& entry : file.entries) {
+            if (entry->kind != STYLE_KIND_ID) {
                 continue;
             }
-            Match& match = matches_[KeyOf(Text_FromUtf8(entry->Name()),
-                                          Text_FromUtf8(entry->Attribute("id")))];
-            match.name = Text_FromUtf8(entry->Attribute("name"));
+            const char* kindName = StyleFormat_Kind(entry->elementKind)->name;
+            Match& match = matches_[KeyOf(Text_FromUtf8(kindName), entry->id)];
+            match.name = entry->name;
             ++match.count;
         }
     }

@@ -1,0 +1,187 @@
+#include "styles/format/style_file.h"
+
+#include "styles/format/style_format.h"
+#include "xmldoc/text.h"
+#include "xmldoc/xml_document.h"
+#include "xmldoc/xml_printer.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+bool Contains(const std::vector<const char*>& names, const char* name) {
+    return std::any_of(names.begin(), names.end(),
+                       [name](const char* n) { return std::strcmp(n, name) == 0; });
+}
+
+bool Written(const StyleProp& prop, StyleAttrs& attrs) {
+    return (attrs.mask & prop.bit) && !(prop.omitEmpty && prop.slot(attrs).text->empty());
+}
+
+// The attribute names the table writes for the entry.
+std::vector<const char*> WrittenNames(const StyleEntry& entry) {
+    std::vector<const char*> names{"type", "name"};
+    if (entry.kind == STYLE_KIND_ID) {
+        names.push_back("id");
+    }
+    for (std::span<const StyleProp> group : StyleFormat_Groups(entry.elementKind)) {
+        for (const StyleProp& prop : group) {
+            if (Written(prop, *entry.attrs)) {
+                names.insert(names.end(), prop.attrs.begin(), prop.attrs.begin() + prop.Parts());
+            }
+        }
+    }
+    return names;
+}
+
+}  // namespace
+
+std::unique_ptr<StyleEntry> StyleEntry_Read(const tinyxml2::XMLElement& element) {
+    const char* type = element.Attribute("type");
+    const char* name = element.Attribute("name");
+    const int kind = StyleKind_FromWord(type);
+    const StyleElementKind* info = StyleFormat_KindByName(element.Name());
+    if (!name || !kind || !info) {
+        return nullptr;
+    }
+    auto entry = StyleEntry_Create(static_cast<StyleKind>(kind), info->code, Text_FromUtf8(name));
+    entry->line = element.GetLineNum();
+    std::vector<const char*> taken{"type", "name"};
+    if (kind == STYLE_KIND_ID) {
+        if (const char* id = element.Attribute("id")) {
+            entry->id = Text_FromUtf8(id);
+            taken.push_back("id");
+        }
+    }
+    StyleAttrs& attrs = *entry->attrs;
+    for (std::span<const StyleProp> group : StyleFormat_Groups(info->code)) {
+        for (const StyleProp& prop : group) {
+            const char* texts[4] = {};
+            bool present = true;
+            for (int part = 0; part < prop.Parts(); ++part) {
+                texts[part] = element.Attribute(prop.attrs[part]);
+                present = present && texts[part];
+            }
+            if (!present) {
+                continue;
+            }
+            const StyleSlot slot = prop.slot(attrs);
+            bool read = true;
+            for (int part = 0; part < prop.Parts(); ++part) {
+                read = StyleFormat_ReadValue(prop, part, texts[part], slot) && read;
+            }
+            if (read) {
+                attrs.mask |= prop.bit;
+                taken.insert(taken.end(), prop.attrs.begin(), prop.attrs.begin() + prop.Parts());
+            }
+        }
+    }
+    for (const tinyxml2::XMLAttribute* a = element.FirstAttribute(); a; a = a->Next()) {
+        if (!Contains(taken, a->Name())) {
+            entry->keptAttrs.emplace_back(a->Name(), a->Value());
+        }
+    }
+    return entry;
+}
+
+bool StyleFile_Read(const std::wstring& path, StyleFile* file, std::wstring* error) {
+    XmlDocument doc;
+    if (!doc.LoadFile(path, error)) {
+        return false;
+    }
+    const tinyxml2::XMLElement* root = doc.Doc().FirstChildElement();
+    if (!root || std::strcmp(root->Name(), kStyleRootName) != 0) {
+        if (error) {
+            *error = L"The file has no root element \"style\".";
+        }
+        return false;
+    }
+    for (const tinyxml2::XMLElement* child = root->FirstChildElement(); child;
+         child = child->NextSiblingElement()) {
+        if (auto entry = StyleEntry_Read(*child)) {
+            file->entries.push_back(std::move(entry));
+        } else if (std::strcmp(child->Name(), kStyleReferenceName) != 0) {
+            file->skipped->InsertEndChild(child->DeepClone(file->skipped.get()));
+        }
+    }
+    return true;
+}
+
+void StyleEntry_Print(XmlPrinter& printer, const StyleEntry& entry) {
+    const StyleElementKind* info = StyleFormat_Kind(entry.elementKind);
+    const char* type = StyleKind_Word(entry.kind);
+    if (!info || !type) {
+        return;
+    }
+    printer.OpenElement(info->name);
+    printer.Attribute("type", type);
+    if (entry.kind == STYLE_KIND_ID) {
+        printer.Attribute("id", Text_ToUtf8(entry.id));
+    }
+    if (!entry.name.empty()) {
+        printer.Attribute("name", Text_ToUtf8(entry.name));
+    }
+    // A window style without a name keeps nothing else.
+    if (!(info->code == kStyleWindowCode && entry.name.empty())) {
+        StyleAttrs& attrs = *entry.attrs;
+        for (std::span<const StyleProp> group : StyleFormat_Groups(info->code)) {
+            for (const StyleProp& prop : group) {
+                if (!Written(prop, attrs)) {
+                    continue;
+                }
+                const StyleSlot slot = prop.slot(attrs);
+                for (int part = 0; part < prop.Parts(); ++part) {
+                    printer.Attribute(prop.attrs[part], StyleFormat_ValueText(prop, part, slot));
+                }
+            }
+        }
+    }
+    if (!entry.keptAttrs.empty()) {
+        const std::vector<const char*> written = WrittenNames(entry);
+        for (const auto& [name, value] : entry.keptAttrs) {
+            if (!Contains(written, name.c_str())) {
+                printer.Attribute(name, value);
+            }
+        }
+    }
+    printer.CloseElement();
+}
+
+std::string StyleFile_Print(std::span<const StyleEntry* const> entries,
+                            const tinyxml2::XMLDocument* skipped,
+                            const std::wstring& resourcePath) {
+    XmlPrinter printer;
+    printer.Declaration(kNewDeclaration);
+    printer.Comment(kStyleComment);
+    printer.OpenElement(kStyleRootName);
+    for (int kind : {STYLE_KIND_ALL, STYLE_KIND_CLASS, STYLE_KIND_ID}) {
+        for (const StyleEntry* entry : entries) {
+            if (entry->kind == kind) {
+                StyleEntry_Print(printer, *entry);
+            }
+        }
+    }
+    if (skipped) {
+        for (const tinyxml2::XMLNode* node = skipped->FirstChild(); node;
+             node = node->NextSibling()) {
+            XmlPrinter_PrintNode(*node, printer);
+        }
+    }
+    if (!resourcePath.empty()) {
+        printer.OpenElement(kStyleReferenceName);
+        printer.OpenElement(kStyleResourcesName);
+        printer.Attribute("path", Text_ToUtf8(resourcePath));
+        printer.CloseElement();
+        printer.CloseElement();
+    }
+    printer.CloseElement();
+    return printer.Take();
+}
+
+bool StyleFile_Write(const std::wstring& path, std::span<const StyleEntry* const> entries,
+                     const tinyxml2::XMLDocument* skipped, const std::wstring& resourcePath,
+                     std::wstring* error) {
+    return XmlDocument::SavePrinted(path, kNewEncoding, "",
+                                    StyleFile_Print(entries, skipped, resourcePath), error);
+}
