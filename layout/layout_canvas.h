@@ -14,4 +14,7 @@ class LayoutCanvas : public AttachHost {
     virtual int InsertRootItem(const std::wstring& text) = 0;
     // Removes a relation-tree row with everything under it.
     virtual void DeleteTreeItem(int item) = 0;
+    // The object just read stands at `line` of the file (for tools that
+    // report problems by line).
+    virtual void ObjectRead(CQObject* /*object*/, int /*line*/) {}
 };

@@ -40,6 +40,12 @@ enum class AttrForm {
     BoolText,       // "true"/"false", always written; "true" reads as 1, any other text 0
 };
 
+// The forms whose value is a decimal integer.
+constexpr bool Format_IsNumber(AttrForm form) {
+    return form == AttrForm::Int || form == AttrForm::IntNotDefault ||
+           form == AttrForm::IntPositive;
+}
+
 template <class Target>
 struct FormatAttr {
     const char* name;

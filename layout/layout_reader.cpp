@@ -5,6 +5,7 @@
 #include "xmldoc/text.h"
 #include "xmldoc/xml_document.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -21,16 +22,19 @@ class LayoutReader {
 
     bool Read(const std::wstring& file, const std::vector<std::wstring>& styleFiles) {
         XmlDocument doc;
-        if (!doc.LoadFile(file)) {
+        if (!doc.LoadFile(file, &out_.error)) {
             return false;
         }
+        // Lines of the include header come before the document's own.
+        headerLines_ = static_cast<int>(std::count(doc.Header().begin(), doc.Header().end(), '\n'));
         const XMLElement* root = doc.Doc().RootElement();
         if (!root) {
+            out_.error = L"the file holds no root element";
             return false;
         }
         out_.layoutKind = Format_LayoutKindOfRoot(root->Name());
         if (out_.layoutKind < 0) {
-            return false;
+            return Fail(*root, L"unknown root element");
         }
         styles_.Load(styleFiles);
         if (!(out_.layoutKind == kLayoutPage ? ReadPage(*root, file) : ReadWindow(*root, file))) {
@@ -58,6 +62,14 @@ class LayoutReader {
     }
 
   private:
+    int LineOf(const XMLElement& xml) const { return headerLines_ + xml.GetLineNum(); }
+
+    bool Fail(const XMLElement& xml, const std::wstring& why) {
+        out_.error = why + L" \"" + Text_FromUtf8(xml.Name()) + L"\"";
+        out_.errorLine = LineOf(xml);
+        return false;
+    }
+
     HELE RootElement() const {
         return out_.window ? out_.window->ncClient.element : out_.page->element;
     }
@@ -89,8 +101,11 @@ class LayoutReader {
         }
         const ElementKind* kind =
             rootXml ? Kind_FromXmlName(Text_FromUtf8(rootXml->Name())) : nullptr;
+        if (!rootXml) {
+            return Fail(pageElement, L"no root element in");
+        }
         if (!kind || !Format_IsPageRootKind(kind->code)) {
-            return false;
+            return Fail(*rootXml, L"a page cannot have as its root");
         }
         auto owned = std::make_unique<CQPage>(kind->code);
         Format_ReadAttrs(*rootXml, Format_CommonAttrs(), static_cast<CQObject&>(*owned));
@@ -99,9 +114,10 @@ class LayoutReader {
         AttachPlace place{0, canvas_.CanvasView(), 10, 10, owned->width, owned->height, 1};
         CQPage* page = static_cast<CQPage*>(Object_Attach(canvas_, std::move(owned), place));
         if (!page) {
-            return false;
+            return Fail(*rootXml, L"cannot create");
         }
         out_.page = page;
+        canvas_.ObjectRead(page, LineOf(*rootXml));
         QEle_ShowEle(page->element, false);
         page->left = left;
         page->top = top;
@@ -125,15 +141,19 @@ class LayoutReader {
             return true;
         }
         CQWindow* window = out_.window.get();
+        const bool windowPart = NameIs(xml, kNCClientName) || NameIs(xml, kClientName);
+        if (windowPart && !window) {
+            return Fail(xml, L"only a window has");
+        }
         if (NameIs(xml, kNCClientName)) {
-            return window && ReadChildren(xml, window->ncClient.element, out_.ncRootItem, 0);
+            return ReadChildren(xml, window->ncClient.element, out_.ncRootItem, 0);
         }
         if (NameIs(xml, kClientName)) {
-            return window && ReadChildren(xml, window->clientPart.element, out_.clientRootItem, 1);
+            return ReadChildren(xml, window->clientPart.element, out_.clientRootItem, 1);
         }
         const ElementKind* kind = Kind_FromXmlName(Text_FromUtf8(xml.Name()));
         if (!kind) {
-            return false;
+            return Fail(xml, L"unknown element");
         }
         switch (kind->code) {
             case KIND_PROPERTYPAGE_LABEL:
@@ -157,8 +177,9 @@ class LayoutReader {
                           owned->width, owned->height, client};
         CQObject* object = Object_Attach(canvas_, std::move(owned), place);
         if (!object) {
-            return false;
+            return Fail(xml, L"cannot create");
         }
+        canvas_.ObjectRead(object, LineOf(xml));
         if (const auto* page = object->As<PropertyPageRecord>()) {
             QPPage_SetLabelHeight(object->element, page->labelHeight);
             QPPage_SetLabelSpacing(object->element, page->labelSpacing);
@@ -187,6 +208,7 @@ class LayoutReader {
         }
         Format_ReadAttrs(xml, Format_RecordAttrs(KindRecord::PaneGroup), *group);
         group->treeItem = canvas_.InsertTreeItem(out_.clientRootItem, group.get());
+        canvas_.ObjectRead(group.get(), LineOf(xml));
         const int groupItem = group->treeItem;
         out_.paneGroups.push_back(std::move(group));
         return ReadChildren(xml, parent, groupItem, client);
@@ -194,7 +216,7 @@ class LayoutReader {
 
     bool ReadLabel(const XMLElement& xml, HELE propertyPage, int treeParent, int client) {
         if (QL_GetObjectType(propertyPage) != QOBJ_PROPERTYPAGE) {
-            return false;
+            return Fail(xml, L"outside a property page:");
         }
         auto owned = std::make_unique<CQEleObject>(KIND_PROPERTYPAGE_LABEL);
         owned->id = xml.Attribute("id") ? Format_Text(xml, "id") : kNoId;
@@ -204,8 +226,9 @@ class LayoutReader {
         CQObject* label = Object_Attach(canvas_, std::move(owned),
                                         AttachPlace{treeParent, propertyPage, 0, 0, 0, 0, client});
         if (!label) {
-            return false;
+            return Fail(xml, L"cannot create");
         }
+        canvas_.ObjectRead(label, LineOf(xml));
         const int index = QPPage_GetLabelIndex(propertyPage, label->element);
         if (const int width = label->As<LabelRecord>()->labelWidth; width > 0) {
             QPPage_SetLabelWidth(propertyPage, index, width);
@@ -213,8 +236,11 @@ class LayoutReader {
         const XMLElement* pageXml = xml.FirstChildElement();
         const ElementKind* kind =
             pageXml ? Kind_FromXmlName(Text_FromUtf8(pageXml->Name())) : nullptr;
+        if (!pageXml) {
+            return Fail(xml, L"no page in");
+        }
         if (!kind || !Format_IsLabelPageKind(kind->code)) {
-            return false;
+            return Fail(*pageXml, L"a property page label cannot hold");
         }
         auto pageOwned = std::make_unique<CQEleObject>(kind->code);
         pageOwned->id = pageXml->Attribute("id") ? Format_Text(*pageXml, "id") : kNoId;
@@ -223,8 +249,9 @@ class LayoutReader {
             Object_Attach(canvas_, std::move(pageOwned),
                           AttachPlace{label->treeItem, propertyPage, 0, 0, size, size, client});
         if (!page) {
-            return false;
+            return Fail(*pageXml, L"cannot create");
         }
+        canvas_.ObjectRead(page, LineOf(*pageXml));
         QPPage_SetBindEle(propertyPage, index, page->element);
         return ReadChildren(*pageXml, page->element, page->treeItem, client);
     }
@@ -242,6 +269,7 @@ class LayoutReader {
 
     LayoutCanvas& canvas_;
     OpenedLayout& out_;
+    int headerLines_ = 0;
     IdStyleIndex styles_;
 };
 

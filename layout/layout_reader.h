@@ -18,6 +18,9 @@ struct OpenedLayout {
     int ncRootItem = -1;
     int clientRootItem = -1;  // the page root's row in page mode
     std::vector<std::unique_ptr<CQObject>> paneGroups;
+    // Why a read failed, in a sentence; the file's line when one is to blame (else 0).
+    std::wstring error;
+    int errorLine = 0;
 };
 
 // Reads `file`; element IDs are looked up among the "id" styles of

@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <cstdio>
 
 namespace {
 
@@ -68,10 +69,22 @@ class QAppInputFilter : public QObject {
     bool delivering_ = false;
 };
 
+// Drawing into memory, the platform's complaints about what a screen would
+// do (masks, size hints, the runtime folder) say nothing to the user.
+void QuietNoDisplay(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+        fprintf(stderr, "%s\n", qPrintable(message));
+    }
+}
+
 }  // namespace
 
-bool QInitQuillo(int /*flags*/) {
+bool QInitQuillo(int flags) {
     if (!QApplication::instance()) {
+        if (flags & QINIT_NO_DISPLAY) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            qInstallMessageHandler(QuietNoDisplay);
+        }
         static int argc = 1;
         static char name[] = "quillo";
         static char* argv[] = {name, nullptr};

@@ -113,6 +113,7 @@ enum QKeyFlag : unsigned {
 // Window messages: handler (window, first parameter, second parameter).
 enum QWndMessage : int {
     QWM_DESTROY = 2,
+    QWM_SIZE = 5,              // second parameter: new client width | height << 16
     QWM_KEYDOWN = 256,         // first parameter: virtual-key code
     QWM_STYLE_CHOOSER = 1524,  // designer's own: second parameter is the chooser kind
     QWM_MENU_COMMAND = 28676,  // first parameter: menu item id
@@ -287,6 +288,10 @@ void QMenu_SetUserUpdateUIEx(HMENUX menu, T* obj, void (T::*fn)(HMENUX, int)) {
 // ---------------------------------------------------------------------------
 // Library
 
+// QInitQuillo flags.
+enum QInitFlag : int {
+    QINIT_NO_DISPLAY = 1,  // draw into memory only: no screen is needed or used
+};
 bool QInitQuillo(int flags);  // creates the application object if none exists
 void QRunQuillo();            // message loop until the last frame window closes
 void QL_ProcessEvents();      // delivers pending input, posts and repaints, then returns
@@ -319,7 +324,27 @@ int QModalWnd_DoModal(HWINDOW wnd);  // runs until DoOk/DoCancel/close; returns 
 void QModalWnd_DoOk(HWINDOW wnd);
 void QModalWnd_DoCancel(HWINDOW wnd);
 
-void QWnd_ShowWindow(HWINDOW wnd, int cmdShow);  // 5 show, 0 hide
+// Show commands of QWnd_ShowWindow.
+enum QShowCommand : int {
+    QSW_HIDE = 0,
+    QSW_MAXIMIZE = 3,
+    QSW_SHOW = 5,
+    QSW_MINIMIZE = 6,
+    QSW_RESTORE = 9,
+};
+void QWnd_ShowWindow(HWINDOW wnd, int cmdShow);
+bool QWnd_IsMaximized(HWINDOW wnd);
+// Without the system frame the window has no system caption or border: its
+// elements draw the non-client area and move or size the window themselves.
+void QWnd_EnableSystemFrame(HWINDOW wnd, bool enable);
+// Places the window on the screen (frame rectangle, screen coordinates).
+void QWnd_MoveWindow(HWINDOW wnd, int x, int y, int cx, int cy);
+// Centres the window on its screen.
+void QWnd_CenterWindow(HWINDOW wnd);
+// Clips the window to a rectangle with rounded corners (radius in pixels, 0: square).
+void QWnd_SetRoundCorner(HWINDOW wnd, int radius);
+// Draws the window as it would appear, without showing it, into a PNG file.
+bool QWnd_SaveImage(HWINDOW wnd, const std::wstring& pngPath);
 void QWnd_CloseWindow(HWINDOW wnd);
 void QWnd_RedrawWnd(HWINDOW wnd, bool immediate = false);
 // Repaints only `rect` (window client coordinates), the non-client layer included.
@@ -329,6 +354,8 @@ void QWnd_SetTitle(HWINDOW wnd, const std::wstring& title);
 std::wstring QWnd_GetTitle(HWINDOW wnd);
 void QWnd_GetClientRect(HWINDOW wnd, RECT* rect);
 void QWnd_GetRect(HWINDOW wnd, RECT* rect);  // on screen
+// The non-client margins of a window without the system frame: a frame's
+// panes dock inside them. The system frame draws its own.
 void QWnd_SetBorderSize(HWINDOW wnd, int left, int top, int right, int bottom);
 int QWnd_GetCaptionHeight(HWINDOW wnd);
 void QWnd_EnableDragBorder(HWINDOW wnd, bool enable);

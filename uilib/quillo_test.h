@@ -103,6 +103,8 @@ int QTest_Cursor();  // last cursor id set
 void QTest_ResizeWindow(HWINDOW wnd, int cx, int cy);
 // Renders the window into a PNG file (for screenshots from tests and tools).
 bool QTest_GrabWindow(HWINDOW wnd, const std::wstring& pngPath);
+// The colour of one pixel of an image (black outside it).
+COLORREF QTest_ImagePixel(HIMAGE image, int x, int y);
 // Saves what the window shows on the screen now, as it was last painted
 // (areas not repainted since keep their old pixels).
 bool QTest_GrabScreen(HWINDOW wnd, const std::wstring& pngPath);

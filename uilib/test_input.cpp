@@ -3,6 +3,7 @@
 
 #include "uilib/internal/ele_rec.h"
 #include "uilib/internal/hooks.h"
+#include "uilib/internal/image_rec.h"
 #include "uilib/internal/test_state.h"
 
 #include <QApplication>
@@ -235,11 +236,14 @@ std::wstring QTest_ToolTip(HELE ele) {
 }
 
 bool QTest_GrabWindow(HWINDOW wnd, const std::wstring& pngPath) {
-    if (!QWnd_IsAlive(wnd) || !wnd->widget) {
-        return false;
+    return QWnd_SaveImage(wnd, pngPath);
+}
+
+COLORREF QTest_ImagePixel(HIMAGE image, int x, int y) {
+    if (!QImage_IsAlive(image) || !image->image.valid(x, y)) {
+        return RGB(0, 0, 0);
     }
-    QL_ProcessEvents();
-    return wnd->widget->grab().save(QStr(pngPath), "PNG");
+    return ColorRefFrom(image->image.pixelColor(x, y));
 }
 
 void QTest_ResizeWindow(HWINDOW wnd, int cx, int cy) {

@@ -11,6 +11,8 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -76,6 +78,29 @@ class QNCOverlay : public QWidget {
     HWINDOW wnd_;
 };
 
+// The mask follows the window's size.
+void ApplyRoundCorner(HWINDOW wnd) {
+    QWidget* w = wnd->widget;
+    if (wnd->roundRadius <= 0) {
+        w->clearMask();
+        return;
+    }
+    QPainterPath path;
+    path.addRoundedRect(QRectF(w->rect()), wnd->roundRadius, wnd->roundRadius);
+    w->setMask(QRegion(path.toFillPolygon().toPolygon()));
+}
+
+void DeliverSize(QWidget* w, HWINDOW wnd) {
+    if (!QWnd_IsAlive(wnd)) {
+        return;
+    }
+    if (wnd->roundRadius > 0) {
+        ApplyRoundCorner(wnd);
+    }
+    const std::intptr_t size = (w->width() & 0xFFFF) | ((w->height() & 0xFFFF) << 16);
+    QWnd_Deliver(wnd, QWM_SIZE, 0, size);
+}
+
 void PaintBackground(QWidget* w, HWINDOW wnd) {
     if (QWnd_IsAlive(wnd) && wnd->background && !wnd->background->isNull()) {
         QPainter painter(w);
@@ -93,6 +118,10 @@ class QFrameWidget : public QMainWindow {
         QWnd_Destroy(wnd);
     }
     void paintEvent(QPaintEvent*) override { PaintBackground(this, wnd); }
+    void resizeEvent(QResizeEvent* event) override {
+        QMainWindow::resizeEvent(event);
+        DeliverSize(this, wnd);
+    }
 };
 
 class QModalWidget : public QDialog {
@@ -111,6 +140,10 @@ class QModalWidget : public QDialog {
         QWnd_Destroy(wnd);
     }
     void paintEvent(QPaintEvent*) override { PaintBackground(this, wnd); }
+    void resizeEvent(QResizeEvent* event) override {
+        QDialog::resizeEvent(event);
+        DeliverSize(this, wnd);
+    }
 };
 
 void EndModal(HWINDOW wnd, int result) {
@@ -226,9 +259,83 @@ void QModalWnd_DoCancel(HWINDOW wnd) {
 }
 
 void QWnd_ShowWindow(HWINDOW wnd, int cmdShow) {
-    if (QWnd_IsAlive(wnd) && wnd->widget) {
-        wnd->widget->setVisible(cmdShow != 0);
+    if (!QWnd_IsAlive(wnd) || !wnd->widget) {
+        return;
     }
+    QWidget* w = wnd->widget;
+    switch (cmdShow) {
+        case QSW_HIDE:
+            w->hide();
+            break;
+        case QSW_MAXIMIZE:
+            w->showMaximized();
+            break;
+        case QSW_MINIMIZE:
+            w->showMinimized();
+            break;
+        case QSW_RESTORE:
+            w->showNormal();
+            break;
+        default:
+            w->show();
+            break;
+    }
+}
+
+bool QWnd_IsMaximized(HWINDOW wnd) {
+    return QWnd_IsAlive(wnd) && wnd->widget && wnd->widget->isMaximized();
+}
+
+void QWnd_EnableSystemFrame(HWINDOW wnd, bool enable) {
+    if (QWnd_IsAlive(wnd) && wnd->widget) {
+        wnd->widget->setWindowFlag(Qt::FramelessWindowHint, !enable);
+    }
+}
+
+void QWnd_MoveWindow(HWINDOW wnd, int x, int y, int cx, int cy) {
+    if (QWnd_IsAlive(wnd) && wnd->widget) {
+        wnd->widget->setGeometry(QRectFrom(RECT{x, y, x + cx, y + cy}));
+    }
+}
+
+void QWnd_CenterWindow(HWINDOW wnd) {
+    if (!QWnd_IsAlive(wnd) || !wnd->widget) {
+        return;
+    }
+    QWidget* w = wnd->widget;
+    if (const QScreen* screen = w->screen()) {
+        QRect frame = w->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        w->move(frame.topLeft());
+    }
+}
+
+void QWnd_SetRoundCorner(HWINDOW wnd, int radius) {
+    if (!QWnd_IsAlive(wnd) || !wnd->widget) {
+        return;
+    }
+    wnd->roundRadius = std::max(0, radius);
+    ApplyRoundCorner(wnd);
+}
+
+bool QWnd_SaveImage(HWINDOW wnd, const std::wstring& pngPath) {
+    if (!QWnd_IsAlive(wnd) || !wnd->widget) {
+        return false;
+    }
+    QL_ProcessEvents();
+    QWidget* w = wnd->widget;
+    QPixmap pixmap = w->grab();
+    if (wnd->roundRadius > 0) {
+        // Outside the rounded corners nothing of the window is seen.
+        QPixmap clipped(pixmap.size());
+        clipped.fill(Qt::transparent);
+        QPainter painter(&clipped);
+        painter.setClipRegion(w->mask());
+        painter.drawPixmap(0, 0, pixmap);
+        painter.end();
+        pixmap = clipped;
+    }
+    return pixmap.save(QStr(pngPath), "PNG");
 }
 
 void QWnd_CloseWindow(HWINDOW wnd) {
@@ -293,8 +400,14 @@ void QWnd_GetRect(HWINDOW wnd, RECT* rect) {
     }
 }
 
-// The window system draws the border and the caption; the client area is the whole widget.
-void QWnd_SetBorderSize(HWINDOW, int, int, int, int) {}
+// With the system frame the window system draws the border and the caption,
+// and the client area is the whole widget.
+void QWnd_SetBorderSize(HWINDOW wnd, int left, int top, int right, int bottom) {
+    if (QWnd_IsAlive(wnd) && wnd->widget &&
+        wnd->widget->windowFlags().testFlag(Qt::FramelessWindowHint)) {
+        wnd->widget->setContentsMargins(left, top, right, bottom);
+    }
+}
 int QWnd_GetCaptionHeight(HWINDOW) {
     return 0;
 }

@@ -93,6 +93,7 @@ struct QWndRec {
     bool modalEnded = false;
     int modalResult = QMODAL_CANCEL;
     std::shared_ptr<QImage> background;
+    int roundRadius = 0;
     QMainWindow* Frame() const;
     QDialog* Dialog() const;
 };

@@ -1,0 +1,12 @@
+#pragma once
+// Faults of the layout file itself: numbers that do not parse, two elements
+// with one ID, elements outside their parent's client area.
+
+#include "runner/problems.h"
+#include "runner/runner_window.h"
+
+// Every attribute whose value must be a number and is not.
+void Check_LayoutNumbers(const std::wstring& file, ProblemList& problems);
+// IDs and places of the elements as the window holds them.
+void Check_LayoutElements(const std::wstring& file, const CRunnerWnd& window,
+                          ProblemList& problems);

@@ -1,0 +1,56 @@
+#pragma once
+// The window a layout describes, live: the layout's elements inside a window
+// without the system frame whose non-client area (caption, borders, caption
+// buttons) is drawn and handled here, as the library draws its own windows.
+// A page is shown alone in a window of its size.
+
+#include "layout/layout_reader.h"
+#include "runner/runner_canvas.h"
+
+#include <memory>
+
+class CRunnerWnd : public CQEventMsg {
+  public:
+    CRunnerWnd() = default;
+    CRunnerWnd(const CRunnerWnd&) = delete;
+    CRunnerWnd& operator=(const CRunnerWnd&) = delete;
+    ~CRunnerWnd() override;
+
+    // Reads `layoutFile` into a new, hidden window. On failure the window is
+    // gone and the layout's error (with its line, 0 when none) says why.
+    bool Open(const std::wstring& layoutFile);
+
+    HWINDOW Window() const { return m_hWindow; }
+    const OpenedLayout& Layout() const { return m_layout; }
+    const std::vector<ReadObject>& Objects() const { return m_canvas->Objects(); }
+    // The element that holds the layout's elements: the client area or the page root.
+    HELE ClientElement() const;
+
+    // Applies the window's options (centre, round corners) and shows it.
+    void Show();
+
+  private:
+    void BuildWindowFrame();
+    void PlaceCaptionButtons();
+    void Relayout(int width, int height);
+    int HitEdges(const POINT& pt) const;  // bits 1 left, 2 top, 4 right, 8 bottom
+
+    int OnWndSize(HWINDOW wnd, std::intptr_t, std::intptr_t size);
+    int OnWndDestroy(HWINDOW wnd, std::intptr_t, std::intptr_t);
+    int OnNCPaint(HELE ele, HDRAW draw);
+    int OnDragStart(HELE ele, unsigned flags, const POINT& pt);
+    int OnDragMove(HELE ele, unsigned flags, const POINT& pt);
+    int OnDragEnd(HELE ele, unsigned flags, const POINT& pt);
+    int OnCaptionButton(HELE ele, HELE eventEle, int);
+
+    HWINDOW m_hWindow = nullptr;
+    HELE m_hHost = nullptr;
+    std::unique_ptr<RunnerCanvas> m_canvas;
+    OpenedLayout m_layout;
+    HELE m_hMin = nullptr, m_hMax = nullptr, m_hClose = nullptr;
+    // A move (edges 0) or a resize by the edges held, from the press.
+    bool m_dragging = false;
+    int m_dragEdges = 0;
+    POINT m_dragStart;
+    RECT m_dragRect;
+};

@@ -1,0 +1,35 @@
+#pragma once
+// Runs the layout runner in the test's process on files in a temporary
+// folder, as its command line would, and reads back what it rendered.
+
+#include "runner/runner_main.h"
+#include "tests/project/test_files.h"
+#include "uilib/quillo.h"
+#include "uilib/quillo_test.h"
+
+#include <gtest/gtest.h>
+
+// A window layout of `width` x `height` with default borders and caption,
+// whose client area holds `client` (element XML).
+std::string WindowLayout(const std::string& client, int width = 300, int height = 200,
+                         const std::string& rootAttrs = "");
+
+class RunnerTest : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Writes `utf8` as a GB18030 file into the folder; returns its path.
+    std::wstring Write(const std::string& name, const std::string& utf8);
+    // Runs the runner with `argv`; the exit code, with what it printed.
+    int Run(const std::vector<std::wstring>& argv);
+    // --render of the designer's one argument; the image, or none.
+    HIMAGE Render(const std::wstring& argument);
+
+    TempDir dir;
+    std::string out;
+    std::string err;
+
+  private:
+    int renders_ = 0;
+};

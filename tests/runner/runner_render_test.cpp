@@ -1,0 +1,61 @@
+#include "tests/runner/runner_fixture.h"
+
+namespace {
+
+using RunnerRender = RunnerTest;
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+
+TEST_F(RunnerRender, WindowAtItsDesignSizeWithFrameAndClientArea) {
+    const std::wstring layout =
+        Write("main.xml", WindowLayout("", 320, 240, " captionHeight=\"30\" bRound=\"0\""));
+    HIMAGE image = Render(layout + L"|");
+    ASSERT_TRUE(image);
+    EXPECT_EQ(QImage_GetWidth(image), 320);
+    EXPECT_EQ(QImage_GetHeight(image), 240);
+    const COLORREF frame = QTest_ImagePixel(image, 2, 2);
+    EXPECT_NE(frame, kWhite);
+    EXPECT_EQ(QTest_ImagePixel(image, 4, 120), frame);     // left border
+    EXPECT_EQ(QTest_ImagePixel(image, 160, 236), frame);   // bottom border
+    EXPECT_EQ(QTest_ImagePixel(image, 160, 120), kWhite);  // client area
+    EXPECT_EQ(QTest_ImagePixel(image, 9, 31), kWhite);     // its corner
+}
+
+TEST_F(RunnerRender, PageIsDrawnAloneAtItsSize) {
+    const std::wstring page = Write("page.xml", R"(<?xml version="1.0" encoding="gb2312" ?>
+<!--Quillo界面库-布局页文件-->
+<page>
+    <element id="root" left="30" top="40" width="150" height="90" eleType="element">
+        <button id="b" left="10" top="10" width="60" height="25" value="按钮" />
+    </element>
+    <reference />
+</page>
+)");
+    HIMAGE image = Render(page + L"|");
+    ASSERT_TRUE(image);
+    EXPECT_EQ(QImage_GetWidth(image), 150);
+    EXPECT_EQ(QImage_GetHeight(image), 90);
+}
+
+TEST_F(RunnerRender, BadInputFailsWithTheFileAndLineAndWritesNothing) {
+    const std::wstring broken =
+        Write("broken.xml", "<?xml version=\"1.0\" ?>\n<window>\n<client>\n</window>\n");
+    const std::wstring unknown = Write("unknown.xml", WindowLayout("<gizmo id=\"g\" />\n"));
+    struct Case {
+        std::wstring layout;
+        std::string expected;
+    } cases[] = {
+        {broken, "broken.xml"},
+        {unknown, "unknown.xml:5: unknown element \"gizmo\""},
+        {dir.File("missing.xml"), "missing.xml: Cannot open"},
+    };
+    for (const Case& c : cases) {
+        const std::wstring png = dir.File("never.png");
+        EXPECT_EQ(Run({L"--render", png, c.layout + L"|"}), RUNNER_FAILED);
+        EXPECT_NE(err.find(c.expected), std::string::npos) << err;
+        EXPECT_TRUE(ReadBytes(png).empty());
+    }
+    EXPECT_TRUE(QTest_MessageBoxes().empty());  // no one to read a box while rendering
+}
+
+}  // namespace
