@@ -3,12 +3,13 @@
 #include "app/main_wnd.h"
 #include "app/preview_command.h"
 #include "project/data_registry.h"
+#include "xmldoc/file_error.h"
 
 namespace {
 
 constexpr const wchar_t* kCaption = L"提示";
 
-void Tell(HWINDOW owner, const wchar_t* text) {
+void Tell(HWINDOW owner, const std::wstring& text) {
     QMessageBox(owner, text, kCaption);
 }
 
@@ -16,12 +17,18 @@ void Tell(HWINDOW owner, const wchar_t* text) {
 
 void CMainWnd::Save() {
     HELE active = QFrameWnd_GetActivatePane(m_hWindow);
+    // A failure says why on a second line.
+    FileError error;
     if (active == m_panes[PANE_LAYOUT] && Data_GetOpenLayout()) {
-        Tell(m_hWindow, m_designerView.SaveLayout() ? L"保存布局文件成功" : L"保存布局文件失败");
+        Tell(m_hWindow, m_designerView.SaveLayout(&error)
+                            ? L"保存布局文件成功"
+                            : FileError_Message(L"保存布局文件失败", error));
     } else if (active == m_panes[PANE_STYLES] && Data_GetOpenStyle()) {
-        Tell(m_hWindow, m_styleView.Save() ? L"保存样式文件成功" : L"保存样式文件失败");
+        Tell(m_hWindow, m_styleView.Save(&error) ? L"保存样式文件成功"
+                                                 : FileError_Message(L"保存样式文件失败", error));
     } else if (active == m_panes[PANE_RESOURCES] && Data_GetOpenRes()) {
-        Tell(m_hWindow, m_resView.Save() ? L"保存资源文件成功" : L"保存资源文件失败");
+        Tell(m_hWindow, m_resView.Save(&error) ? L"保存资源文件成功"
+                                               : FileError_Message(L"保存资源文件失败", error));
     }
 }
 

@@ -98,7 +98,7 @@ void CDesignerView::FitScrollSize() {
     QSView_SetSize(m_hCanvas, withMargin(width), withMargin(height));
 }
 
-bool CDesignerView::SaveLayout() {
+bool CDesignerView::SaveLayout(FileError* error) {
     if (!m_layout) {
         return false;
     }
@@ -123,6 +123,9 @@ bool CDesignerView::SaveLayout() {
         QMessageBox(m_host->MainWindow(), result.message, L"提示");
     }
     if (!result.ok) {
+        if (error) {
+            *error = result.error;
+        }
         return false;
     }
     m_modified = false;

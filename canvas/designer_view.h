@@ -9,6 +9,7 @@
 #include "layout/layout_reader.h"
 #include "model/design_objects.h"
 #include "uilib/quillo.h"
+#include "xmldoc/file_error.h"
 
 #include <array>
 #include <memory>
@@ -33,7 +34,7 @@ class CDesignerView : public CQEventMsg, public LayoutCanvas {
     // Reads the layout file onto the canvas; on success it is the open layout.
     bool OpenLayout(LayoutData* layout);
     // Writes the open layout to its file; on success the modified mark goes.
-    bool SaveLayout();
+    bool SaveLayout(FileError* error = nullptr);
     void CloseLayout();
 
     // Keys reaching the canvas through the main window.

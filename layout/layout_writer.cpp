@@ -29,12 +29,15 @@ class LayoutWriter {
         for (const std::wstring& file : source_.includes) {
             const std::wstring relative = Path_Relate(source_.projectDir, file);
             if (relative.empty()) {
-                return {false, L"转换路径错误"};
+                return {false, L"转换路径错误", {}};
             }
             header += Text_ToUtf8(L"#include \"" + relative + L"\"");
         }
         const std::wstring& target = isPage ? source_.page->file : source_.window->file;
-        return {XmlDocument::SavePrinted(target, kNewEncoding, header, printer_.Take()), L""};
+        WriteResult result;
+        result.ok =
+            XmlDocument::SavePrinted(target, kNewEncoding, header, printer_.Take(), &result.error);
+        return result;
     }
 
   private:

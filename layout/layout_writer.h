@@ -5,6 +5,7 @@
 
 #include "layout/layout_tree.h"
 #include "model/design_objects.h"
+#include "xmldoc/file_error.h"
 
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@ struct LayoutSource {
 struct WriteResult {
     bool ok = false;
     std::wstring message;  // for the user when not empty ("转换路径错误")
+    FileError error;       // why the file could not be written
 };
 
 WriteResult Layout_Write(const LayoutSource& source);

@@ -85,22 +85,22 @@ void Config_LoadProjects(HELE tree,
     }
 }
 
-void Config_SetProjectOpen(ProjectData* project, bool open) {
+bool Config_SetProjectOpen(ProjectData* project, bool open, FileError* error) {
     XmlDocument doc;
     if (!doc.LoadFile(Config_Path())) {
-        return;
+        return true;
     }
     tinyxml2::XMLElement* entry = FindEntry(doc, project->file);
     const char* wanted = open ? "true" : "false";
     if (!entry || entry->Attribute("open", wanted)) {
-        return;
+        return true;
     }
     entry->SetAttribute("open", wanted);
-    doc.SaveFile(Config_Path());
+    return doc.SaveFile(Config_Path(), error);
 }
 
 ConfigAddResult Config_AddProject(const std::wstring& name, const std::wstring& projectFile,
-                                  bool open) {
+                                  bool open, FileError* error) {
     std::wstring path = Config_Path();
     XmlDocument doc;
     // A new project may create the file; an unreadable file is never replaced.
@@ -114,7 +114,7 @@ ConfigAddResult Config_AddProject(const std::wstring& name, const std::wstring& 
         entry->SetAttribute("open", "true");
     }
     doc.Doc().InsertEndChild(entry);
-    return doc.SaveFile(path) ? ConfigAddResult::kAdded : ConfigAddResult::kNotSaved;
+    return doc.SaveFile(path, error) ? ConfigAddResult::kAdded : ConfigAddResult::kNotSaved;
 }
 
 void Config_RemoveProject(ProjectData* project) {
@@ -122,15 +122,17 @@ void Config_RemoveProject(ProjectData* project) {
     if (doc.LoadFile(Config_Path())) {
         if (tinyxml2::XMLElement* entry = FindEntry(doc, project->file)) {
             doc.Doc().DeleteChild(entry);
-            if (!doc.SaveFile(Config_Path())) {
-                QMessageBox(nullptr, L"操作失败", L"提示");
+            FileError error;
+            if (!doc.SaveFile(Config_Path(), &error)) {
+                QMessageBox(nullptr, FileError_Message(L"操作失败", error), L"提示");
             }
         }
     }
     Data_Destroy(project);
 }
 
-bool Config_RenameProject(const std::wstring& projectFile, const std::wstring& newName) {
+bool Config_RenameProject(const std::wstring& projectFile, const std::wstring& newName,
+                          FileError* error) {
     XmlDocument doc;
     if (!doc.LoadFile(Config_Path())) {
         return false;
@@ -141,5 +143,5 @@ bool Config_RenameProject(const std::wstring& projectFile, const std::wstring& n
         return !broken;
     }
     entry->SetAttribute("name", Text_ToUtf8(newName).c_str());
-    return doc.SaveFile(Config_Path());
+    return doc.SaveFile(Config_Path(), error);
 }

@@ -7,6 +7,7 @@
 
 #include "project/data_registry.h"
 #include "uilib/quillo.h"
+#include "xmldoc/file_error.h"
 
 #include <functional>
 #include <string>
@@ -20,7 +21,8 @@ void Config_LoadProjects(HELE tree,
                          const std::function<bool(ProjectData* project, int item)>& activate);
 
 // Writes `open` "true" or "false" for the project's entry when it differs.
-void Config_SetProjectOpen(ProjectData* project, bool open);
+// False only when that write fails; `error` says why.
+bool Config_SetProjectOpen(ProjectData* project, bool open, FileError* error = nullptr);
 
 enum class ConfigAddResult {
     kAdded,
@@ -29,14 +31,16 @@ enum class ConfigAddResult {
 };
 // Appends an entry. `open` marks a new project (a missing configuration is
 // then created); without it the call is an import.
+// On kNotSaved `error` says why.
 ConfigAddResult Config_AddProject(const std::wstring& name, const std::wstring& projectFile,
-                                  bool open);
+                                  bool open, FileError* error = nullptr);
 
-// Removes the project's entry (a failed save shows "操作失败") and then
-// destroys the record.
+// Removes the project's entry (a failed save shows "操作失败" with its
+// reason) and then destroys the record.
 void Config_RemoveProject(ProjectData* project);
 
 // Renames the entry of `projectFile`. True also when no entry matches; false
 // when the file cannot be read or saved, or an entry without `fullPath` comes
-// before the match.
-bool Config_RenameProject(const std::wstring& projectFile, const std::wstring& newName);
+// before the match. A failed save sets `error`.
+bool Config_RenameProject(const std::wstring& projectFile, const std::wstring& newName,
+                          FileError* error = nullptr);

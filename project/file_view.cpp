@@ -61,7 +61,7 @@ bool CFileView::Activate(ProjectData* project, int item) {
     Data_SetActiveProject(project);
     QTree_Expand(m_hTree, item, true);
     Data_ReadProjectRefs(m_hTree, project);
-    Config_SetProjectOpen(project, true);
+    SetProjectOpen(project, true);
     return true;
 }
 
@@ -82,7 +82,7 @@ void CFileView::CloseActiveProject() {
         Hub().CloseResourceFile();
     }
     QTree_SetItemImage(m_hTree, project->treeId, FILE_IMAGE_PROJECT);
-    Config_SetProjectOpen(project, false);
+    SetProjectOpen(project, false);
     Project_RemoveFolders(m_hTree, project);
     Data_SetActiveProject(nullptr);
 }
@@ -182,15 +182,13 @@ void CFileView::RunCommand(int id, Data* record, int item) {
             RemoveProject(record, item);
             break;
         case FILE_CMD_REMOVE_LAYOUT:
-            if (!RemoveFile(record, item, DATA_LAYOUT)) {
-                Message(L"移除布局文件失败");
-            }
+            RemoveFile(record, item, DATA_LAYOUT, L"移除布局文件失败");
             break;
         case FILE_CMD_REMOVE_STYLE:
-            RemoveFile(record, item, DATA_STYLE);
+            RemoveFile(record, item, DATA_STYLE, L"移除样式文件失败");
             break;
         case FILE_CMD_REMOVE_RES:
-            RemoveFile(record, item, DATA_RES);
+            RemoveFile(record, item, DATA_RES, L"移除资源文件失败");
             break;
         case FILE_CMD_RENAME_PROJECT:
         case FILE_CMD_PROJECT_PROPERTIES:
@@ -221,16 +219,18 @@ void CFileView::RemoveProject(Data* record, int item) {
     Config_RemoveProject(static_cast<ProjectData*>(record));
 }
 
-bool CFileView::RemoveFile(Data* record, int item, DataKind kind) {
+void CFileView::RemoveFile(Data* record, int item, DataKind kind, const wchar_t* failed) {
     ProjectData* project = Data_GetActiveProject();
     if (!project || record->kind != kind) {
-        return false;
+        return;
     }
     if (record == Data_GetOpenLayout()) {
         Hub().CloseLayoutFile();
     }
-    if (!Project_RemoveFile(*project, record)) {
-        return false;
+    FileError error;
+    if (!Project_RemoveFile(*project, record, &error)) {
+        Message(FileError_Message(failed, error));
+        return;
     }
     // A removed style or resource file must not stay open in its view.
     if (record == Data_GetOpenStyle()) {
@@ -241,14 +241,22 @@ bool CFileView::RemoveFile(Data* record, int item, DataKind kind) {
     }
     QTree_DeleteItem(m_hTree, item);
     Data_Destroy(record);
-    return true;
+}
+
+// The open mark is the configuration's only write that no command reports
+// on its own.
+void CFileView::SetProjectOpen(ProjectData* project, bool open) {
+    FileError error;
+    if (!Config_SetProjectOpen(project, open, &error)) {
+        Message(FileError_Message(L"保存设计器配置文件失败", error));
+    }
 }
 
 void CFileView::RunRenameOrPropertiesDialog(int, Data*) {
     // The rename and properties dialogs are not built yet.
 }
 
-void CFileView::Message(const wchar_t* text) {
+void CFileView::Message(const std::wstring& text) {
     QMessageBox(m_hTree, text, L"提示", 1);
 }
 

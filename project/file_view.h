@@ -45,10 +45,12 @@ class CFileView : public CQEventMsg {
     void OpenFile(Data* record);
     void RunCommand(int id, Data* record, int item);
     void RemoveProject(Data* record, int item);
-    bool RemoveFile(Data* record, int item, DataKind kind);
+    // Removes the file from the project; a failure shows `failed` with its reason.
+    void RemoveFile(Data* record, int item, DataKind kind, const wchar_t* failed);
+    void SetProjectOpen(ProjectData* project, bool open);
     // Rename and properties dialogs of projects and files connect here.
     void RunRenameOrPropertiesDialog(int id, Data* record);
-    void Message(const wchar_t* text);
+    void Message(const std::wstring& text);
 
     HELE m_hTree = nullptr;
     HIMAGELIST m_hImageList = nullptr;

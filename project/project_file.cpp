@@ -129,7 +129,8 @@ std::optional<std::wstring> Project_ReadName(const std::wstring& projectFile) {
 }
 
 bool Project_EditList(const std::wstring& projectFile, const char* listTag,
-                      const std::function<bool(tinyxml2::XMLElement& list)>& edit) {
+                      const std::function<bool(tinyxml2::XMLElement& list)>& edit,
+                      FileError* error) {
     std::wstring path = Path_Locate(projectFile);
     XmlDocument doc;
     if (!listTag || !doc.LoadFile(path)) {
@@ -137,7 +138,7 @@ bool Project_EditList(const std::wstring& projectFile, const char* listTag,
     }
     tinyxml2::XMLElement* root = ProjectElement(doc);
     tinyxml2::XMLElement* list = root ? root->FirstChildElement(listTag) : nullptr;
-    return list && edit(*list) && doc.SaveFile(path);
+    return list && edit(*list) && doc.SaveFile(path, error);
 }
 
 tinyxml2::XMLElement* Project_FindParam(tinyxml2::XMLElement& list, const std::wstring& projectDir,
@@ -155,27 +156,32 @@ tinyxml2::XMLElement* Project_FindParam(tinyxml2::XMLElement& list, const std::w
     return nullptr;
 }
 
-bool Project_AddFile(const ProjectData& project, DataKind fileKind, const std::wstring& path) {
+bool Project_AddFile(const ProjectData& project, DataKind fileKind, const std::wstring& path,
+                     FileError* error) {
     return Project_EditList(
-        project.file, Project_ListTag(fileKind), [&](tinyxml2::XMLElement& list) {
+        project.file, Project_ListTag(fileKind),
+        [&](tinyxml2::XMLElement& list) {
             tinyxml2::XMLElement* param = list.GetDocument()->NewElement("param");
             param->SetAttribute("path", Text_ToUtf8(path).c_str());
             list.InsertEndChild(param);
             return true;
-        });
+        },
+        error);
 }
 
-bool Project_RemoveFile(const ProjectData& project, Data* record) {
+bool Project_RemoveFile(const ProjectData& project, Data* record, FileError* error) {
     const std::wstring* file = Data_FilePath(record);
     if (!file) {
         return false;
     }
     return Project_EditList(
-        project.file, Project_ListTag(record->kind), [&](tinyxml2::XMLElement& list) {
+        project.file, Project_ListTag(record->kind),
+        [&](tinyxml2::XMLElement& list) {
             tinyxml2::XMLElement* param = Project_FindParam(list, project.directory, *file);
             if (param) {
                 list.DeleteChild(param);
             }
             return param != nullptr;
-        });
+        },
+        error);
 }

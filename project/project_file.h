@@ -5,6 +5,7 @@
 
 #include "project/data_registry.h"
 #include "uilib/quillo.h"
+#include "xmldoc/file_error.h"
 
 #include <tinyxml2.h>
 
@@ -26,9 +27,11 @@ std::optional<std::wstring> Project_ReadName(const std::wstring& projectFile);
 
 // Loads the project file, finds the list `listTag` under `project`, lets
 // `edit` change it and saves when `edit` returns true. False when the file
-// cannot be read, the list is missing, `edit` declines or the save fails.
+// cannot be read, the list is missing, `edit` declines or the save fails;
+// a failed save sets `error`.
 bool Project_EditList(const std::wstring& projectFile, const char* listTag,
-                      const std::function<bool(tinyxml2::XMLElement& list)>& edit);
+                      const std::function<bool(tinyxml2::XMLElement& list)>& edit,
+                      FileError* error = nullptr);
 
 // The `param` of `list` whose `path` resolves, against `projectDir`, to
 // `file`; walking stops at the first child that is not a `param` with a `path`.
@@ -36,10 +39,11 @@ tinyxml2::XMLElement* Project_FindParam(tinyxml2::XMLElement& list, const std::w
                                         const std::wstring& file);
 
 // Appends a `param` with `path` to the list of `fileKind`.
-bool Project_AddFile(const ProjectData& project, DataKind fileKind, const std::wstring& path);
+bool Project_AddFile(const ProjectData& project, DataKind fileKind, const std::wstring& path,
+                     FileError* error = nullptr);
 
 // Removes the `param` of a layout, style or resource record from the project file.
-bool Project_RemoveFile(const ProjectData& project, Data* record);
+bool Project_RemoveFile(const ProjectData& project, Data* record, FileError* error = nullptr);
 
 // Destroys the folder and file records under the project's item, deletes the
 // three folder items and sets the project's folder ids to 0.

@@ -31,7 +31,7 @@ void CResView::Setup(HELE resourcesPane) {
 bool CResView::Open(ResData*) {
     return false;
 }
-bool CResView::Save() {
+bool CResView::Save(FileError*) {
     return false;
 }
 void CResView::Close() {}

@@ -2,6 +2,7 @@
 // The resources of the open resource file, in the "资源" pane.
 
 #include "uilib/quillo.h"
+#include "xmldoc/file_error.h"
 
 struct ResData;
 
@@ -10,7 +11,7 @@ class CResView : public CQEventMsg {
     void Setup(HELE resourcesPane);
 
     bool Open(ResData* file);
-    bool Save();
+    bool Save(FileError* error = nullptr);
     void Close();
 
     HELE Tree() const { return m_hTree; }

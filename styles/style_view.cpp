@@ -20,7 +20,7 @@ void CStyleView::Setup(HELE stylesPane) {
 bool CStyleView::Open(StyleData*) {
     return false;
 }
-bool CStyleView::Save() {
+bool CStyleView::Save(FileError*) {
     return false;
 }
 void CStyleView::Close() {}

@@ -2,6 +2,7 @@
 // The styles of the open style file, in the "样式" pane.
 
 #include "uilib/quillo.h"
+#include "xmldoc/file_error.h"
 
 struct StyleData;
 
@@ -10,7 +11,7 @@ class CStyleView : public CQEventMsg {
     void Setup(HELE stylesPane);
 
     bool Open(StyleData* file);
-    bool Save();
+    bool Save(FileError* error = nullptr);
     void Close();
 
     HELE Tree() const { return m_hTree; }

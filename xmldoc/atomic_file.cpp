@@ -49,9 +49,9 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-bool Fail(const std::string& what, const std::string& path, int code, std::string* error) {
+bool Fail(const std::string& path, int code, FileError* error) {
     if (error) {
-        *error = what + " \"" + path + "\": " + std::strerror(code);
+        *error = FileError_FromErrno(code, path);
     }
     return false;
 }
@@ -74,19 +74,19 @@ std::string LinkTarget(const std::string& path) {
 
 }  // namespace
 
-bool AtomicFile_Write(const std::string& linkOrFile, std::string_view bytes, std::string* error) {
+bool AtomicFile_Write(const std::string& linkOrFile, std::string_view bytes, FileError* error) {
     const std::string path = LinkTarget(linkOrFile);
     struct stat target {};
     mode_t mode = 0;
     if (stat(path.c_str(), &target) == 0) {
         if (!S_ISREG(target.st_mode)) {
-            return Fail("Cannot replace", path, EISDIR, error);
+            return Fail(path, EISDIR, error);
         }
         mode = target.st_mode & 07777;
     } else if (errno == ENOENT) {
         mode = NewFileMode();
     } else {
-        return Fail("Cannot write", path, errno, error);
+        return Fail(path, errno, error);
     }
 
     std::string temp = FolderOf(path) + "/." + NameOf(path) + ".XXXXXX";
@@ -94,7 +94,7 @@ bool AtomicFile_Write(const std::string& linkOrFile, std::string_view bytes, std
     name.push_back('\0');
     const int fd = mkstemp(name.data());
     if (fd < 0) {
-        return Fail("Cannot write", path, errno, error);
+        return Fail(path, errno, error);
     }
     temp = name.data();
 
@@ -110,7 +110,7 @@ bool AtomicFile_Write(const std::string& linkOrFile, std::string_view bytes, std
     }
     if (!ok) {
         unlink(temp.c_str());
-        return Fail("Cannot write", path, code, error);
+        return Fail(path, code, error);
     }
     // The rename itself is made durable with the folder.
     const int folder = open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY);

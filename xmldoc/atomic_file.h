@@ -5,9 +5,11 @@
 // failure the temporary file is removed and the target is left as it was.
 // A symbolic link is followed, so the link itself stays.
 
+#include "xmldoc/file_error.h"
+
 #include <string>
 #include <string_view>
 
 // `path` is a file-system path in UTF-8. On failure `error` (when given) gets
-// the reason, such as the system's message for a full disk.
-bool AtomicFile_Write(const std::string& path, std::string_view bytes, std::string* error);
+// the reason, such as a full disk, and the file.
+bool AtomicFile_Write(const std::string& path, std::string_view bytes, FileError* error);

@@ -200,7 +200,7 @@ bool XmlDocument::LoadFile(const std::wstring& path, std::wstring* error) {
     return true;
 }
 
-bool XmlDocument::SaveFile(const std::wstring& path, std::wstring* error) const {
+bool XmlDocument::SaveFile(const std::wstring& path, FileError* error) const {
     const tinyxml2::XMLNode* first = doc_.FirstChild();
     const tinyxml2::XMLDeclaration* declaration = first ? first->ToDeclaration() : nullptr;
     const std::string encoding =
@@ -210,32 +210,31 @@ bool XmlDocument::SaveFile(const std::wstring& path, std::wstring* error) const 
 
 bool XmlDocument::SavePrinted(const std::wstring& path, const std::string& encoding,
                               const std::string& header, const std::string& printed,
-                              std::wstring* error) {
+                              FileError* error) {
     return Save(path, encoding, false, header + printed, error);
 }
 
 bool XmlDocument::Save(const std::wstring& path, const std::string& encoding, bool bom,
-                       const std::string& text, std::wstring* error) {
+                       const std::string& text, FileError* error) {
+    auto fail = [&](const std::wstring& reason) {
+        if (error) {
+            *error = {reason, path};
+        }
+        return false;
+    };
     const std::optional<CodePage> page = PageFor(encoding, bom);
     if (!page) {
-        return Fail("Cannot save " + Quoted(path) + " in the encoding \"" + encoding + "\".",
-                    error);
+        return fail(L"无法以编码\"" + Text_FromUtf8(encoding) + L"\"保存");
     }
     std::string bytes;
     size_t badOffset = 0;
     if (!CodePage_Encode(*page, ToCrLf(text), &bytes, &badOffset)) {
-        return Fail(
-            "Cannot save " + Quoted(path) + ": the document holds text that is not valid UTF-8.",
-            error);
+        return fail(L"文档中有无效的文字");
     }
     if (bom) {
         bytes.insert(0, kBom);
     }
-    std::string reason;
-    if (!AtomicFile_Write(Text_ToUtf8(path), bytes, &reason)) {
-        return Fail(reason + ".", error);
-    }
-    return true;
+    return AtomicFile_Write(Text_ToUtf8(path), bytes, error);
 }
 
 std::string XmlDocument::Print() const {

@@ -3,6 +3,8 @@
 // declaration (the header), an optional byte-order mark, and the document in
 // the code page its declaration names. In memory every text is UTF-8.
 
+#include "xmldoc/file_error.h"
+
 #include <tinyxml2.h>
 
 #include <string>
@@ -25,14 +27,14 @@ class XmlDocument {
     // Writes byte-order mark, header and every top-level node in the printed
     // form, CR LF line ends, in the encoding the declaration names; atomically.
     // On failure the old file is untouched and `error` says why.
-    bool SaveFile(const std::wstring& path, std::wstring* error = nullptr) const;
+    bool SaveFile(const std::wstring& path, FileError* error = nullptr) const;
 
     // Saves as SaveFile does a document printed elsewhere (XmlPrinter):
     // `header` and `printed` are UTF-8 with LF line ends, written without a
     // byte-order mark in `encoding`, the name its declaration gives.
     static bool SavePrinted(const std::wstring& path, const std::string& encoding,
                             const std::string& header, const std::string& printed,
-                            std::wstring* error = nullptr);
+                            FileError* error = nullptr);
 
     // The printed form of the document alone (no header, LF line ends, UTF-8).
     std::string Print() const;
@@ -52,7 +54,7 @@ class XmlDocument {
 
   private:
     static bool Save(const std::wstring& path, const std::string& encoding, bool bom,
-                     const std::string& text, std::wstring* error);
+                     const std::string& text, FileError* error);
 
     tinyxml2::XMLDocument doc_;
     std::string header_;

@@ -7,9 +7,6 @@
 #include "tests/project/test_files.h"
 #include "tests/support/designer_fixture.h"
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -162,25 +159,6 @@ TEST_F(LayoutFiles, SaveGivesTheSameBytesBackThenWritesTheChange) {
     EXPECT_EQ(ReadBytes(file.wstring()), expected);
 }
 
-// Writes past `bytes` fail as they do on a full disk, while the object lives.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) : previousSignal_(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit small = previous_;
-        small.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousSignal_);
-    }
-
-  private:
-    rlimit previous_{};
-    void (*previousSignal_)(int);
-};
-
 TEST_F(LayoutFiles, AbsurdSizesOpenAndAreSavedAsTheyWere) {
     const std::string text =
         "<?xml version=\"1.0\" encoding=\"gb2312\" ?>\n"
@@ -204,7 +182,8 @@ TEST_F(LayoutFiles, AbsurdSizesOpenAndAreSavedAsTheyWere) {
     EXPECT_EQ(ReadBytes(file.wstring()), before);
 }
 
-TEST_F(LayoutFiles, SaveOnAFullDiskKeepsTheFileAndTheModifiedMark) {
+// The message keeps its own text and says why on a second line.
+TEST_F(LayoutFiles, SaveOnAFullDiskKeepsTheFileAndTheModifiedMarkAndSaysWhy) {
     const fs::path dir = OpenLinkedLayout();
     const fs::path file = dir / "a.xml";
     const std::string before = ReadBytes(file.wstring());
@@ -219,7 +198,8 @@ TEST_F(LayoutFiles, SaveOnAFullDiskKeepsTheFileAndTheModifiedMark) {
         FileSizeLimit full(64);
         ChooseMainMenu(MENU_SAVE_FILE);
     }
-    EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{L"保存布局文件失败"});
+    EXPECT_EQ(MessageTexts(),
+              std::vector<std::wstring>{L"保存布局文件失败\n文件太大: " + file.wstring()});
     EXPECT_EQ(ReadBytes(file.wstring()), before);
     EXPECT_EQ(QPane_GetTitle(Pane(PANE_LAYOUT)), L"a.xml *");
     EXPECT_TRUE(Main().DesignerView().Modified());

@@ -187,6 +187,27 @@ TEST_F(FileViewTest, RemovingAFileWhoseEntryWasDeletedByHandFails) {
     EXPECT_EQ(File(0, L"other.xml"), other);
 }
 
+// Writing the open mark and removing a style or resource file failed
+// without a word.
+TEST_F(FileViewTest, FailedConfigurationAndProjectWritesAreReportedWithTheirReason) {
+    const std::wstring project = m_dir.File("b/b.qlproj");
+    const std::wstring config = m_dir.File("TevaroData/Tevaro.config");
+    {
+        FileSizeLimit full(16);
+        Choose(File(1, L"s.css"), FILE_CMD_REMOVE_STYLE);
+        Choose(File(2, L"r.res"), FILE_CMD_REMOVE_RES);
+        Choose(m_projects[1], FILE_CMD_CLOSE_PROJECT);
+        Choose(m_projects[0], FILE_CMD_REMOVE_PROJECT);
+    }
+    EXPECT_EQ(
+        MessageTexts(),
+        (std::vector<std::wstring>{
+            L"移除样式文件失败\n文件太大: " + project, L"移除资源文件失败\n文件太大: " + project,
+            L"保存设计器配置文件失败\n文件太大: " + config, L"操作失败\n文件太大: " + config}));
+    EXPECT_EQ(Data_GetActiveProject(), nullptr);
+    EXPECT_NE(ReadBytes(project).find("s.css"), std::string::npos);
+}
+
 TEST_F(FileViewTest, RemovingAnOpenStyleClosesItAndDropsItsReferences) {
     auto* main = Record<LayoutData>(File(0, L"main.xml"));
     int style = File(1, L"s.css");

@@ -2,6 +2,9 @@
 // Files for the project tests: temporary folders and fixture files in
 // GB18030 with CR LF, as the Windows designer writes them.
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -28,3 +31,22 @@ std::string ReadGbFile(const std::wstring& path);
 std::string ProjectFileText(const std::string& name, const std::vector<std::string>& layouts,
                             const std::vector<std::string>& styles,
                             const std::vector<std::string>& resources);
+
+// Writes past `bytes` fail as they do on a full disk, while the object lives.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) : previousSignal_(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit small = previous_;
+        small.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousSignal_);
+    }
+
+  private:
+    rlimit previous_{};
+    void (*previousSignal_)(int);
+};

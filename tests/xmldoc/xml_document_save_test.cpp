@@ -48,26 +48,26 @@ bool SaveAsUser(const std::function<bool()>& save) {
 TEST(XmlDocumentSave, FailedSavesLeaveTheOldFileAndNoTemporaryFile) {
     struct Case {
         const char* name;
-        const char* reason;  // in the message, when the save runs in this process
-        std::function<bool(TempFolder&, XmlDocument&, std::wstring*)> save;
+        const wchar_t* reason;  // when the save runs in this process
+        std::function<bool(TempFolder&, XmlDocument&, FileError*)> save;
     };
     const Case cases[] = {
-        {"folder is a regular file", "Not a directory",
-         [](TempFolder& folder, XmlDocument& doc, std::wstring* error) {
+        {"folder is a regular file", L"路径中有一段不是文件夹",
+         [](TempFolder& folder, XmlDocument& doc, FileError* error) {
              return doc.SaveFile(folder.WideFile("a.xml/b.xml"), error);
          }},
-        {"target is a folder", "Is a directory",
-         [](TempFolder& folder, XmlDocument& doc, std::wstring* error) {
+        {"target is a folder", L"同名的文件夹已存在",
+         [](TempFolder& folder, XmlDocument& doc, FileError* error) {
              mkdir(folder.File("dir.xml").c_str(), 0755);
              return doc.SaveFile(folder.WideFile("dir.xml"), error);
          }},
-        {"read-only folder", "",
-         [](TempFolder& folder, XmlDocument& doc, std::wstring*) {
+        {"read-only folder", L"",
+         [](TempFolder& folder, XmlDocument& doc, FileError*) {
              chmod(folder.Path().c_str(), 0555);
              return SaveAsUser([&] { return doc.SaveFile(folder.WideFile("a.xml")); });
          }},
-        {"disk full (file size limit)", "File too large",
-         [](TempFolder& folder, XmlDocument& doc, std::wstring* error) {
+        {"disk full (file size limit)", L"文件太大",
+         [](TempFolder& folder, XmlDocument& doc, FileError* error) {
              // Writes past the limit come back short, then fail, as on a full disk.
              rlimit old{};
              getrlimit(RLIMIT_FSIZE, &old);
@@ -88,9 +88,9 @@ TEST(XmlDocumentSave, FailedSavesLeaveTheOldFileAndNoTemporaryFile) {
         XmlDocument doc;
         FillLarge(&doc);
         const std::string printed = doc.Print();
-        std::wstring error;
+        FileError error;
         EXPECT_FALSE(c.save(folder, doc, &error));
-        EXPECT_NE(Text_ToUtf8(error).find(c.reason), std::string::npos) << Text_ToUtf8(error);
+        EXPECT_EQ(error.reason, c.reason);
         chmod(folder.Path().c_str(), 0700);
         EXPECT_EQ(ReadBytes(folder.File("a.xml")), kOldFile);
         const std::vector<std::string> left = folder.Entries();
@@ -106,15 +106,15 @@ TEST(XmlDocumentSave, ErrorSaysWhy) {
     WriteBytes(folder.File("a.xml"), kOldFile);
     XmlDocument doc;
     doc.NewDeclaration();
-    std::wstring error;
+    FileError error;
     EXPECT_FALSE(doc.SaveFile(folder.WideFile("a.xml/b.xml"), &error));
-    EXPECT_NE(Text_ToUtf8(error).find("a.xml/b.xml\": Not a directory"), std::string::npos)
-        << Text_ToUtf8(error);
+    EXPECT_EQ(FileError_Message(L"保存布局文件失败", error),
+              L"保存布局文件失败\n路径中有一段不是文件夹: " + folder.WideFile("a.xml/b.xml"));
 
     doc.Doc().Clear();
     doc.Doc().InsertEndChild(doc.Doc().NewDeclaration("xml version=\"1.0\" encoding=\"big5\""));
     EXPECT_FALSE(doc.SaveFile(folder.WideFile("a.xml"), &error));
-    EXPECT_NE(Text_ToUtf8(error).find("encoding \"big5\""), std::string::npos);
+    EXPECT_EQ(error.reason, L"无法以编码\"big5\"保存");
     EXPECT_EQ(ReadBytes(folder.File("a.xml")), kOldFile);
 }
 

@@ -29,7 +29,7 @@ TEST(XmlDocumentLoad, PrintedFormRoundTripsByteForByte) {
     EXPECT_EQ(doc.Header(), "#include \"styles\\a.css\"#include \"res\\b.res\"\n");
     EXPECT_STREQ(doc.Doc().RootElement()->Attribute("value"),
                  "\xE4\xB8\xAD\xE6\x96\x87 \xE2\x82\xAC");
-    ASSERT_TRUE(doc.SaveFile(folder.WideFile("b.xml"), &error)) << Text_ToUtf8(error);
+    ASSERT_TRUE(doc.SaveFile(folder.WideFile("b.xml")));
     EXPECT_EQ(ReadBytes(folder.File("b.xml")), kPrintedLayout);
 }
 
