@@ -2,6 +2,7 @@
 // Reading and writing resource files (".res").
 
 #include "resources/format/resource_entry.h"
+#include "xmldoc/file_error.h"
 
 #include <array>
 #include <string>
@@ -26,5 +27,6 @@ using ResFolderEntries = std::array<std::vector<const ResourceEntry*>, kResWritt
 // decides the tag; a kept element is written as it was read.
 std::string Res_Print(const ResFolderEntries& folders);
 // Writes Res_Print atomically; an empty `folders` makes a new, empty file.
+// A failure sets `error`.
 bool Res_WriteFile(const std::wstring& path, const ResFolderEntries& folders,
-                   std::wstring* error = nullptr);
+                   FileError* error = nullptr);

@@ -45,6 +45,6 @@ std::string Res_Print(const ResFolderEntries& folders) {
     return printer.Take();
 }
 
-bool Res_WriteFile(const std::wstring& path, const ResFolderEntries& folders, std::wstring* error) {
+bool Res_WriteFile(const std::wstring& path, const ResFolderEntries& folders, FileError* error) {
     return XmlDocument::SavePrinted(path, kNewEncoding, "", Res_Print(folders), error);
 }
