@@ -181,7 +181,7 @@ std::string StyleFile_Print(std::span<const StyleEntry* const> entries,
 
 bool StyleFile_Write(const std::wstring& path, std::span<const StyleEntry* const> entries,
                      const tinyxml2::XMLDocument* skipped, const std::wstring& resourcePath,
-                     std::wstring* error) {
+                     FileError* error) {
     return XmlDocument::SavePrinted(path, kNewEncoding, "",
                                     StyleFile_Print(entries, skipped, resourcePath), error);
 }

@@ -5,6 +5,7 @@
 // "reference" to the resource file.
 
 #include "styles/format/style_entry.h"
+#include "xmldoc/file_error.h"
 
 #include <tinyxml2.h>
 
@@ -41,4 +42,4 @@ std::string StyleFile_Print(std::span<const StyleEntry* const> entries,
 // Prints and saves atomically; false with `error` when the save fails.
 bool StyleFile_Write(const std::wstring& path, std::span<const StyleEntry* const> entries,
                      const tinyxml2::XMLDocument* skipped, const std::wstring& resourcePath,
-                     std::wstring* error = nullptr);
+                     FileError* error = nullptr);
