@@ -3,6 +3,7 @@
 #include "canvas/alignment.h"
 #include "canvas/designer_view.h"
 #include "canvas/selection_pages.h"
+#include "model/coords.h"
 
 #include <algorithm>
 
@@ -58,38 +59,39 @@ void CAlignView::Apply(int i) {
     if (!m_designer || i < 0 || i >= kButtonCount) {
         return;
     }
-    // Window parts and pane groups have no place among their siblings.
+    // Window parts and pane groups have no place among their siblings, and
+    // the page root's place on the canvas is the view's.
     std::vector<CQObject*> objects;
     for (CTObject* entry : m_designer->Selection()) {
-        if (entry->kind != KIND_NCCLIENT && entry->kind != KIND_CLIENT && entry->Element()) {
+        if (entry->kind != KIND_NCCLIENT && entry->kind != KIND_CLIENT && entry->Element() &&
+            !m_designer->IsPageRoot(entry)) {
             objects.push_back(static_cast<CQObject*>(entry));
         }
     }
     if (objects.empty()) {
         return;
     }
-    std::vector<RECT> rects(objects.size());
-    for (std::size_t k = 0; k < objects.size(); ++k) {
-        QEle_GetRect(objects[k]->element, &rects[k]);
+    // The stored places, not the live elements' (a widget's size is bounded).
+    std::vector<RECT> rects;
+    for (const CQObject* object : objects) {
+        rects.push_back(Coord_Rect(object->left, object->top, object->width, object->height));
     }
-    RECT parent;
     HELE parentEle = QEle_GetParentEle(objects.front()->element);
-    if (parentEle) {
-        QEle_GetRect(parentEle, &parent);
-    }
-    const std::vector<RECT> placed =
-        Align_Apply(kAlignButtons[i].op, rects, parentEle ? &parent : nullptr);
+    const SIZE room = m_designer->InnerSize(parentEle);
+    const RECT parent{0, 0, room.cx, room.cy};
+    const AlignOp op = kAlignButtons[i].op;
+    const std::vector<RECT> placed = Align_Apply(op, rects, parentEle ? &parent : nullptr);
     for (std::size_t k = 0; k < objects.size(); ++k) {
         const RECT& r = placed[k];
-        if (r.left == rects[k].left && r.top == rects[k].top && r.right == rects[k].right &&
-            r.bottom == rects[k].bottom) {
-            continue;
+        CQObject& object = *objects[k];
+        if (Align_Resizes(op)) {
+            object.width = Coord_Sub(r.right, r.left);
+            object.height = Coord_Sub(r.bottom, r.top);
+        } else {
+            object.left = r.left;
+            object.top = r.top;
         }
-        QEle_SetRect(objects[k]->element, &r);
-        objects[k]->left = r.left;
-        objects[k]->top = r.top;
-        objects[k]->width = r.right - r.left;
-        objects[k]->height = r.bottom - r.top;
+        m_designer->ShowPlace(object);
     }
     if (m_designer->Window()) {
         m_designer->RelayoutWindow();

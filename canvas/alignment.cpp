@@ -1,5 +1,7 @@
 #include "canvas/alignment.h"
 
+#include "model/coords.h"
+
 #include <algorithm>
 #include <numeric>
 
@@ -13,10 +15,16 @@ struct Axis {
 constexpr Axis kVertical{&RECT::top, &RECT::bottom};
 constexpr Axis kHorizontal{&RECT::left, &RECT::right};
 
-void MoveTo(RECT& r, Axis axis, int low) {
-    const int extent = r.*axis.high - r.*axis.low;
-    r.*axis.low = low;
-    r.*axis.high = low + extent;
+// Places and sizes may lie anywhere in int's range: the sums are taken wide
+// and saturate when stored.
+void MoveTo(RECT& r, Axis axis, long long low) {
+    const long long extent = static_cast<long long>(r.*axis.high) - r.*axis.low;
+    r.*axis.low = Coord_Clamp(low);
+    r.*axis.high = Coord_Clamp(low + extent);
+}
+
+long long Extent(const RECT& r, Axis axis) {
+    return static_cast<long long>(r.*axis.high) - r.*axis.low;
 }
 
 void Distribute(std::vector<RECT>& rects, Axis axis) {
@@ -28,12 +36,12 @@ void Distribute(std::vector<RECT>& rects, Axis axis) {
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         return rects[a].*axis.low < rects[b].*axis.low;
     });
-    int gaps = 0;
+    long long gaps = 0;
     for (std::size_t i = 1; i < order.size(); ++i) {
-        gaps += rects[order[i]].*axis.low - rects[order[i - 1]].*axis.high;
+        gaps += static_cast<long long>(rects[order[i]].*axis.low) - rects[order[i - 1]].*axis.high;
     }
     // Integer division truncates toward zero, negative sums included.
-    const int step = gaps / static_cast<int>(order.size() - 1);
+    const long long step = gaps / static_cast<long long>(order.size() - 1);
     for (std::size_t i = 1; i < order.size(); ++i) {
         MoveTo(rects[order[i]], axis, rects[order[i - 1]].*axis.high + step);
     }
@@ -49,7 +57,8 @@ void Centre(std::vector<RECT>& rects, Axis axis, const RECT* parent) {
         lowest = std::min(lowest, r.*axis.low);
         highest = std::max(highest, r.*axis.high);
     }
-    const int offset = ((parent->*axis.high - parent->*axis.low) - (highest - lowest)) / 2 - lowest;
+    const long long offset =
+        (Extent(*parent, axis) - (static_cast<long long>(highest) - lowest)) / 2 - lowest;
     for (RECT& r : rects) {
         MoveTo(r, axis, r.*axis.low + offset);
     }
@@ -72,20 +81,20 @@ std::vector<RECT> Align_Apply(AlignOp op, const std::vector<RECT>& rects, const 
                 MoveTo(r, kVertical, ref.top);
                 break;
             case AlignOp::Right:
-                MoveTo(r, kHorizontal, r.left + ref.right - r.right);
+                MoveTo(r, kHorizontal, static_cast<long long>(ref.right) - Extent(r, kHorizontal));
                 break;
             case AlignOp::Bottom:
-                MoveTo(r, kVertical, r.top + ref.bottom - r.bottom);
+                MoveTo(r, kVertical, static_cast<long long>(ref.bottom) - Extent(r, kVertical));
                 break;
             case AlignOp::SameHeight:
-                r.bottom = r.top + (ref.bottom - ref.top);
+                r.bottom = Coord_Clamp(r.top + Extent(ref, kVertical));
                 break;
             case AlignOp::SameWidth:
-                r.right = r.left + (ref.right - ref.left);
+                r.right = Coord_Clamp(r.left + Extent(ref, kHorizontal));
                 break;
             case AlignOp::SameSize:
-                r.bottom = r.top + (ref.bottom - ref.top);
-                r.right = r.left + (ref.right - ref.left);
+                r.bottom = Coord_Clamp(r.top + Extent(ref, kVertical));
+                r.right = Coord_Clamp(r.left + Extent(ref, kHorizontal));
                 break;
             default:
                 break;
@@ -108,4 +117,8 @@ std::vector<RECT> Align_Apply(AlignOp op, const std::vector<RECT>& rects, const 
             break;
     }
     return out;
+}
+
+bool Align_Resizes(AlignOp op) {
+    return op == AlignOp::SameHeight || op == AlignOp::SameWidth || op == AlignOp::SameSize;
 }

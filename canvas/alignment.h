@@ -21,6 +21,9 @@ enum class AlignOp {
     CentreHorizontally,  // in the parent
 };
 
+// True for the operations that change sizes; the others only move.
+bool Align_Resizes(AlignOp op);
+
 // The new rectangles, one per input rectangle. `parent` is the parent
 // element's own rectangle, used only by the centring operations (which leave
 // everything unchanged without one).

@@ -59,6 +59,15 @@ class CDesignerView : public CQEventMsg, public LayoutCanvas {
     std::vector<CTObject*>& CopyList() { return m_copyList; }
     const std::array<std::vector<RECT>, 8>& HandleRects() const { return m_handles; }
 
+    // Shows the object where it is stored (the page root at 10, 10 whatever
+    // its stored place: that offset belongs to the view).
+    void ShowPlace(CQObject& object);
+    bool IsPageRoot(const CTObject* object) const {
+        return object && object == static_cast<const CTObject*>(m_open.page);
+    }
+    // The room inside a parent element, from its design object where it has one.
+    SIZE InnerSize(HELE parent) const;
+
     // Menu bar, tool bar and client area placed again; handles follow.
     void RelayoutWindow();
     // The canvas scrolls over the open window or page, placed at 10, 10, and 10 beyond.

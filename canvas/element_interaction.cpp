@@ -5,6 +5,7 @@
 #include "canvas/placement.h"
 #include "canvas/relation_view.h"
 #include "canvas/selection_pages.h"
+#include "model/coords.h"
 
 namespace {
 
@@ -38,10 +39,9 @@ bool OnChild(HELE element, const POINT& pt) {
     return QEle_HitChildEle(element, &pt) != nullptr;
 }
 
-SIZE ClientSize(HELE element) {
-    RECT r;
-    QEle_GetClientRect(element, &r);
-    return {r.right - r.left, r.bottom - r.top};
+POINT InWindow(HELE element, POINT pt) {
+    QEle_PointToNCWnd(element, &pt);
+    return pt;
 }
 
 }  // namespace
@@ -126,7 +126,10 @@ int CElementInteraction::OnLButtonDown(CQObject* object, const POINT& pt) {
             return 0;
         }
         m_designer.m_pressPoint = pt;
-        if (const int handle = HitHandle(pt)) {
+        const int handle = HitHandle(pt);
+        // The page root keeps its place on the canvas: only its right and
+        // bottom edges can be dragged.
+        if (handle && (!m_designer.IsPageRoot(object) || IsFrameHandle(handle))) {
             QL_SetCursor(kHandles[handle].cursor);
             m_designer.m_dragMode = handle;
         } else if (OnChild(element, pt)) {
@@ -134,6 +137,7 @@ int CElementInteraction::OnLButtonDown(CQObject* object, const POINT& pt) {
         } else {
             m_designer.m_dragMode = 0;
         }
+        BeginDrag(element, pt);
         QEle_SetCapture(element);
         return 1;
     }
@@ -151,6 +155,7 @@ int CElementInteraction::OnLButtonDown(CQObject* object, const POINT& pt) {
     // Already one of several: it is now the primary and the press may drag them all.
     m_designer.m_dragMode = 0;
     m_designer.m_pressPoint = pt;
+    BeginDrag(element, pt);
     if (const int handle = HitHandle(pt)) {
         QL_SetCursor(kHandles[handle].cursor);
         m_designer.m_dragMode = handle;
@@ -171,12 +176,12 @@ int CElementInteraction::OnMouseMove(CQObject* object, const POINT& pt) {
     const int mode = m_designer.m_dragMode;
     if (selection.size() == 1 && selection.front() == object && mode >= 0) {
         if (mode == 0) {
-            MoveElement(object, pt);
+            MoveElement(object, DragDelta(object->element, pt));
         } else {
-            ResizeElement(object, pt);
+            ResizeElement(object, DragDelta(object->element, pt));
         }
     } else if (selection.size() > 1 && mode == 0) {
-        MoveSelection(pt);
+        MoveSelection(DragDelta(object->element, pt));
     } else if (mode < 0 && m_designer.Host().ToolKind() != KIND_POINTER) {
         QL_SetCursor(QCURSOR_CROSS);
     } else if (mode < 0 && selection.size() == 1) {
@@ -187,75 +192,107 @@ int CElementInteraction::OnMouseMove(CQObject* object, const POINT& pt) {
     return result;
 }
 
-// Follows the pointer, kept whole inside the parent.
-void CElementInteraction::MoveElement(CQObject* object, const POINT& pt) {
+void CElementInteraction::BeginDrag(HELE element, const POINT& pt) {
+    m_pressAt = InWindow(element, pt);
+    m_starts.clear();
+    for (CTObject* entry : m_designer.Selection()) {
+        if (entry->kind != KIND_NCCLIENT && entry->kind != KIND_CLIENT && entry->Element()) {
+            auto* object = static_cast<CQObject*>(entry);
+            m_starts.push_back({object, object->left, object->top, object->width, object->height});
+        }
+    }
+}
+
+// The pointer's place in the main window does not change as the element
+// under it moves.
+POINT CElementInteraction::DragDelta(HELE element, const POINT& pt) const {
+    const POINT now = InWindow(element, pt);
+    return {now.x - m_pressAt.x, now.y - m_pressAt.y};
+}
+
+// The stored place plus the pointer's way since the press, kept whole inside the parent.
+void CElementInteraction::MoveElement(CQObject* object, POINT delta) {
     QL_SetCursor(QCURSOR_SIZE_ALL);
-    RECT r;
-    QEle_GetRect(object->element, &r);
-    const SIZE parent = ClientSize(QEle_GetParentEle(object->element));
-    const int w = r.right - r.left;
-    const int h = r.bottom - r.top;
-    int left = std::max(0, r.left + pt.x - m_designer.m_pressPoint.x);
-    int top = std::max(0, r.top + pt.y - m_designer.m_pressPoint.y);
-    if (left + w > parent.cx) {
-        left = std::max(0, parent.cx - w);
+    if (m_starts.empty() || m_starts.front().object != object || m_designer.IsPageRoot(object)) {
+        return;
     }
-    if (top + h > parent.cy) {
-        top = std::max(0, parent.cy - h);
+    const DragStart& start = m_starts.front();
+    const SIZE parent = m_designer.InnerSize(QEle_GetParentEle(object->element));
+    long long left = std::max<long long>(0, static_cast<long long>(start.left) + delta.x);
+    long long top = std::max<long long>(0, static_cast<long long>(start.top) + delta.y);
+    if (left + start.width > parent.cx) {
+        left = std::max<long long>(0, static_cast<long long>(parent.cx) - start.width);
     }
-    if (left == r.left && top == r.top) {
+    if (top + start.height > parent.cy) {
+        top = std::max<long long>(0, static_cast<long long>(parent.cy) - start.height);
+    }
+    if (left == object->left && top == object->top) {
         return;
     }
     m_moved = true;
-    const RECT moved{left, top, left + w, top + h};
-    QEle_SetRect(object->element, &moved);
+    object->left = Coord_Clamp(left);
+    object->top = Coord_Clamp(top);
+    m_designer.ShowPlace(*object);
     QEle_RedrawEle(m_designer.Canvas());
     m_designer.MarkModified();
 }
 
-// The dragged edges follow the pointer while the element stays larger than
-// the minimum and inside its parent.
-void CElementInteraction::ResizeElement(CQObject* object, const POINT& pt) {
-    const Handle& handle = kHandles[m_designer.m_dragMode];
-    RECT r;
-    QEle_GetRect(object->element, &r);
-    const SIZE parent = ClientSize(QEle_GetParentEle(object->element));
-    RECT n = r;
-    if (handle.left)
-        n.left = r.left + pt.x;
-    if (handle.top)
-        n.top = r.top + pt.y;
-    if (handle.right)
-        n.right = r.left + pt.x;
-    if (handle.bottom)
-        n.bottom = r.top + pt.y;
-    const bool fits = n.right - n.left > kMinimumSide && n.bottom - n.top > kMinimumSide &&
-                      (!handle.left || n.left >= 0) && (!handle.top || n.top >= 0) &&
-                      (!handle.right || n.right <= parent.cx) &&
-                      (!handle.bottom || n.bottom <= parent.cy);
-    if (!fits ||
-        (n.left == r.left && n.top == r.top && n.right == r.right && n.bottom == r.bottom)) {
+// The dragged edges follow the pointer's way since the press while the
+// element stays larger than the minimum and inside its parent (the page
+// root: the canvas grows with it).
+void CElementInteraction::ResizeElement(CQObject* object, POINT delta) {
+    if (m_starts.empty() || m_starts.front().object != object) {
         return;
     }
-    QEle_SetRect(object->element, &n);
+    const Handle& handle = kHandles[m_designer.m_dragMode];
+    const DragStart& start = m_starts.front();
+    long long left = start.left;
+    long long top = start.top;
+    long long right = left + start.width;
+    long long bottom = top + start.height;
+    if (handle.left)
+        left += delta.x;
+    if (handle.top)
+        top += delta.y;
+    if (handle.right)
+        right += delta.x;
+    if (handle.bottom)
+        bottom += delta.y;
+    const bool bounded = !m_designer.IsPageRoot(object);
+    const SIZE parent = m_designer.InnerSize(QEle_GetParentEle(object->element));
+    const bool fits = right - left > kMinimumSide && bottom - top > kMinimumSide &&
+                      (!bounded || ((!handle.left || left >= 0) && (!handle.top || top >= 0) &&
+                                    (!handle.right || right <= parent.cx) &&
+                                    (!handle.bottom || bottom <= parent.cy)));
+    if (!fits || (left == object->left && top == object->top && right - left == object->width &&
+                  bottom - top == object->height)) {
+        return;
+    }
+    m_sized = true;
+    object->left = Coord_Clamp(left);
+    object->top = Coord_Clamp(top);
+    object->width = Coord_Clamp(right - left);
+    object->height = Coord_Clamp(bottom - top);
+    m_designer.ShowPlace(*object);
     m_designer.RecomputeHandles();
     QEle_RedrawEle(m_designer.Canvas());
     m_designer.MarkModified();
 }
 
-void CElementInteraction::MoveSelection(const POINT& pt) {
-    const int dx = pt.x - m_designer.m_pressPoint.x;
-    const int dy = pt.y - m_designer.m_pressPoint.y;
-    if (dx == 0 && dy == 0) {
-        return;
-    }
-    for (CTObject* entry : m_designer.Selection()) {
-        if (HELE element = entry->Element()) {
-            RECT r;
-            QEle_GetRect(element, &r);
-            const RECT moved{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
-            QEle_SetRect(element, &moved);
+void CElementInteraction::MoveSelection(POINT delta) {
+    bool changed = false;
+    for (const DragStart& start : m_starts) {
+        const int left = Coord_Add(start.left, delta.x);
+        const int top = Coord_Add(start.top, delta.y);
+        if (left != start.object->left || top != start.object->top) {
+            start.object->left = left;
+            start.object->top = top;
+            m_designer.ShowPlace(*start.object);
+            changed = true;
         }
+    }
+    if (!changed) {
+        return;
     }
     m_moved = true;
     QEle_RedrawEle(m_designer.Canvas());
@@ -270,28 +307,23 @@ int CElementInteraction::OnLButtonUp(CQObject* object, unsigned flags, const POI
         m_designer.SelectObject(object);
     }
     const bool moved = m_moved;
+    const bool changed = m_moved || m_sized;
     m_moved = false;
+    m_sized = false;
+    m_starts.clear();
     if (m_designer.m_dragMode != -1) {
         m_designer.m_dragMode = -1;
         QEle_ReleaseCapture(object->element);
-        // Stored before a Ctrl copy changes the selection.
-        for (CTObject* entry : selection) {
-            if (entry->kind == KIND_NCCLIENT || entry->kind == KIND_CLIENT || !entry->Element()) {
-                continue;
-            }
-            auto* placed = static_cast<CQObject*>(entry);
-            RECT r;
-            QEle_GetRect(placed->element, &r);
-            placed->left = r.left;
-            placed->top = r.top;
-            placed->width = r.right - r.left;
-            placed->height = r.bottom - r.top;
-        }
-        if (!selection.empty() && selection.back()->Element()) {
+        // The places were stored as the pointer moved; a press and release
+        // without moving stores nothing.
+        if (changed && !selection.empty() && selection.back()->Element()) {
             const auto* shown = static_cast<const CQObject*>(selection.back());
             if (SelectionPages* pages = m_designer.Host().Pages()) {
                 pages->WritePositionItems(shown->left, shown->top, shown->width, shown->height);
             }
+        }
+        if (changed && m_designer.IsPageRoot(object)) {
+            m_designer.FitScrollSize();
         }
     }
     if (moved && ((flags & QMK_CONTROL) || KeyHeld(QVK_CONTROL))) {
@@ -331,6 +363,8 @@ int CElementInteraction::OnFrameLButtonDown(CQWindow* window, const POINT& pt) {
         if (m_designer.m_dragMode < 0 && IsFrameHandle(handle)) {
             QL_SetCursor(kHandles[handle].cursor);
             window->resizeMode = handle;
+            m_pressAt = InWindow(frame, pt);
+            m_frameStart = m_frameSize = {window->width, window->height};
             QEle_SetCapture(frame);
             return 1;
         }
@@ -363,15 +397,18 @@ int CElementInteraction::OnFrameMouseMove(CQWindow* window, const POINT& pt) {
         return 0;
     }
     HELE frame = window->ncClient.element;
-    RECT r;
-    QEle_GetRect(frame, &r);
+    const POINT delta = DragDelta(frame, pt);
     const bool right = mode == 4 || mode == 5;
     const bool bottom = mode == 5 || mode == 6;
-    const RECT n{kFrameOrigin, kFrameOrigin, right ? pt.x + kFrameOrigin : r.right,
-                 bottom ? pt.y + kFrameOrigin : r.bottom};
-    if ((right && n.right <= kMinimumFrameEdge) || (bottom && n.bottom <= kMinimumFrameEdge)) {
+    const SIZE size{right ? Coord_Add(m_frameStart.cx, delta.x) : m_frameStart.cx,
+                    bottom ? Coord_Add(m_frameStart.cy, delta.y) : m_frameStart.cy};
+    // The moving edges, in canvas coordinates, stay right of and below 100.
+    if ((right && Coord_Add(kFrameOrigin, size.cx) <= kMinimumFrameEdge) ||
+        (bottom && Coord_Add(kFrameOrigin, size.cy) <= kMinimumFrameEdge)) {
         return 1;
     }
+    m_frameSize = size;
+    const RECT n = Coord_Rect(kFrameOrigin, kFrameOrigin, size.cx, size.cy);
     QEle_SetRect(frame, &n);
     m_designer.RecomputeHandles();
     QEle_RedrawEle(m_designer.Canvas());
@@ -384,21 +421,22 @@ int CElementInteraction::OnFrameLButtonUp(CQWindow* window, const POINT&) {
         return 0;
     }
     HELE frame = window->ncClient.element;
-    RECT r;
-    QEle_GetRect(frame, &r);
+    window->resizeMode = 0;
+    QEle_ReleaseCapture(frame);
+    if (m_frameSize.cx == m_frameStart.cx && m_frameSize.cy == m_frameStart.cy) {
+        return 1;  // the pointer did not move: nothing to store
+    }
     if (mode == 4 || mode == 5) {
-        window->width = window->savedWidth = r.right - r.left;
+        window->width = window->savedWidth = m_frameSize.cx;
     }
     if (mode == 5 || mode == 6) {
-        window->height = window->savedHeight = r.bottom - r.top;
+        window->height = window->savedHeight = m_frameSize.cy;
     }
     if (SelectionPages* pages = m_designer.Host().Pages()) {
         pages->WritePositionItems(window->savedLeft, window->savedTop, window->savedWidth,
                                   window->savedHeight);
     }
     m_designer.FitScrollSize();
-    window->resizeMode = 0;
-    QEle_ReleaseCapture(frame);
     QWnd_RedrawWnd(m_designer.Host().MainWindow());
     return 1;
 }

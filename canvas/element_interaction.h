@@ -5,6 +5,8 @@
 #include "model/design_objects.h"
 #include "uilib/quillo.h"
 
+#include <vector>
+
 class CDesignerView;
 class Placement;
 class KeyboardCommands;
@@ -19,7 +21,11 @@ class CElementInteraction : public CQEventMsg {
     // The handlers of the designed window's frame and client area.
     void RegisterWindowParts(CQWindow& window);
     // The pressed selection is gone (deleted, layout closed): no drag goes on.
-    void CancelDrag() { m_moved = false; }
+    void CancelDrag() {
+        m_moved = false;
+        m_sized = false;
+        m_starts.clear();
+    }
 
   private:
     int OnLButtonDown(CQObject* object, const POINT& pt);
@@ -33,13 +39,28 @@ class CElementInteraction : public CQEventMsg {
 
     // The handle (1 to 8) of the first selected object under `pt`, 0 for none.
     int HitHandle(const POINT& pt) const;
-    void MoveElement(CQObject* object, const POINT& pt);
-    void ResizeElement(CQObject* object, const POINT& pt);
-    void MoveSelection(const POINT& pt);
+    // A drag starts: the pointer's place and the stored places of the selection.
+    void BeginDrag(HELE element, const POINT& pt);
+    // How far the pointer has gone since the press (`pt` in `element`'s coordinates).
+    POINT DragDelta(HELE element, const POINT& pt) const;
+    void MoveElement(CQObject* object, POINT delta);
+    void ResizeElement(CQObject* object, POINT delta);
+    void MoveSelection(POINT delta);
     void PlaceArmedKind(int treeParent, const POINT& pt, int client);
+
+    // A selected object's stored place when the drag began.
+    struct DragStart {
+        CQObject* object;
+        int left, top, width, height;
+    };
 
     CDesignerView& m_designer;
     Placement& m_placement;
     KeyboardCommands& m_commands;
-    bool m_moved = false;  // the pressed selection moved during this drag
+    POINT m_pressAt{};                // the press in main-window coordinates
+    std::vector<DragStart> m_starts;  // in selection order
+    SIZE m_frameStart{};              // the window's size when its resize began
+    SIZE m_frameSize{};               // the size the resize has reached
+    bool m_moved = false;             // the pressed selection moved during this drag
+    bool m_sized = false;             // the pressed element was resized during this drag
 };

@@ -4,6 +4,7 @@
 #include "canvas/placement.h"
 #include "canvas/relation_view.h"
 #include "canvas/selection_pages.h"
+#include "model/coords.h"
 
 namespace {
 
@@ -80,12 +81,9 @@ void KeyboardCommands::Nudge(int dx, int dy) {
             continue;
         }
         auto* object = static_cast<CQObject*>(entry);
-        object->left += dx;
-        object->top += dy;
-        RECT r;
-        QEle_GetRect(element, &r);
-        const RECT moved{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
-        QEle_SetRect(element, &moved);
+        object->left = Coord_Add(object->left, dx);
+        object->top = Coord_Add(object->top, dy);
+        m_designer.ShowPlace(*object);
     }
     const CTObject* last = m_designer.Selection().back();
     if (last->Element()) {
@@ -186,10 +184,8 @@ void KeyboardCommands::Paste() {
     selection.assign(1, parent);
     std::vector<CTObject*> pasted;
     for (CQObject* object : copied) {
-        RECT r;
-        QEle_GetRect(object->element, &r);
         if (CQObject* placed = m_placement.Place(Object_ShownKind(*object), treeParent,
-                                                 {r.left, r.top}, object->client)) {
+                                                 {object->left, object->top}, object->client)) {
             pasted.push_back(placed);
         }
     }

@@ -1,5 +1,7 @@
 #include "model/design_objects.h"
 
+#include "model/coords.h"
+
 #include <algorithm>
 
 namespace {
@@ -11,14 +13,14 @@ int PlaceBar(HELE bar, CQObject* object, const Borders& borders, int width, int 
     }
     RECT rect;
     QEle_GetRect(bar, &rect);
-    const int height = rect.bottom - rect.top;
-    const RECT placed{borders.left, top, width - borders.right, top + height};
+    // The stored height, never the live one (a widget's size is bounded).
+    const int height = object ? object->height : rect.bottom - rect.top;
+    const RECT placed{borders.left, top, Coord_Sub(width, borders.right), Coord_Add(top, height)};
     QEle_SetRect(bar, &placed);
     if (object) {
         object->left = placed.left;
         object->top = placed.top;
-        object->width = placed.right - placed.left;
-        object->height = height;
+        object->width = Coord_Sub(placed.right, placed.left);
     }
     return height;
 }
@@ -35,8 +37,9 @@ void CQWindow::BuildParts(HELE canvasView) {
     ncClient.element = QEle_Create(10, 10, width, height, canvasView);
     QEle_SetUserData(ncClient.element, &ncClient);
     const int clientTop = std::max(captionHeight, borders.top);
-    clientPart.element = QEle_Create(borders.left, clientTop, width - borders.left - borders.right,
-                                     height - clientTop - borders.bottom, ncClient.element);
+    clientPart.element = QEle_Create(
+        borders.left, clientTop, Coord_Sub(Coord_Sub(width, borders.left), borders.right),
+        Coord_Sub(Coord_Sub(height, clientTop), borders.bottom), ncClient.element);
     QEle_SetUserData(clientPart.element, &clientPart);
 }
 
@@ -46,9 +49,12 @@ void CQWindow::Relayout() {
     const int w = frame.right - frame.left;
     const int h = frame.bottom - frame.top;
     const int menuHeight = PlaceBar(menuBar, menuBarObject, borders, w, captionHeight);
-    const int toolHeight = PlaceBar(toolBar, toolBarObject, borders, w, captionHeight + menuHeight);
-    const RECT client{borders.left, std::max(captionHeight, borders.top) + menuHeight + toolHeight,
-                      w - borders.right, h - borders.bottom};
+    const int toolHeight =
+        PlaceBar(toolBar, toolBarObject, borders, w, Coord_Add(captionHeight, menuHeight));
+    const RECT client{
+        borders.left,
+        Coord_Add(Coord_Add(std::max(captionHeight, borders.top), menuHeight), toolHeight),
+        Coord_Sub(w, borders.right), Coord_Sub(h, borders.bottom)};
     QEle_SetRect(clientPart.element, &client);
 }
 

@@ -5,6 +5,7 @@
 
 #include "canvas/designer_view.h"
 #include "canvas/relation_view.h"
+#include "model/coords.h"
 #include "model/design_objects.h"
 #include "properties/item_values.h"
 #include "properties/layout_rows.h"
@@ -69,7 +70,7 @@ void CPropertyView::ApplyWindowItem(CQWindow& window, PageRow row, const std::ws
             }
             saved = number;
             (row == ROW_WIDTH ? window.width : window.height) = number;
-            const RECT frame{10, 10, 10 + window.width, 10 + window.height};
+            const RECT frame = Coord_Rect(10, 10, window.width, window.height);
             QEle_SetRect(window.ncClient.element, &frame);
             // The canvas scrolls over the whole window, as after a mouse resize.
             m_designer->FitScrollSize();
@@ -122,9 +123,10 @@ bool CPropertyView::ApplyCommonItem(CQObject& object, PageRow row, const std::ws
             const int number = ItemText_ToInt(value);
             if (stored != number) {
                 stored = number;
-                const RECT rect{object.left, object.top, object.left + object.width,
-                                object.top + object.height};
-                QEle_SetRect(object.element, &rect);
+                m_designer->ShowPlace(object);
+                if (m_designer->IsPageRoot(&object)) {
+                    m_designer->FitScrollSize();
+                }
                 GeometryChanged();
             }
             return true;

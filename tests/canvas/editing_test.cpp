@@ -43,15 +43,56 @@ TEST_F(MouseEditing, ResizeTo11Succeeds10IsRefused) {
     OpenLayout(EditingWindowXml());
     CQObject* a = Object(L"a");
     Click(a->element, POINT{30, 12});
-    QTest_Drag(a->element, POINT{57, 22}, POINT{11, 11});  // bottom-right handle
+    QTest_Drag(a->element, POINT{57, 22}, POINT{8, 8});  // bottom-right handle, -49, -14
     QL_ProcessEvents();
     EXPECT_EQ(a->width, 11);
     EXPECT_EQ(a->height, 11);
-    QTest_Drag(a->element, POINT{8, 8}, POINT{10, 10});
+    QTest_Drag(a->element, POINT{8, 8}, POINT{7, 8});
     QL_ProcessEvents();
     EXPECT_EQ(a->width, 11);
     EXPECT_EQ(RectOf(a).right - RectOf(a).left, 11);
     EXPECT_EQ(Designer().HandleRects()[4][0].right, 11);
+}
+
+// The live element is at most as tall as a widget can be; the stored height
+// must not become that.
+TEST_F(MouseEditing, PressAndReleaseStoredTheWidgetsClampedHeight) {
+    std::string xml = EditingWindowXml();
+    xml.replace(xml.find("</client>"), 0,
+                "<element id=\"tall\" left=\"330\" top=\"10\" width=\"40\" "
+                "height=\"30000000\" />");
+    OpenLayout(xml);
+    CQObject* tall = Object(L"tall");
+    Click(tall->element, POINT{20, 12});
+    Click(tall->element, POINT{20, 12});
+    EXPECT_EQ(tall->height, 30000000);
+    EXPECT_EQ(tall->top, 10);
+    // Sizing it by its top-right handle changes the width only.
+    DragElement(tall->element, POINT{37, 2}, POINT{47, 2});
+    EXPECT_EQ(tall->width, 50);
+    EXPECT_EQ(tall->height, 30000000);
+    EXPECT_EQ(tall->top, 10);
+    Key(QVK_S, true);
+    EXPECT_NE(SavedFile().find("id=\"tall\" left=\"330\" top=\"10\" width=\"50\" "
+                               "height=\"30000000\""),
+              std::string::npos)
+        << SavedFile();
+}
+
+// A press at x 57 of a right handle ending at 60, dragged 10 to the right,
+// makes the button 10 wider, not 7; the left handle likewise.
+TEST_F(MouseEditing, ResizeEdgeJumpedByThePressOffsetInsideTheHandle) {
+    OpenLayout(EditingWindowXml());
+    CQObject* a = Object(L"a");
+    Click(a->element, POINT{30, 12});
+    DragElement(a->element, POINT{57, 12}, POINT{67, 12});
+    EXPECT_EQ(a->width, 70);
+    EXPECT_EQ(RectOf(a).right - RectOf(a).left, 70);
+    DragElement(a->element, POINT{2, 12}, POINT{-3, 12});
+    EXPECT_EQ(a->left, 5);
+    EXPECT_EQ(a->width, 75);
+    EXPECT_EQ(RectOf(a).left, 5);
+    EXPECT_EQ(GridValue(ROW_WIDTH), L"75");
 }
 
 TEST_F(MouseEditing, CtrlDragLeavesADefaultSizeCopyAtTheDrop) {
@@ -78,12 +119,12 @@ TEST_F(MouseEditing, WindowResizesByItsCornerButNotBelow91) {
     OpenLayout(EditingWindowXml());
     CQWindow& window = Window();
     Click(window.ncClient.element, POINT{200, 4});
-    QTest_Drag(window.ncClient.element, POINT{397, 297}, POINT{91, 91});
+    QTest_Drag(window.ncClient.element, POINT{397, 297}, POINT{88, 88});
     QL_ProcessEvents();
     EXPECT_EQ(window.savedWidth, 91);
     EXPECT_EQ(window.height, 91);
     EXPECT_EQ(GridValue(ROW_WIDTH), L"91");
-    QTest_Drag(window.ncClient.element, POINT{88, 88}, POINT{90, 90});
+    QTest_Drag(window.ncClient.element, POINT{88, 88}, POINT{87, 88});
     QL_ProcessEvents();
     EXPECT_EQ(window.savedWidth, 91);
     RECT frame;

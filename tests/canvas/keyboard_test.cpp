@@ -37,6 +37,22 @@ TEST_F(Keys, ActivatingThePaneForAKeyAlignedASelectionOfSeveralLeft) {
     EXPECT_EQ(QFrameWnd_GetActivatePane(Main().Window()), Pane(PANE_LAYOUT));
 }
 
+TEST_F(Keys, NudgeAtTheIntegerLimitsWrappedAround) {
+    std::string xml = EditingWindowXml();
+    xml.replace(xml.find("</client>"), 0,
+                "<button id=\"far\" left=\"2147483647\" top=\"-2147483648\" width=\"60\" "
+                "height=\"25\" />");
+    OpenLayout(xml);
+    CQObject* far = Object(L"far");
+    ClickTreeRow(far);  // out of sight on the canvas
+    ASSERT_EQ(Selection(), std::vector<CTObject*>{far});
+    Key(QVK_RIGHT);
+    Key(QVK_UP);
+    EXPECT_EQ(far->left, 2147483647);
+    EXPECT_EQ(far->top, -2147483648);
+    EXPECT_EQ(GridValue(ROW_LEFT), L"2147483647");
+}
+
 TEST_F(Keys, DeleteWithTheClientAreaSelectedDoesNothing) {
     OpenLayout(EditingWindowXml());
     const int rows = QTree_GetItemCount(Main().RelationView().Tree());

@@ -25,7 +25,7 @@ void EditingFixture::OpenLayout(const std::string& layoutXml) {
     projectDir_ = WriteOpenProject({{"w.xml", layoutXml}});
     StartDesigner();
     DoubleClickFile(L"w.xml");
-    ASSERT_NE(Designer().Window(), nullptr) << "the layout did not open";
+    ASSERT_TRUE(Designer().Window() || Designer().Page()) << "the layout did not open";
 }
 
 CQObject* EditingFixture::Object(const std::wstring& id) {

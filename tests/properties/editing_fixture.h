@@ -8,7 +8,8 @@
 
 class EditingFixture : public DesignerFixture {
   protected:
-    // Starts the designer on a project holding `layoutXml` as "w.xml" and opens it.
+    // Starts the designer on a project holding `layoutXml` (a window or a page)
+    // as "w.xml" and opens it.
     void OpenLayout(const std::string& layoutXml);
 
     CDesignerView& Designer() { return Main().DesignerView(); }

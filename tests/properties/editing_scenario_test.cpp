@@ -43,10 +43,10 @@ TEST_F(EditingScenario, PlaceDragResizeTypeAlignNudgeCopyPasteDeleteSave) {
     Shot("1-placed");
     DragElement(placed->element, {5, 5}, {35, 5});
     EXPECT_EQ(placed->left, 50);
-    // The dragged edges follow the pointer: it ends at 67, 27 of the button.
+    // The dragged edges follow the pointer's way: 10 right, 5 down.
     DragElement(placed->element, {57, 22}, {67, 27});
-    EXPECT_EQ(placed->width, 67);
-    EXPECT_EQ(placed->height, 27);
+    EXPECT_EQ(placed->width, 70);
+    EXPECT_EQ(placed->height, 30);
     Shot("2-resized");
 
     // Type a new width.
@@ -107,7 +107,7 @@ TEST_F(EditingScenario, PlaceDragResizeTypeAlignNudgeCopyPasteDeleteSave) {
         "                <element id=\"pg\" left=\"0\" top=\"0\" width=\"100\" height=\"100\" />\n"
         "            </propertyPageLabel>\n"
         "        </propertyPage>\n"
-        "        <button id=\"@ID_NO\" left=\"221\" top=\"200\" width=\"80\" height=\"27\" "
+        "        <button id=\"@ID_NO\" left=\"221\" top=\"200\" width=\"80\" height=\"30\" "
         "value=\"button\" />\n"
         "        <button id=\"@ID_NO\" left=\"221\" top=\"200\" width=\"60\" height=\"25\" "
         "value=\"button\" />\n"

@@ -144,6 +144,23 @@ TEST_F(PropertyPage, WindowPageShowsSavedValuesAndItsEditsApply) {
     EXPECT_EQ(GridValue(ROW_WIDTH), L"350");
 }
 
+TEST_F(PropertyPage, TypedWindowSizesNearTheIntegerLimitsWrappedTheFrame) {
+    OpenLayout(EditingWindowXml());
+    CQWindow& window = Window();
+    Click(window.ncClient.element, POINT{200, 4});
+    EditGrid(ROW_WIDTH, L"2147483647");
+    EXPECT_EQ(window.savedWidth, 2147483647);
+    RECT frame;
+    QEle_GetRect(window.ncClient.element, &frame);
+    EXPECT_EQ(frame.left, 10);
+    EXPECT_GT(frame.right, 400);
+    EditGrid(ROW_BORDER_RIGHT, L"-2147483648");
+    RECT client;
+    QEle_GetRect(window.clientPart.element, &client);
+    EXPECT_EQ(client.left, 8);
+    EXPECT_GT(client.right, 400);
+}
+
 TEST_F(PropertyPage, PaneGroupPageHasNoStyleOrPositionRows) {
     OpenLayout(
         "<?xml version=\"1.0\" encoding=\"gb2312\" ?>\n<frameWindow width=\"400\" "
