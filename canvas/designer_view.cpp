@@ -109,6 +109,7 @@ bool CDesignerView::SaveLayout(FileError* error) {
     source.ncRootItem = m_open.ncRootItem;
     source.clientRootItem = m_open.clientRootItem;
     source.tree = &m_host->RelationView();
+    source.reference = m_open.reference ? m_open.reference->RootElement() : nullptr;
     if (const ProjectData* project = Data_GetActiveProject()) {
         source.projectDir = project->directory;
     }

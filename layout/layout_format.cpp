@@ -78,7 +78,10 @@ const ObjectAttr kLabelAttrs[] = {
     {"value", AttrForm::Text, 0, 0, RECORD_TEXT(LabelRecord, text)},
     {"labelWidth", AttrForm::IntPositive, 0, 0, RECORD_INT(LabelRecord, labelWidth)},
 };
+// A group's "id" is written only when it has one: groups without an ID
+// have always been written without the attribute.
 const ObjectAttr kPaneGroupAttrs[] = {
+    {"id", AttrForm::Id, 0, 0, OBJECT_TEXT(id)},
     {"align", AttrForm::Text, 0, 0, RECORD_TEXT(PaneGroupRecord, align)},
     {"destID", AttrForm::Text, 0, 0, RECORD_TEXT(PaneGroupRecord, destID)},
 };
@@ -119,6 +122,8 @@ void ReadOne(const tinyxml2::XMLElement& element, const FormatAttr<Target>& attr
     if (attr.textField) {
         if (text) {
             attr.textField(target) = Text_FromUtf8(text);
+        } else if (attr.form == AttrForm::Id) {
+            attr.textField(target) = kNoId;
         }
         return;
     }
@@ -144,7 +149,9 @@ template <class Target>
 void WriteOne(XmlPrinter& printer, const FormatAttr<Target>& attr, Target& target) {
     if (attr.textField) {
         const std::wstring& text = attr.textField(target);
-        if (!text.empty() || attr.form == AttrForm::TextAlways) {
+        const bool written = attr.form == AttrForm::TextAlways ||
+                             (attr.form == AttrForm::Id ? text != kNoId : !text.empty());
+        if (written) {
             printer.Attribute(attr.name, Text_ToUtf8(text));
         }
         return;
@@ -174,6 +181,7 @@ void WriteOne(XmlPrinter& printer, const FormatAttr<Target>& attr, Target& targe
             break;
         case AttrForm::Text:
         case AttrForm::TextAlways:
+        case AttrForm::Id:
             break;
     }
 }
@@ -252,6 +260,43 @@ void Format_WriteAttrs(XmlPrinter& printer, std::span<const FormatAttr<Target>> 
         WriteOne(printer, attr, target);
     }
 }
+
+template <class Target>
+void Format_KeepUnknownAttrs(const tinyxml2::XMLElement& element,
+                             std::initializer_list<std::span<const FormatAttr<Target>>> tables,
+                             KeptAttrs& kept, const char* alsoKnown) {
+    auto known = [&](const char* name) {
+        if (alsoKnown && std::strcmp(name, alsoKnown) == 0) {
+            return true;
+        }
+        for (std::span<const FormatAttr<Target>> table : tables) {
+            for (const FormatAttr<Target>& attr : table) {
+                if (std::strcmp(name, attr.name) == 0) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    for (const tinyxml2::XMLAttribute* attr = element.FirstAttribute(); attr; attr = attr->Next()) {
+        if (!known(attr->Name())) {
+            kept.push_back({Text_FromUtf8(attr->Name()), Text_FromUtf8(attr->Value())});
+        }
+    }
+}
+
+void Format_WriteKeptAttrs(XmlPrinter& printer, const KeptAttrs& kept) {
+    for (const KeptAttr& attr : kept) {
+        printer.Attribute(Text_ToUtf8(attr.name), Text_ToUtf8(attr.value));
+    }
+}
+
+template void Format_KeepUnknownAttrs(const tinyxml2::XMLElement&,
+                                      std::initializer_list<std::span<const FormatAttr<CQWindow>>>,
+                                      KeptAttrs&, const char*);
+template void Format_KeepUnknownAttrs(const tinyxml2::XMLElement&,
+                                      std::initializer_list<std::span<const FormatAttr<CQObject>>>,
+                                      KeptAttrs&, const char*);
 
 template void Format_ReadAttrs(const tinyxml2::XMLElement&, std::span<const FormatAttr<CQWindow>>,
                                CQWindow&);

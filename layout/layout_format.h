@@ -8,6 +8,7 @@
 
 #include <tinyxml2.h>
 
+#include <initializer_list>
 #include <span>
 #include <string>
 
@@ -36,6 +37,7 @@ enum class AttrForm {
     IntPositive,    // written when greater than 0
     Text,           // written when not empty
     TextAlways,     // always written
+    Id,             // written unless "@ID_NO"; missing reads as "@ID_NO"
     Flag,           // "0"/"1", written when not the default; reads "0"/"false" and "1"/"true"
     BoolText,       // "true"/"false", always written; "true" reads as 1, any other text 0
 };
@@ -73,6 +75,15 @@ void Format_ReadAttrs(const tinyxml2::XMLElement& element,
 template <class Target>
 void Format_WriteAttrs(XmlPrinter& printer, std::span<const FormatAttr<Target>> attrs,
                        Target& target);
+
+// Keeps on `kept`, in document order, each attribute of `element` that none
+// of `tables` lists and that is not `alsoKnown`.
+template <class Target>
+void Format_KeepUnknownAttrs(const tinyxml2::XMLElement& element,
+                             std::initializer_list<std::span<const FormatAttr<Target>>> tables,
+                             KeptAttrs& kept, const char* alsoKnown = nullptr);
+// Prints the kept attributes after the known ones.
+void Format_WriteKeptAttrs(XmlPrinter& printer, const KeptAttrs& kept);
 
 // An attribute as a wide text (empty when missing) and as atoi reads it.
 std::wstring Format_Text(const tinyxml2::XMLElement& element, const char* name);

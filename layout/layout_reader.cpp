@@ -81,6 +81,8 @@ class LayoutReader {
         out_.window = std::make_unique<CQWindow>(out_.layoutKind);
         CQWindow& window = *out_.window;
         Format_ReadAttrs(root, Format_WindowAttrs(), window);
+        Format_KeepUnknownAttrs(root, {Format_WindowAttrs()}, window.keptAttrs);
+        KeepReference(root);
         window.caption = window.title;
         window.width = window.savedWidth;
         window.height = window.savedHeight;
@@ -109,6 +111,9 @@ class LayoutReader {
         }
         auto owned = std::make_unique<CQPage>(kind->code);
         Format_ReadAttrs(*rootXml, Format_CommonAttrs(), static_cast<CQObject&>(*owned));
+        KeepUnknownAttrs(*rootXml, *kind, *owned, kEleTypeName);
+        Format_KeepUnknownAttrs<CQObject>(pageElement, {}, owned->pageElementAttrs);
+        KeepReference(pageElement);
         const int left = owned->left;
         const int top = owned->top;
         AttachPlace place{0, canvas_.CanvasView(), 10, 10, owned->width, owned->height, 1};
@@ -170,6 +175,7 @@ class LayoutReader {
         auto owned = std::make_unique<CQEleObject>(kind.code);
         Format_ReadAttrs(xml, Format_CommonAttrs(), static_cast<CQObject&>(*owned));
         Format_ReadAttrs(xml, Format_RecordAttrs(kind.record), static_cast<CQObject&>(*owned));
+        KeepUnknownAttrs(xml, kind, *owned);
         if (kind.code != KIND_PROPERTYPAGE && kind.code != KIND_PANE) {
             LookUpIdStyle(*owned);
         }
@@ -202,11 +208,8 @@ class LayoutReader {
     bool ReadPaneGroup(const XMLElement& xml, HELE parent, int client) {
         auto group = std::make_unique<CQObject>(KIND_PANE_GROUP);
         group->client = client;
-        group->id = Format_Text(xml, "id");
-        if (!xml.Attribute("id")) {
-            group->id = kNoId;
-        }
         Format_ReadAttrs(xml, Format_RecordAttrs(KindRecord::PaneGroup), *group);
+        Format_KeepUnknownAttrs(xml, {Format_RecordAttrs(KindRecord::PaneGroup)}, group->keptAttrs);
         group->treeItem = canvas_.InsertTreeItem(out_.clientRootItem, group.get());
         canvas_.ObjectRead(group.get(), LineOf(xml));
         const int groupItem = group->treeItem;
@@ -222,6 +225,7 @@ class LayoutReader {
         owned->id = xml.Attribute("id") ? Format_Text(xml, "id") : kNoId;
         Format_ReadAttrs(xml, Format_RecordAttrs(KindRecord::Label),
                          static_cast<CQObject&>(*owned));
+        KeepUnknownAttrs(xml, *Kind_Find(KIND_PROPERTYPAGE_LABEL), *owned);
         LookUpIdStyle(*owned);
         CQObject* label = Object_Attach(canvas_, std::move(owned),
                                         AttachPlace{treeParent, propertyPage, 0, 0, 0, 0, client});
@@ -244,6 +248,7 @@ class LayoutReader {
         }
         auto pageOwned = std::make_unique<CQEleObject>(kind->code);
         pageOwned->id = pageXml->Attribute("id") ? Format_Text(*pageXml, "id") : kNoId;
+        KeepUnknownAttrs(*pageXml, *kind, *pageOwned);
         const int size = kind->code == KIND_ELEMENT || kind->code == KIND_PICTURE ? 100 : 10;
         CQObject* page =
             Object_Attach(canvas_, std::move(pageOwned),
@@ -254,6 +259,29 @@ class LayoutReader {
         canvas_.ObjectRead(page, LineOf(*pageXml));
         QPPage_SetBindEle(propertyPage, index, page->element);
         return ReadChildren(*pageXml, page->element, page->treeItem, client);
+    }
+
+    // What the tables of the element's kind do not know stays on the object.
+    static void KeepUnknownAttrs(const XMLElement& xml, const ElementKind& kind, CQObject& object,
+                                 const char* alsoKnown = nullptr) {
+        Format_KeepUnknownAttrs(xml, {Format_CommonAttrs(), Format_RecordAttrs(kind.record)},
+                                object.keptAttrs, alsoKnown);
+    }
+
+    // Every "reference" of the root goes into one, kept whole.
+    void KeepReference(const XMLElement& root) {
+        for (const XMLElement* reference = root.FirstChildElement(kReferenceName); reference;
+             reference = reference->NextSiblingElement(kReferenceName)) {
+            if (!out_.reference) {
+                out_.reference = std::make_unique<tinyxml2::XMLDocument>();
+                out_.reference->InsertEndChild(reference->ShallowClone(out_.reference.get()));
+            }
+            XMLElement* kept = out_.reference->RootElement();
+            for (const tinyxml2::XMLNode* child = reference->FirstChild(); child;
+                 child = child->NextSibling()) {
+                kept->InsertEndChild(child->DeepClone(out_.reference.get()));
+            }
+        }
     }
 
     void LookUpIdStyle(CQObject& object) {

@@ -5,6 +5,8 @@
 #include "layout/layout_canvas.h"
 #include "model/design_objects.h"
 
+#include <tinyxml2.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +23,9 @@ struct OpenedLayout {
     // Why a read failed, in a sentence; the file's line when one is to blame (else 0).
     std::wstring error;
     int errorLine = 0;
+    // The root's "reference" with all it holds (of every "reference" of the
+    // root), written back as read.
+    std::unique_ptr<tinyxml2::XMLDocument> reference;
 };
 
 // Reads `file`; element IDs are looked up among the "id" styles of

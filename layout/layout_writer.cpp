@@ -1,7 +1,7 @@
 #include "layout/layout_writer.h"
 
 #include "layout/layout_format.h"
-#include "project/path_util.h"
+#include "project/data_references.h"
 #include "xmldoc/text.h"
 #include "xmldoc/xml_document.h"
 #include "xmldoc/xml_printer.h"
@@ -25,15 +25,16 @@ class LayoutWriter {
         if (!(isPage ? WritePage() : WriteWindow())) {
             return {};
         }
-        std::string header;
-        for (const std::wstring& file : source_.includes) {
-            const std::wstring relative = Path_Relate(source_.projectDir, file);
-            if (relative.empty()) {
-                return {false, L"转换路径错误", {}};
-            }
-            header += Text_ToUtf8(L"#include \"" + relative + L"\"");
-        }
         const std::wstring& target = isPage ? source_.page->file : source_.window->file;
+        const auto paths =
+            Data_MergeIncludes(PreviousHeader(target), source_.projectDir, source_.includes);
+        if (!paths) {
+            return {false, L"转换路径错误", {}};
+        }
+        std::string header;
+        for (const std::wstring& path : *paths) {
+            header += Text_ToUtf8(L"#include \"" + path + L"\"");
+        }
         WriteResult result;
         result.ok =
             XmlDocument::SavePrinted(target, kNewEncoding, header, printer_.Take(), &result.error);
@@ -41,12 +42,19 @@ class LayoutWriter {
     }
 
   private:
+    // The header the file has now: the lines it names that the project does
+    // not list are kept. Read at each save, since renames rewrite headers.
+    static std::wstring PreviousHeader(const std::wstring& target) {
+        XmlDocument previous;
+        return previous.LoadFile(target) ? Text_FromUtf8(previous.Header()) : std::wstring();
+    }
+
     bool WritePage() {
         printer_.OpenElement(kPageRootName);
-        if (!OpenObject(*source_.page)) {
+        Format_WriteKeptAttrs(printer_, source_.page->pageElementAttrs);
+        if (!OpenObject(*source_.page, true)) {
             return false;
         }
-        printer_.Attribute(kEleTypeName, "element");
         if (!WriteChildren(source_.clientRootItem)) {
             return false;
         }
@@ -62,6 +70,7 @@ class LayoutWriter {
         }
         printer_.OpenElement(name);
         Format_WriteAttrs(printer_, Format_WindowAttrs(), *source_.window);
+        Format_WriteKeptAttrs(printer_, source_.window->keptAttrs);
         for (const auto& [partName, item] : {std::pair{kNCClientName, source_.ncRootItem},
                                              {kClientName, source_.clientRootItem}}) {
             printer_.OpenElement(partName);
@@ -74,10 +83,14 @@ class LayoutWriter {
         return true;
     }
 
-    // The root ends with an empty "reference".
+    // The root ends with "reference", as read or empty.
     void CloseRoot() {
-        printer_.OpenElement(kReferenceName);
-        printer_.CloseElement();
+        if (source_.reference) {
+            XmlPrinter_PrintNode(*source_.reference, printer_);
+        } else {
+            printer_.OpenElement(kReferenceName);
+            printer_.CloseElement();
+        }
         printer_.CloseElement();
     }
 
@@ -100,9 +113,9 @@ class LayoutWriter {
         return true;
     }
 
-    // Opens the object's element with its attributes; false for a kind
-    // without a name.
-    bool OpenObject(CQObject& object) {
+    // Opens the object's element with its attributes (a page's root with
+    // "eleType" after its own); false for a kind without a name.
+    bool OpenObject(CQObject& object, bool pageRoot = false) {
         const ElementKind* kind = Kind_Find(object.kind);
         if (!kind || !*kind->xmlName) {
             return false;
@@ -112,6 +125,10 @@ class LayoutWriter {
             Format_WriteAttrs(printer_, Format_CommonAttrs(), object);
         }
         Format_WriteAttrs(printer_, Format_RecordAttrs(kind->record), object);
+        if (pageRoot) {
+            printer_.Attribute(kEleTypeName, "element");
+        }
+        Format_WriteKeptAttrs(printer_, object.keptAttrs);
         return true;
     }
 

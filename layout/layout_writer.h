@@ -2,10 +2,15 @@
 // Writes the open layout back to its file: declaration, comment, the window
 // or page with its elements in relation-tree order, and the include prefix
 // naming the referenced style and resource files relative to the project.
+// What the designer does not understand is written back as it was read: a
+// header's include lines naming files the project does not list, unknown
+// attributes, the content of "reference".
 
 #include "layout/layout_tree.h"
 #include "model/design_objects.h"
 #include "xmldoc/file_error.h"
+
+#include <tinyxml2.h>
 
 #include <string>
 #include <vector>
@@ -19,6 +24,7 @@ struct LayoutSource {
     const LayoutTree* tree = nullptr;
     std::wstring projectDir;
     std::vector<std::wstring> includes;  // style files, then resource files (full paths)
+    const tinyxml2::XMLElement* reference = nullptr;  // as read; none writes an empty one
 };
 
 struct WriteResult {

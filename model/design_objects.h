@@ -9,8 +9,17 @@
 #include "uilib/quillo.h"
 
 #include <string>
+#include <vector>
 
 class CQWindow;
+
+// An attribute the layout format does not know (hand-written, or from a newer
+// tool), kept as the file gave it so that a save writes it back.
+struct KeptAttr {
+    std::wstring name;
+    std::wstring value;
+};
+using KeptAttrs = std::vector<KeptAttr>;
 
 // Base of everything that can be selected.
 class CTObject : public CQEventMsg {
@@ -69,6 +78,7 @@ class CQObject : public CTObject {
     std::wstring styleClass;
     std::wstring styleAll;
     AttrRecord record;
+    KeptAttrs keptAttrs;  // in file order, written after the known ones
     HELE element = nullptr;
     int label = 0;  // 1 for a property page's label: nothing can be placed on it
 };
@@ -90,6 +100,7 @@ class CQPage : public CQEleObject {
     using CQEleObject::CQEleObject;
 
     std::wstring file;
+    KeptAttrs pageElementAttrs;  // of the "page" element around the root
 };
 
 // Window options as stored, 1 true, 0 false.
@@ -142,6 +153,7 @@ class CQWindow : public CQEventMsg {
     WindowOptions options;
     std::wstring styleClass;
     std::wstring styleAll;
+    KeptAttrs keptAttrs;
     std::wstring file;
     int resizeMode = 0;  // 0 none, 4 right edge, 5 bottom-right corner, 6 bottom edge
 };

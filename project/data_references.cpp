@@ -4,6 +4,8 @@
 #include "xmldoc/text.h"
 #include "xmldoc/xml_document.h"
 
+#include <algorithm>
+
 namespace {
 
 // The record among the children of `folder` whose file is `file`.
@@ -53,6 +55,31 @@ std::vector<std::wstring> Data_IncludePaths(const std::wstring& header) {
         at = end == std::wstring::npos ? end : header.find(kMarker, end + 1);
     }
     return paths;
+}
+
+std::optional<std::vector<std::wstring>> Data_MergeIncludes(
+    const std::wstring& previous, const std::wstring& projectDir,
+    const std::vector<std::wstring>& linked) {
+    std::vector<std::wstring> relative;
+    for (const std::wstring& file : linked) {
+        relative.push_back(Path_Relate(projectDir, file));
+        if (relative.back().empty()) {
+            return std::nullopt;
+        }
+    }
+    std::vector<std::wstring> merged;
+    std::size_t next = 0;
+    for (const std::wstring& path : Data_IncludePaths(previous)) {
+        const std::wstring file = Path_ResolveFile(projectDir, path);
+        if (std::find(linked.begin(), linked.end(), file) == linked.end()) {
+            merged.push_back(path);
+        } else if (next < relative.size()) {
+            merged.push_back(relative[next++]);
+        }
+    }
+    merged.insert(merged.end(), relative.begin() + static_cast<std::ptrdiff_t>(next),
+                  relative.end());
+    return merged;
 }
 
 void Data_ReadLayoutRefs(HELE tree, ProjectData* project, LayoutData* layout) {

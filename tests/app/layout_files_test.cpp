@@ -159,6 +159,93 @@ TEST_F(LayoutFiles, SaveGivesTheSameBytesBackThenWritesTheChange) {
     EXPECT_EQ(ReadBytes(file.wstring()), expected);
 }
 
+// What the designer does not understand, in a layout saved after an edit.
+struct KeptCase {
+    const char* name;
+    std::string text;  // printed form; its first client element is the button "ok" at 10, 10
+};
+
+void PrintTo(const KeptCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class KeptOnSave : public LayoutFiles, public ::testing::WithParamInterface<KeptCase> {};
+
+TEST_P(KeptOnSave, SavingAnEditChangesNothingElse) {
+    fs::path file =
+        WriteOpenProject({{"a.xml", GetParam().text}}, {{"a.css", kStyle}}, {{"c.res", kRes}}) /
+        "a.xml";
+    const std::string before = ReadBytes(file.wstring());
+    StartDesigner();
+    DoubleClickFile(L"a.xml");
+    ASSERT_NE(Main().DesignerView().Window(), nullptr);
+    NudgeButton();
+    ChooseMainMenu(MENU_SAVE_FILE);
+    EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{L"保存布局文件成功"});
+    std::string expected = before;
+    expected.replace(expected.find("left=\"10\" top=\"10\""), 9, "left=\"11\"");
+    EXPECT_EQ(ReadBytes(file.wstring()), expected);
+}
+
+const std::string kButtonOk =
+    "        <button id=\"ok\" left=\"10\" top=\"10\" width=\"60\" height=\"25\" />\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, KeptOnSave,
+    ::testing::Values(
+        KeptCase{"PaneGroupIdWasLost",
+                 "<?xml version=\"1.0\" encoding=\"gb2312\" ?>\n"
+                 "<!--Quillo界面库-布局文件-->\n"
+                 "<frameWindow left=\"0\" top=\"0\" width=\"500\" height=\"400\">\n"
+                 "    <NCClient />\n    <client>\n" +
+                     kButtonOk +
+                     "        <paneGroup id=\"g1\" align=\"left\">\n"
+                     "            <pane id=\"p1\" left=\"0\" top=\"0\" width=\"100\" "
+                     "height=\"100\" />\n"
+                     "        </paneGroup>\n    </client>\n    <reference />\n</frameWindow>\n"},
+        KeptCase{"UnknownAttributesWereDropped",
+                 "<?xml version=\"1.0\" encoding=\"gb2312\" ?>\n"
+                 "<!--Quillo界面库-布局文件-->\n"
+                 "<window left=\"0\" top=\"0\" width=\"300\" height=\"200\" theme=\"暗\">\n"
+                 "    <NCClient />\n    <client>\n"
+                 "        <button id=\"ok\" left=\"10\" top=\"10\" width=\"60\" height=\"25\" "
+                 "value=\"确定\" extra=\"1\" tip=\"说明\" />\n"
+                 "    </client>\n    <reference />\n</window>\n"},
+        KeptCase{"ReferenceChildrenWereDropped",
+                 "<?xml version=\"1.0\" encoding=\"gb2312\" ?>\n"
+                 "<!--Quillo界面库-布局文件-->\n"
+                 "<window left=\"0\" top=\"0\" width=\"300\" height=\"200\">\n"
+                 "    <NCClient />\n    <client>\n" +
+                     kButtonOk +
+                     "    </client>\n    <reference>\n"
+                     "        <style path=\".\\a.css\" />\n"
+                     "        <resources path=\".\\c.res\" />\n"
+                     "    </reference>\n</window>\n"},
+        // The listed files keep their links (the button takes its ID style).
+        KeptCase{"UnlistedIncludeLinesWereDropped",
+                 std::string("#include \"..\\shared\\x.css\"#include \".\\a.css\"") +
+                     "#include \"E:\\styles\\y.css\"#include \".\\c.res\"" + kBody}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LayoutFiles, UnlistedIncludeLinesKeepTheirPlaceBesideLinkedOnes) {
+    const std::string header =
+        "#include \"..\\shared\\x.css\"\n#include \".\\a.css\"\n#include \"x.res\"\n";
+    fs::path file =
+        WriteOpenProject({{"a.xml", header + kBody}}, {{"a.css", kStyle}}, {{"c.res", kRes}}) /
+        "a.xml";
+    StartDesigner();
+    DoubleClickFile(L"a.xml");
+    auto* button = static_cast<CQObject*>(QEle_GetUserData(
+        QEle_GetChildByIndex(Main().DesignerView().Window()->clientPart.element, 0)));
+    EXPECT_EQ(button->idStyle, L"okStyle");
+    ActivatePane(PANE_LAYOUT);
+    ClickToolButton(L"保存(&S)");
+    EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{L"保存布局文件成功"});
+    EXPECT_EQ(ReadGbFile(file.wstring()),
+              std::string("#include \"..\\shared\\x.css\"#include \".\\a.css\"#include \"x.res\"") +
+                  kBody);
+}
+
 TEST_F(LayoutFiles, AbsurdSizesOpenAndAreSavedAsTheyWere) {
     const std::string text =
         "<?xml version=\"1.0\" encoding=\"gb2312\" ?>\n"
