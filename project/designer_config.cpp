@@ -55,7 +55,7 @@ std::wstring Config_Path() {
 void Config_LoadProjects(HELE tree,
                          const std::function<bool(ProjectData* project, int item)>& activate) {
     XmlDocument doc;
-    if (!doc.LoadFile(Config_Path())) {
+    if (!doc.LoadFile(Config_Path(), nullptr, XmlRoot::kOptional)) {
         return;
     }
     for (const tinyxml2::XMLElement* entry = doc.Doc().FirstChildElement(); entry;
@@ -87,7 +87,7 @@ void Config_LoadProjects(HELE tree,
 
 bool Config_SetProjectOpen(ProjectData* project, bool open, FileError* error) {
     XmlDocument doc;
-    if (!doc.LoadFile(Config_Path())) {
+    if (!doc.LoadFile(Config_Path(), nullptr, XmlRoot::kOptional)) {
         return true;
     }
     tinyxml2::XMLElement* entry = FindEntry(doc, project->file);
@@ -104,7 +104,7 @@ ConfigAddResult Config_AddProject(const std::wstring& name, const std::wstring& 
     std::wstring path = Config_Path();
     XmlDocument doc;
     // A new project may create the file; an unreadable file is never replaced.
-    if (!doc.LoadFile(path) && (!open || FileExists(path))) {
+    if (!doc.LoadFile(path, nullptr, XmlRoot::kOptional) && (!open || FileExists(path))) {
         return ConfigAddResult::kNotRead;
     }
     tinyxml2::XMLElement* entry = doc.Doc().NewElement("project");
@@ -119,7 +119,7 @@ ConfigAddResult Config_AddProject(const std::wstring& name, const std::wstring& 
 
 void Config_RemoveProject(ProjectData* project) {
     XmlDocument doc;
-    if (doc.LoadFile(Config_Path())) {
+    if (doc.LoadFile(Config_Path(), nullptr, XmlRoot::kOptional)) {
         if (tinyxml2::XMLElement* entry = FindEntry(doc, project->file)) {
             doc.Doc().DeleteChild(entry);
             FileError error;
@@ -134,7 +134,7 @@ void Config_RemoveProject(ProjectData* project) {
 bool Config_RenameProject(const std::wstring& projectFile, const std::wstring& newName,
                           FileError* error) {
     XmlDocument doc;
-    if (!doc.LoadFile(Config_Path())) {
+    if (!doc.LoadFile(Config_Path(), nullptr, XmlRoot::kOptional)) {
         return false;
     }
     bool broken = false;

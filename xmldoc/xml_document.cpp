@@ -4,6 +4,7 @@
 #include "xmldoc/codepage.h"
 #include "xmldoc/text.h"
 #include "xmldoc/xml_declaration.h"
+#include "xmldoc/xml_markup_check.h"
 #include "xmldoc/xml_printer.h"
 
 #include <cctype>
@@ -15,7 +16,6 @@
 namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
-constexpr std::string_view kDeclarationStart = "<?xml version";
 
 bool Fail(const std::string& message, std::wstring* error) {
     if (error) {
@@ -51,16 +51,11 @@ bool ReadWholeFile(const std::string& path, std::string* bytes) {
     return ok;
 }
 
-// The encoding named by the declaration that starts the document proper.
-// Declaration texts are ASCII, and in GB18030 no byte of a longer sequence is
-// '<', so the search can run over the undecoded bytes.
-std::string DeclaredEncoding(std::string_view text) {
-    const size_t pos = text.find(kDeclarationStart);
-    const size_t end = pos == std::string_view::npos ? pos : text.find("?>", pos);
-    if (end == std::string_view::npos) {
-        return "";
-    }
-    return XmlDeclaration_Parse(text.substr(pos + 2, end - pos - 2)).encoding;
+// The encoding the document's declaration names, read as the loader read it.
+std::string DeclaredEncoding(const tinyxml2::XMLDocument& doc) {
+    const tinyxml2::XMLNode* first = doc.FirstChild();
+    const tinyxml2::XMLDeclaration* declaration = first ? first->ToDeclaration() : nullptr;
+    return declaration ? XmlDeclaration_Parse(declaration->Value()).encoding : std::string();
 }
 
 // Without a named encoding a file is GB18030, or UTF-8 when it has a BOM.
@@ -146,53 +141,82 @@ std::string ErrorName(tinyxml2::XMLError code) {
 
 XmlDocument::XmlDocument() : doc_(true, tinyxml2::PRESERVE_WHITESPACE) {}
 
-bool XmlDocument::LoadFile(const std::wstring& path, std::wstring* error) {
-    doc_.Clear();
-    header_.clear();
-    bom_ = false;
-
+bool XmlDocument::LoadFile(const std::wstring& path, std::wstring* error, XmlRoot root) {
     std::string bytes;
     if (!ReadWholeFile(Text_ToUtf8(path), &bytes)) {
-        return Fail("Cannot open " + Quoted(path) + ": " + std::strerror(errno) + ".", error);
+        const int code = errno;
+        Clear();
+        return Fail("Cannot open " + Quoted(path) + ": " + std::strerror(code) + ".", error);
     }
-    if (bytes.empty()) {
-        return Fail(Quoted(path) + " is empty.", error);
+    return LoadBytes(bytes, path, error, root);
+}
+
+bool XmlDocument::LoadBytes(std::string_view raw, const std::wstring& name, std::wstring* error,
+                            XmlRoot root) {
+    Clear();
+    const std::string quoted = Quoted(name);
+    if (raw.empty()) {
+        return Fail(quoted + " is empty.", error);
     }
-    std::string_view raw = bytes;
     const bool bom = raw.substr(0, kBom.size()) == kBom;
     if (bom) {
         raw.remove_prefix(kBom.size());
     }
-    const std::string encoding = DeclaredEncoding(raw);
+    // The declaration is read once, here, for the code page; the printer and
+    // the save read the same text again from the document.
+    std::string encoding;
+    if (const size_t start = XmlDeclaration_Find(raw); start != std::string_view::npos) {
+        const size_t end = raw.find("?>", start);
+        const XmlDeclarationFields fields = XmlDeclaration_Parse(raw.substr(
+            start + 2, end == std::string_view::npos ? std::string_view::npos : end - start - 2));
+        if (end == std::string_view::npos || !fields.readable) {
+            return Fail(quoted + ": the XML declaration at line " +
+                            std::to_string(LineOf(ToLf(raw.substr(0, start)), std::string::npos)) +
+                            " cannot be read.",
+                        error);
+        }
+        encoding = fields.encoding;
+    }
     const std::optional<CodePage> page = PageFor(encoding, bom);
     if (!page) {
-        return Fail(Quoted(path) + " declares the encoding \"" + encoding +
+        return Fail(quoted + " declares the encoding \"" + encoding +
                         "\", which cannot be read (only gb2312, gbk, cp936, gb18030 and utf-8).",
                     error);
     }
     std::string decoded;
     size_t badOffset = 0;
     if (!CodePage_Decode(*page, raw, &decoded, &badOffset)) {
-        return Fail(Quoted(path) + " is not valid " + CodePage_Name(*page) + " text (line " +
+        return Fail(quoted + " is not valid " + CodePage_Name(*page) + " text (line " +
                         std::to_string(LineOf(ToLf(raw.substr(0, badOffset)), std::string::npos)) +
                         ").",
                     error);
     }
 
     const std::string text = ToLf(decoded);
-    const size_t declaration = text.find(kDeclarationStart);
+    const size_t declaration = XmlDeclaration_Find(text);
     const size_t bodyStart = declaration == std::string::npos ? 0 : declaration;
-    if (doc_.Parse(text.data() + bodyStart, text.size() - bodyStart) != tinyxml2::XML_SUCCESS) {
+    const std::string_view body = std::string_view(text).substr(bodyStart);
+    const int firstLine = LineOf(text, bodyStart);
+    std::string parsed;
+    if (const auto problem = XmlMarkup_Check(body, &parsed)) {
+        return Fail(quoted + ": " + problem->what + " at line " +
+                        std::to_string(firstLine - 1 + LineOf(body, problem->offset)) + ".",
+                    error);
+    }
+    if (doc_.Parse(parsed.data(), parsed.size()) != tinyxml2::XML_SUCCESS) {
         if (doc_.ErrorID() == tinyxml2::XML_ERROR_EMPTY_DOCUMENT) {
-            doc_.Clear();
-            return Fail(Quoted(path) + " holds no XML content, only blanks.", error);
+            Clear();
+            return Fail(quoted + " holds no XML content, only blanks.", error);
         }
-        const int line = LineOf(text, bodyStart) - 1 + doc_.ErrorLineNum();
+        const int line = firstLine - 1 + doc_.ErrorLineNum();
         const std::string name = ErrorName(doc_.ErrorID());
-        doc_.Clear();
-        return Fail(
-            Quoted(path) + ": XML error at line " + std::to_string(line) + " (" + name + ").",
-            error);
+        Clear();
+        return Fail(quoted + ": XML error at line " + std::to_string(line) + " (" + name + ").",
+                    error);
+    }
+    if (root == XmlRoot::kRequired && !doc_.RootElement()) {
+        Clear();
+        return Fail(quoted + " holds no element.", error);
     }
     TrimMixedText(&doc_);
     header_ = text.substr(0, bodyStart);
@@ -201,40 +225,57 @@ bool XmlDocument::LoadFile(const std::wstring& path, std::wstring* error) {
 }
 
 bool XmlDocument::SaveFile(const std::wstring& path, FileError* error) const {
-    const tinyxml2::XMLNode* first = doc_.FirstChild();
-    const tinyxml2::XMLDeclaration* declaration = first ? first->ToDeclaration() : nullptr;
-    const std::string encoding =
-        declaration ? XmlDeclaration_Parse(declaration->Value()).encoding : std::string();
-    return Save(path, encoding, bom_, header_ + Print(), error);
+    std::string bytes;
+    std::wstring reason;
+    if (!ToBytes(&bytes, &reason)) {
+        if (error) {
+            *error = {reason, path};
+        }
+        return false;
+    }
+    return AtomicFile_Write(Text_ToUtf8(path), bytes, error);
+}
+
+bool XmlDocument::ToBytes(std::string* bytes, std::wstring* reason) const {
+    return Encode(DeclaredEncoding(doc_), bom_, header_ + Print(), bytes, reason);
 }
 
 bool XmlDocument::SavePrinted(const std::wstring& path, const std::string& encoding,
                               const std::string& header, const std::string& printed,
                               FileError* error) {
-    return Save(path, encoding, false, header + printed, error);
-}
-
-bool XmlDocument::Save(const std::wstring& path, const std::string& encoding, bool bom,
-                       const std::string& text, FileError* error) {
-    auto fail = [&](const std::wstring& reason) {
+    std::string bytes;
+    std::wstring reason;
+    if (!Encode(encoding, false, header + printed, &bytes, &reason)) {
         if (error) {
             *error = {reason, path};
         }
         return false;
-    };
-    const std::optional<CodePage> page = PageFor(encoding, bom);
-    if (!page) {
-        return fail(L"无法以编码\"" + Text_FromUtf8(encoding) + L"\"保存");
-    }
-    std::string bytes;
-    size_t badOffset = 0;
-    if (!CodePage_Encode(*page, ToCrLf(text), &bytes, &badOffset)) {
-        return fail(L"文档中有无效的文字");
-    }
-    if (bom) {
-        bytes.insert(0, kBom);
     }
     return AtomicFile_Write(Text_ToUtf8(path), bytes, error);
+}
+
+bool XmlDocument::Encode(const std::string& encoding, bool bom, const std::string& text,
+                         std::string* bytes, std::wstring* reason) {
+    const std::optional<CodePage> page = PageFor(encoding, bom);
+    if (!page) {
+        *reason = L"无法以编码\"" + Text_FromUtf8(encoding) + L"\"保存";
+        return false;
+    }
+    size_t badOffset = 0;
+    if (!CodePage_Encode(*page, ToCrLf(text), bytes, &badOffset)) {
+        *reason = L"文档中有无效的文字";
+        return false;
+    }
+    if (bom) {
+        bytes->insert(0, kBom);
+    }
+    return true;
+}
+
+void XmlDocument::Clear() {
+    doc_.Clear();
+    header_.clear();
+    bom_ = false;
 }
 
 std::string XmlDocument::Print() const {

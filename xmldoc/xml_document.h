@@ -8,10 +8,15 @@
 #include <tinyxml2.h>
 
 #include <string>
+#include <string_view>
 
 // The declaration new documents start with, and the encoding it names.
 inline constexpr const char* kNewDeclaration = "xml version=\"1.0\" encoding=\"gb2312\"";
 inline constexpr const char* kNewEncoding = "gb2312";
+
+// Whether a file of the format must hold an element: the designer
+// configuration is a list of entries that may be empty.
+enum class XmlRoot { kRequired, kOptional };
 
 class XmlDocument {
   public:
@@ -21,13 +26,21 @@ class XmlDocument {
 
     // Reads the whole file. On failure returns false and, when given, sets
     // `error` to a sentence a user can read (cannot open, empty or blank, not
-    // valid in its encoding, XML error at line N). The document is then empty.
-    bool LoadFile(const std::wstring& path, std::wstring* error = nullptr);
+    // valid in its encoding, an unreadable declaration, XML error at line N,
+    // markup the parser would stop at or garble). The document is then empty.
+    bool LoadFile(const std::wstring& path, std::wstring* error = nullptr,
+                  XmlRoot root = XmlRoot::kRequired);
+    // Loads the bytes of a file; `name` stands for it in messages.
+    bool LoadBytes(std::string_view bytes, const std::wstring& name, std::wstring* error = nullptr,
+                   XmlRoot root = XmlRoot::kRequired);
 
     // Writes byte-order mark, header and every top-level node in the printed
     // form, CR LF line ends, in the encoding the declaration names; atomically.
     // On failure the old file is untouched and `error` says why.
     bool SaveFile(const std::wstring& path, FileError* error = nullptr) const;
+    // The bytes SaveFile writes; false with `reason` when the document cannot
+    // be written in its encoding.
+    bool ToBytes(std::string* bytes, std::wstring* reason) const;
 
     // Saves as SaveFile does a document printed elsewhere (XmlPrinter):
     // `header` and `printed` are UTF-8 with LF line ends, written without a
@@ -39,7 +52,7 @@ class XmlDocument {
     // The printed form of the document alone (no header, LF line ends, UTF-8).
     std::string Print() const;
 
-    // Header: UTF-8 text kept verbatim before "<?xml version"; LF line ends.
+    // Header: UTF-8 text kept verbatim before the declaration; LF line ends.
     const std::string& Header() const { return header_; }
     void SetHeader(std::string utf8) { header_ = std::move(utf8); }
     void AppendHeader(const std::wstring& text);
@@ -53,8 +66,9 @@ class XmlDocument {
     const tinyxml2::XMLDocument& Doc() const { return doc_; }
 
   private:
-    static bool Save(const std::wstring& path, const std::string& encoding, bool bom,
-                     const std::string& text, FileError* error);
+    static bool Encode(const std::string& encoding, bool bom, const std::string& text,
+                       std::string* bytes, std::wstring* reason);
+    void Clear();
 
     tinyxml2::XMLDocument doc_;
     std::string header_;

@@ -43,8 +43,9 @@ void AppendIndent(int depth, std::string* out) {
 }
 
 void AppendDeclaration(const char* value, std::string* out) {
+    // What cannot be read is printed as it stands, never as an empty "<?xml ?>".
     const XmlDeclarationFields fields = XmlDeclaration_Parse(value);
-    if (!fields.isXml) {
+    if (!fields.readable) {
         out->append("<?").append(value).append("?>");
         return;
     }

@@ -5,7 +5,8 @@
 // - each top-level node on its own line;
 // - the declaration as <?xml version="1.0" encoding="gb2312" ?>: each field
 //   present, in the order version, encoding, standalone, followed by one
-//   blank, then "?>"; other processing instructions as <?text?>;
+//   blank, then "?>"; other processing instructions, and a declaration
+//   that cannot be read, as <?text?>;
 // - comments as <!--text-->, other markup (such as <!DOCTYPE ...>) as <!text>;
 // - four blanks of indentation per level;
 // - attributes in document order as  name="value", in single quotes when the

@@ -131,6 +131,24 @@ TEST_F(ConfigTest, AddFailuresLoseNothing) {
     EXPECT_EQ(Config_AddProject(L"n", L"/x/n.qlproj", true), ConfigAddResult::kNotSaved);
 }
 
+// The loader took a stray closing tag for the end of the file: the list read
+// as its first entry and activating it wrote the other two off the disk.
+TEST_F(ConfigTest, StrayClosingTagLosesNoEntryOnTheNextWrite) {
+    WriteConfig(
+        "<project name=\"a\" fullPath=\"/w/a.qlproj\" /></project>\n"
+        "<project name=\"b\" fullPath=\"/w/b.qlproj\" />\n"
+        "<project name=\"c\" fullPath=\"/w/c.qlproj\" />\n");
+    const std::string before = ReadBytes(m_dir.File("TevaroData/Tevaro.config"));
+    Load();
+    EXPECT_TRUE(ChildTexts(m_tree, 0).empty());
+    auto* a = static_cast<ProjectData*>(Data_Create(DATA_PROJECT));
+    a->file = L"/w/a.qlproj";
+    Config_SetProjectOpen(a, true);
+    EXPECT_EQ(Config_AddProject(L"n", L"/w/n.qlproj", true), ConfigAddResult::kNotRead);
+    EXPECT_EQ(ReadBytes(m_dir.File("TevaroData/Tevaro.config")), before);
+    Data_Destroy(a);
+}
+
 TEST_F(ConfigTest, RemoveAndRenameTouchOnlyTheMatchingEntry) {
     WriteConfig(kThreeProjects);
     Load();

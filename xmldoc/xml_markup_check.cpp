@@ -1,0 +1,189 @@
+#include "xmldoc/xml_markup_check.h"
+
+#include <cstdint>
+
+namespace {
+
+constexpr std::string_view kEntities[] = {"amp;", "lt;", "gt;", "quot;", "apos;"};
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+bool StartsWith(std::string_view text, size_t pos, std::string_view prefix) {
+    return text.substr(pos, prefix.size()) == prefix;
+}
+
+int DigitValue(char c, bool hex) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (hex && c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (hex && c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+class MarkupCheck {
+  public:
+    MarkupCheck(std::string_view text, std::string* out) : text_(text), out_(*out) {
+        out_.clear();
+        out_.reserve(text.size());
+    }
+
+    std::optional<XmlMarkupProblem> Run() {
+        if (const size_t nul = text_.find('\0'); nul != std::string_view::npos) {
+            return XmlMarkupProblem{nul, "a NUL character"};
+        }
+        while (pos_ < text_.size() && !problem_) {
+            if (text_[pos_] == '<') {
+                Markup();
+            } else {
+                Text();
+            }
+        }
+        return problem_;
+    }
+
+  private:
+    // A comment, CDATA section, processing instruction or other "<!" markup
+    // is copied up to its end as the parser reads it; an element tag is
+    // counted for the depth and its attribute values checked.
+    void Markup() {
+        struct Span {
+            std::string_view start, end;
+        };
+        constexpr Span kSpans[] = {
+            {"<?", "?>"}, {"<!--", "-->"}, {"<![CDATA[", "]]>"}, {"<!", ">"}};
+        for (const Span& span : kSpans) {
+            if (StartsWith(text_, pos_, span.start)) {
+                const size_t end = text_.find(span.end, pos_ + span.start.size());
+                CopyTo(end == std::string_view::npos ? text_.size() : end + span.end.size());
+                return;
+            }
+        }
+        Tag();
+    }
+
+    void Tag() {
+        const size_t start = pos_;
+        size_t name = pos_ + 1;
+        while (name < text_.size() && IsBlank(text_[name])) {
+            ++name;
+        }
+        const bool closing = name < text_.size() && text_[name] == '/';
+        CopyTo(name);
+        while (pos_ < text_.size() && text_[pos_] != '>' && !problem_) {
+            const char c = text_[pos_];
+            if (c == '"' || c == '\'') {
+                const size_t close = text_.find(c, pos_ + 1);
+                const size_t end = close == std::string_view::npos ? text_.size() : close;
+                out_.push_back(c);
+                Characters(pos_ + 1, end);
+                pos_ = end;
+                CopyTo(std::min(end + 1, text_.size()));
+            } else {
+                CopyTo(pos_ + 1);
+            }
+        }
+        if (pos_ >= text_.size() || problem_) {
+            return;  // the parser reports an unfinished tag
+        }
+        const bool empty = text_[pos_ - 1] == '/';
+        CopyTo(pos_ + 1);
+        if (closing) {
+            if (--depth_ < 0) {
+                problem_ = XmlMarkupProblem{start, "a closing tag with no open element"};
+            }
+        } else if (!empty) {
+            ++depth_;
+        }
+    }
+
+    void Text() {
+        size_t end = text_.find('<', pos_);
+        if (end == std::string_view::npos) {
+            end = text_.size();
+        }
+        if (depth_ == 0) {
+            for (size_t i = pos_; i < end; ++i) {
+                if (!IsBlank(text_[i])) {
+                    problem_ = XmlMarkupProblem{i, "text outside the elements"};
+                    return;
+                }
+            }
+        }
+        Characters(pos_, end);
+        pos_ = end;
+    }
+
+    // Copies character data from `from` to `to`, checking references and
+    // making each "&" that starts none a literal one.
+    void Characters(size_t from, size_t to) {
+        for (size_t i = from; i < to && !problem_; ++i) {
+            if (text_[i] != '&') {
+                out_.push_back(text_[i]);
+                continue;
+            }
+            const size_t length = ReferenceLength(i, to);
+            if (length == 0) {
+                out_.append("&amp;");
+            } else {
+                out_.append(text_.substr(i, length));
+                i += length - 1;
+            }
+        }
+    }
+
+    // The length of the entity or character reference at `at`, 0 when the
+    // "&" starts none. A reference to no character is a problem.
+    size_t ReferenceLength(size_t at, size_t limit) {
+        const std::string_view rest = text_.substr(at + 1, limit - at - 1);
+        for (const std::string_view entity : kEntities) {
+            if (rest.substr(0, entity.size()) == entity) {
+                return entity.size() + 1;
+            }
+        }
+        if (rest.empty() || rest[0] != '#') {
+            return 0;
+        }
+        const bool hex = rest.size() > 1 && rest[1] == 'x';
+        size_t i = hex ? 2 : 1;
+        const size_t digits = i;
+        std::uint32_t value = 0;
+        bool overflow = false;
+        for (int digit = 0; i < rest.size() && (digit = DigitValue(rest[i], hex)) >= 0; ++i) {
+            value = value * (hex ? 16 : 10) + static_cast<std::uint32_t>(digit);
+            overflow = overflow || value > 0x10FFFF;
+        }
+        if (i == digits || i >= rest.size() || rest[i] != ';') {
+            return 0;
+        }
+        if (value == 0 || overflow || (value >= 0xD800 && value <= 0xDFFF)) {
+            problem_ = XmlMarkupProblem{
+                at, "a reference to no character (" + std::string(text_.substr(at, i + 2)) + ")"};
+            return 0;
+        }
+        return i + 2;
+    }
+
+    void CopyTo(size_t end) {
+        out_.append(text_.substr(pos_, end - pos_));
+        pos_ = end;
+    }
+
+    std::string_view text_;
+    std::string& out_;
+    size_t pos_ = 0;
+    int depth_ = 0;
+    std::optional<XmlMarkupProblem> problem_;
+};
+
+}  // namespace
+
+std::optional<XmlMarkupProblem> XmlMarkup_Check(std::string_view text, std::string* parsed) {
+    return MarkupCheck(text, parsed).Run();
+}
