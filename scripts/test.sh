@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Sets up a fresh Debian machine, builds everything and runs every test headless.
+# Sets up a fresh Debian machine, builds everything and runs every test
+# headless, then the whole suite again under the sanitizers.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh"
 bash "$root/scripts/build.sh"
-export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$root/build" --output-on-failure --parallel "$(nproc)" --timeout 300
+QT_QPA_PLATFORM=offscreen ctest --test-dir "$root/build" --output-on-failure \
+  --parallel "$(nproc)" --timeout 300
+bash "$root/scripts/test-sanitized.sh"

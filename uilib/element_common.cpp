@@ -22,7 +22,6 @@ QWidget* WindowWidget(HELE ele) {
     return QWnd_IsAlive(ele->window) ? ele->window->widget.data() : nullptr;
 }
 
-
 void ApplyColours(HELE ele) {
     QWidget* w = ele->widget;
     if (!w || qobject_cast<QEleWidget*>(w)) {
@@ -59,20 +58,12 @@ void QEle_Destroy(HELE ele) {
     QEle_RaiseEvent(ele, QEVENT_DESTROY, 0);
     QEle_DetachRecord(ele);
     QEle_ReleaseCapture(ele);
-    ele->alive = false;
+    QEle_RetireRecord(ele);
     if (QWidget* w = ele->widget) {
         // The widget may be inside its own event handler: delete it later.
         w->hide();
         w->deleteLater();
     }
-    // Keep a small tombstone only.
-    ele->events.clear();
-    ele->mouse.clear();
-    ele->paint.clear();
-    ele->children.clear();
-    ele->extra.reset();
-    ele->text.clear();
-    ele->toolTip.clear();
 }
 
 bool QEle_IsEle(HELE ele) {

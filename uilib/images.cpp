@@ -3,6 +3,7 @@
 #include "uilib/internal/ele_rec.h"
 #include "uilib/internal/hooks.h"
 #include "uilib/internal/image_rec.h"
+#include "uilib/internal/record_table.h"
 #include "uilib/internal/zip_member.h"
 
 #include <QDir>
@@ -11,13 +12,13 @@
 #include <map>
 #include <optional>
 #include <tuple>
-#include <unordered_set>
 
 namespace {
 
-std::unordered_set<const void*>& LiveImages() {
-    static std::unordered_set<const void*> set;
-    return set;
+// Images and image lists live for the whole run (the library has no call to
+// free them); the tables free them at exit.
+QRecordTable<QImageRec>& Images() {
+    return QRecordTable<QImageRec>::Instance();
 }
 
 // The entry of `dir` named `name`, exactly or else without regard to case.
@@ -67,15 +68,13 @@ std::optional<QString> ResolveImagePath(const std::wstring& path) {
 }
 
 HIMAGE NewImage(QImage image, bool stretch) {
-    auto* rec = new QImageRec{std::move(image), stretch};
-    LiveImages().insert(rec);
-    return rec;
+    return Images().Add(new QImageRec{std::move(image), stretch});
 }
 
 }  // namespace
 
 bool QImage_IsAlive(const void* handle) {
-    return handle && LiveImages().count(handle);
+    return Images().IsLive(handle);
 }
 
 HIMAGE QImage_LoadFile(const std::wstring& path, bool stretch) {
@@ -132,7 +131,7 @@ int QImage_GetHeight(HIMAGE image) {
 }
 
 HIMAGELIST QImageList_Create(int cx, int cy) {
-    return new QImageListRec{cx, cy, false, {}};
+    return QRecordTable<QImageListRec>::Instance().Add(new QImageListRec{cx, cy, false, {}});
 }
 
 int QImageList_AddImage(HIMAGELIST list, HIMAGE image) {

@@ -4,6 +4,7 @@
 
 #include "uilib/quillo.h"
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -94,6 +95,10 @@ void QTest_ChooseComboItem(HELE combo, int index);  // as a user picks it from t
 void QTest_EditGridItem(HELE grid, int item, const std::wstring& value);
 
 // Inspection.
+// Element and window records held: live ones and destroyed ones not yet freed
+// (they are freed once the message loop runs, e.g. QL_ProcessEvents).
+std::size_t QTest_ElementRecordCount();
+std::size_t QTest_WindowRecordCount();
 std::vector<HELE> QTest_ToolBarButtons(HELE toolBar);
 HELE QTest_FrameToolBar(HWINDOW frame);
 std::wstring QTest_ToolTip(HELE ele);

@@ -69,7 +69,7 @@ class QNCOverlay : public QWidget {
         QDrawRec draw{&painter};
         const std::vector<QWndPaintHandler> handlers = wnd_->ncPaint;
         for (auto h = handlers.rbegin(); h != handlers.rend(); ++h) {
-            if (!wnd_->alive || (*h)(wnd_, &draw) == 1) {
+            if (!QWnd_IsAlive(wnd_) || (*h)(wnd_, &draw) == 1) {
                 break;
             }
         }
@@ -185,11 +185,7 @@ void QWnd_Destroy(HWINDOW wnd) {
     for (HELE ele : elements) {
         QEle_Destroy(ele);
     }
-    wnd->alive = false;
-    wnd->messages.clear();
-    wnd->ncPaint.clear();
-    wnd->topElements.clear();
-    wnd->panes.clear();
+    QWnd_RetireRecord(wnd);
     const bool mainWindow =
         wnd->type == QOBJ_FRAMEWINDOW && wnd->widget && wnd->widget->parentWidget() == nullptr;
     if (QWidget* w = wnd->widget) {

@@ -3,6 +3,7 @@
 #include "uilib/internal/draw_rec.h"
 #include "uilib/internal/ele_widget.h"
 #include "uilib/internal/hooks.h"
+#include "uilib/internal/record_table.h"
 #include "uilib/internal/test_state.h"
 
 #include <QApplication>
@@ -14,17 +15,14 @@
 #include <QPainter>
 #include <algorithm>
 #include <climits>
-#include <unordered_set>
 
 namespace {
 
-std::unordered_set<const void*>& LiveElements() {
-    static std::unordered_set<const void*> set;
-    return set;
+QRecordTable<QEleRec>& Elements() {
+    return QRecordTable<QEleRec>::Instance();
 }
-std::unordered_set<const void*>& LiveWindows() {
-    static std::unordered_set<const void*> set;
-    return set;
+QRecordTable<QWndRec>& Windows() {
+    return QRecordTable<QWndRec>::Instance();
 }
 // Every widget whose input belongs to an element: its own widget and parts such as viewports.
 QHash<const QWidget*, HELE>& WidgetElements() {
@@ -43,7 +41,7 @@ class QEleInputFilter : public QObject {
             return false;
         }
         HELE ele = WidgetElements().value(w, nullptr);
-        if (!ele || !ele->alive || !ele->widget) {
+        if (!QEle_IsAlive(ele) || !ele->widget) {
             return false;
         }
         switch (event->type()) {
@@ -91,7 +89,7 @@ class QEleInputFilter : public QObject {
         }
         QCursor_NoteMouseMove(w);
         HELE target = ele;
-        if (g_capture && g_capture->alive && g_capture->widget && g_capture != ele) {
+        if (QEle_IsAlive(g_capture) && g_capture->widget && g_capture != ele) {
             target = g_capture;
         }
         QPoint p = target->widget->mapFromGlobal(w->mapToGlobal(e->position().toPoint()));
@@ -149,16 +147,38 @@ QDialog* QWndRec::Dialog() const {
 }
 
 bool QEle_IsAlive(const void* handle) {
-    return handle && LiveElements().count(handle) && static_cast<const QEleRec*>(handle)->alive;
+    return Elements().IsLive(handle);
 }
 
 bool QWnd_IsAlive(const void* handle) {
-    return handle && LiveWindows().count(handle) && static_cast<const QWndRec*>(handle)->alive;
+    return Windows().IsLive(handle);
+}
+
+void QEle_RetireRecord(HELE ele) {
+    // Input reaching the widgets before they are deleted finds no element.
+    for (const QWidget* w : ele->watched) {
+        if (WidgetElements().value(w) == ele) {
+            WidgetElements().remove(w);
+        }
+    }
+    Elements().Retire(ele);
+}
+
+void QWnd_RetireRecord(HWINDOW wnd) {
+    Windows().Retire(wnd);
+}
+
+std::size_t QTest_ElementRecordCount() {
+    return Elements().RecordCount();
+}
+
+std::size_t QTest_WindowRecordCount() {
+    return Windows().RecordCount();
 }
 
 HELE QEle_FromWidget(const QWidget* w) {
     HELE ele = WidgetElements().value(w, nullptr);
-    return ele && ele->alive ? ele : nullptr;
+    return QEle_IsAlive(ele) ? ele : nullptr;
 }
 
 HELE QEle_FromWidgetOrAncestor(const QWidget* w) {
@@ -186,7 +206,7 @@ HWINDOW QWnd_NewRecord(QWidget* widget, int type) {
     wnd->widget = widget;
     wnd->type = type;
     widget->setProperty("quilloWnd", QVariant::fromValue<void*>(wnd));
-    LiveWindows().insert(wnd);
+    Windows().Add(wnd);
     return wnd;
 }
 
@@ -221,17 +241,19 @@ HELE QEle_Wrap(QWidget* w, int type, QParent parent, int x, int y, int cx, int c
 
 HELE QEle_Wrap(QWidget* w, int type, QParent parent, RECT rect) {
     parent = ChildHost(parent);
-    auto* ele = new QEleRec;
+    // Resolved before the new record exists, which must never be its own parent.
+    HELE parentEle = QEle_IsAlive(parent.ele) ? parent.ele : nullptr;
+    HWINDOW parentWnd = !parentEle && QWnd_IsAlive(parent.wnd) ? parent.wnd : nullptr;
+    auto* ele = Elements().Add(new QEleRec);
     ele->type = type;
     ele->rect = rect;
-    LiveElements().insert(ele);
-    if (parent.ele && QEle_IsAlive(parent.ele)) {
-        ele->parent = parent.ele;
-        ele->window = parent.ele->window;
-        parent.ele->children.push_back(ele);
-    } else if (parent.wnd && QWnd_IsAlive(parent.wnd)) {
-        ele->window = parent.wnd;
-        parent.wnd->topElements.push_back(ele);
+    if (parentEle) {
+        ele->parent = parentEle;
+        ele->window = parentEle->window;
+        parentEle->children.push_back(ele);
+    } else if (parentWnd) {
+        ele->window = parentWnd;
+        parentWnd->topElements.push_back(ele);
     }
     if (w) {
         QEle_AttachWidget(ele, w);
@@ -241,6 +263,7 @@ HELE QEle_Wrap(QWidget* w, int type, QParent parent, RECT rect) {
 
 void QEle_WatchWidget(HELE ele, QWidget* w) {
     WidgetElements().insert(w, ele);
+    ele->watched.push_back(w);
     w->installEventFilter(&InputFilter());
     w->setMouseTracking(true);
     // An input goes to the element under the pointer alone, never on to the
@@ -290,7 +313,7 @@ int QEle_RaiseEvent(HELE ele, int event, int arg, HELE eventEle) {
                 if ((*h)(target, eventEle, arg) == 1) {
                     return 1;
                 }
-                if (!target->alive) {
+                if (!QEle_IsAlive(target)) {
                     return 0;
                 }
             }
@@ -315,7 +338,7 @@ int QEle_DeliverMouse(HELE ele, int message, unsigned flags, POINT pt) {
         if ((*h)(ele, flags, pt) == 1) {
             return 1;
         }
-        if (!ele->alive) {
+        if (!QEle_IsAlive(ele)) {
             return 1;  // the element is gone: nothing more may touch its widget
         }
     }
@@ -328,7 +351,7 @@ int QEle_DeliverPaint(HELE ele, HDRAW draw) {
     }
     const std::vector<QPaintHandler> handlers = ele->paint;
     for (auto h = handlers.rbegin(); h != handlers.rend(); ++h) {
-        if ((*h)(ele, draw) == 1 || !ele->alive) {
+        if ((*h)(ele, draw) == 1 || !QEle_IsAlive(ele)) {
             return 1;
         }
     }
@@ -348,7 +371,7 @@ int QWnd_Deliver(HWINDOW wnd, int message, std::intptr_t wParam, std::intptr_t l
         if ((*h)(wnd, wParam, lParam) == 1) {
             return 1;
         }
-        if (!wnd->alive) {
+        if (!QWnd_IsAlive(wnd)) {
             return 1;
         }
     }

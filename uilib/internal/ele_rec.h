@@ -16,8 +16,8 @@
 //      bound to tree rows): QEle_AdoptWidgetless(host, ele) makes them
 //      children of the host; draw them from ele->text / ele->checked /
 //      ele->rect, and give them clicks with QEle_ClickWidgetless.
-// Records are never freed while the program runs: a destroyed element keeps
-// a small tombstone (alive == false), so stale handles stay safe to test.
+// A destroyed element's record is freed (see record_table.h); its handle
+// stays safe to pass, since liveness is looked up, never read from the record.
 
 #include "uilib/quillo.h"
 
@@ -41,9 +41,9 @@ struct QEleExtra {
 };
 
 struct QEleRec {
-    QPointer<QWidget> widget;  // none for a widgetless element
+    QPointer<QWidget> widget;             // none for a widgetless element
+    std::vector<const QWidget*> watched;  // widgets whose input is the element's
     int type = QOBJ_ELE;
-    bool alive = true;
     bool destroying = false;
     void* userData = nullptr;
     int id = 0;
@@ -80,7 +80,6 @@ struct QEleRec {
 struct QWndRec {
     QPointer<QWidget> widget;  // QMainWindow (frame) or QDialog (modal)
     int type = QOBJ_FRAMEWINDOW;
-    bool alive = true;
     bool destroying = false;
     std::map<int, std::vector<QWndHandler>> messages;
     std::vector<QWndPaintHandler> ncPaint;
@@ -103,6 +102,9 @@ struct QWndRec {
 void QWnd_Destroy(HWINDOW wnd);
 bool QEle_IsAlive(const void* handle);
 bool QWnd_IsAlive(const void* handle);
+// The handle is no longer live; the record is freed once the message loop runs.
+void QEle_RetireRecord(HELE ele);
+void QWnd_RetireRecord(HWINDOW wnd);
 HELE QEle_FromWidget(const QWidget* w);  // the element recorded for w, or none
 HELE QEle_FromWidgetOrAncestor(const QWidget* w);
 HWINDOW QWnd_FromWidget(const QWidget* w);  // the window of w (walks up), or none
