@@ -304,6 +304,20 @@ TEST_F(LayoutFiles, SaveOnAFullDiskKeepsTheFileAndTheModifiedMarkAndSaysWhy) {
     EXPECT_EQ(QPane_GetTitle(Pane(PANE_LAYOUT)), L"a.xml");
 }
 
+// The rename replaced a read-only file as if it were writable.
+TEST_F(LayoutFiles, SaveOverAReadOnlyLayoutIsRefusedWithTheReason) {
+    const fs::path file = OpenLinkedLayout() / "a.xml";
+    const std::string before = ReadBytes(file.wstring());
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    ActivatePane(PANE_LAYOUT);
+    ClickToolButton(L"保存(&S)");
+    EXPECT_EQ(MessageTexts(),
+              std::vector<std::wstring>{L"保存布局文件失败\n权限不够: " + file.wstring()});
+    EXPECT_EQ(ReadBytes(file.wstring()), before);
+    EXPECT_EQ(fs::status(file).permissions(),
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+}
+
 TEST_F(LayoutFiles, SaveFromTheFileViewLeavesTheFileAlone) {
     fs::path file = OpenLinkedLayout() / "a.xml";
     const std::string before = ReadBytes(file.wstring());

@@ -17,7 +17,10 @@ TEST(CodePage, Gb18030WritesCodePage936FormsWhereTheyExist) {
         {"\xF0\xA0\x80\x80", "\x95\x32\x82\x36"},          // 𠀀 only in GB18030
         // ASCII between characters; 丂 (81 40) has a trail byte in the ASCII range.
         {"x\xE4\xB8\xADy", "x\xD6\xD0y"},
-        {"a\xE2\x82\xAC\xE4\xB8\x82" "b", "a\x80\x81\x40" "b"},
+        {"a\xE2\x82\xAC\xE4\xB8\x82"
+         "b",
+         "a\x80\x81\x40"
+         "b"},
         {"\xE4\xB8\x82\xF0\xA0\x80\x80@", "\x81\x40\x95\x32\x82\x36@"},
     };
     for (const Case& c : cases) {

@@ -131,6 +131,105 @@ TEST(XmlDocumentSave, ReplacedFileKeepsItsPermissions) {
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"a.xml"});
 }
 
+// A file of mode 0444, for any user; for an ordinary user also one owned by
+// another user in a folder the user may write, which the rename replaced.
+TEST(XmlDocumentSave, FileTheUserMayNotWriteIsRefusedNotReplaced) {
+    TempFolder folder;
+    chmod(folder.Path().c_str(), 0777);
+    WriteBytes(folder.File("a.xml"), kOldFile);
+    XmlDocument doc;
+    doc.NewDeclaration();
+    doc.Doc().InsertEndChild(doc.Doc().NewElement("new"));
+    chmod(folder.File("a.xml").c_str(), 0444);
+    FileError error;
+    EXPECT_FALSE(doc.SaveFile(folder.WideFile("a.xml"), &error));
+    EXPECT_EQ(FileError_Message(L"保存布局文件失败", error),
+              L"保存布局文件失败\n权限不够: " + folder.WideFile("a.xml"));
+    chmod(folder.File("a.xml").c_str(), 0644);
+    EXPECT_FALSE(SaveAsUser([&] { return doc.SaveFile(folder.WideFile("a.xml")); }));
+    EXPECT_EQ(ReadBytes(folder.File("a.xml")), kOldFile);
+    struct stat info {};
+    ASSERT_EQ(stat(folder.File("a.xml").c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, geteuid());
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"a.xml"});
+}
+
+// The renamed temporary file belonged to whoever saved.
+TEST(XmlDocumentSave, ReplacedFileKeepsItsOwnerAndGroup) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "giving a file to another user needs root";
+    }
+    TempFolder folder;
+    WriteBytes(folder.File("a.xml"), kOldFile);
+    ASSERT_EQ(chown(folder.File("a.xml").c_str(), 65534, 65534), 0);
+    chmod(folder.File("a.xml").c_str(), 0640);
+    XmlDocument doc;
+    doc.NewDeclaration();
+    ASSERT_TRUE(doc.SaveFile(folder.WideFile("a.xml")));
+    struct stat info {};
+    ASSERT_EQ(stat(folder.File("a.xml").c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, 65534u);
+    EXPECT_EQ(info.st_gid, 65534u);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_NE(ReadBytes(folder.File("a.xml")), kOldFile);
+}
+
+// A folder that takes no new file failed every save, though the file itself
+// could be written.
+TEST(XmlDocumentSave, WritableFileInAFolderWithoutRoomForATemporaryIsWrittenInPlace) {
+    TempFolder folder;
+    WriteBytes(folder.File("a.xml"), kOldFile + kOldFile);
+    chmod(folder.File("a.xml").c_str(), 0666);
+    chmod(folder.Path().c_str(), 0555);
+    XmlDocument doc;
+    doc.NewDeclaration();
+    const bool saved = SaveAsUser([&] { return doc.SaveFile(folder.WideFile("a.xml")); });
+    chmod(folder.Path().c_str(), 0700);
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(ReadBytes(folder.File("a.xml")), "<?xml version=\"1.0\" encoding=\"gb2312\" ?>\r\n");
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"a.xml"});
+}
+
+// The temporary name was the file's name and 8 more bytes.
+TEST(XmlDocumentSave, NamesUpTo255BytesCanBeSaved) {
+    TempFolder folder;
+    for (const size_t length : {248u, 255u}) {
+        const std::string name = std::string(length - 4, 'n') + ".xml";
+        XmlDocument doc;
+        doc.NewDeclaration();
+        FileError error;
+        EXPECT_TRUE(doc.SaveFile(folder.WideFile(name), &error)) << Text_ToUtf8(error.reason);
+        EXPECT_TRUE(doc.SaveFile(folder.WideFile(name), &error)) << Text_ToUtf8(error.reason);
+    }
+    EXPECT_EQ(folder.Entries().size(), 2u);
+}
+
+// A save killed midway left its temporary file for good.
+TEST(XmlDocumentSave, TemporaryFileOfAKilledSaveGoesWithTheNextSave) {
+    TempFolder folder;
+    WriteBytes(folder.File("a.xml"), kOldFile);
+    WriteBytes(folder.File(".a.xml.keep"), "not ours");
+    XmlDocument doc;
+    FillLarge(&doc);
+    const pid_t child = fork();
+    if (child == 0) {
+        // Killed by the signal of its first write past the limit.
+        rlimit small{4096, 4096};
+        std::signal(SIGXFSZ, SIG_DFL);
+        setrlimit(RLIMIT_FSIZE, &small);
+        doc.SaveFile(folder.WideFile("a.xml"));
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ);
+    EXPECT_EQ(ReadBytes(folder.File("a.xml")), kOldFile);
+    ASSERT_EQ(folder.Entries().size(), 3u);
+
+    ASSERT_TRUE(doc.SaveFile(folder.WideFile("b.xml")));
+    EXPECT_EQ(folder.Entries(), (std::vector<std::string>{".a.xml.keep", "a.xml", "b.xml"}));
+}
+
 }  // namespace
 
 // A file reached through a symbolic link (a style file shared between
