@@ -1,8 +1,17 @@
 #pragma once
-// The styles of the open style file, in the "样式" pane.
+// The styles of the open style file, in the "样式" pane: a tree with one root
+// per style kind and the selected style's rows in the grid beside it. The
+// styles live here until the main save command writes them back.
 
+#include "styles/format/style_file.h"
+#include "styles/style_editor.h"
 #include "uilib/quillo.h"
 #include "xmldoc/file_error.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 struct StyleData;
 
@@ -10,14 +19,58 @@ class CStyleView : public CQEventMsg {
   public:
     void Setup(HELE stylesPane);
 
+    // Reads the file; on failure nothing is left in the view and no file is open.
     bool Open(StyleData* file);
+    // Writes the open file; false with `error` when it cannot be written.
     bool Save(FileError* error = nullptr);
     void Close();
 
+    // Appends a style under its kind's root (the style chooser's "新建").
+    StyleEntry* AddEntry(std::unique_ptr<StyleEntry> entry);
+    // Removes every style of `kind` with this name and element kind (its "删除").
+    void RemoveEntries(StyleKind kind, const std::wstring& name, int elementKind);
+    // The first ID style that targets `id` in view order; none when no file is open.
+    StyleEntry* FindIdEntry(const std::wstring& id, int elementKind);
+    // Shows the selected style's rows again after its entry changed elsewhere.
+    void RefreshRows(const StyleEntry* changed);
+
     HELE Tree() const { return m_hTree; }
     HELE Grid() const { return m_hGrid; }
+    HELE Pane() const { return m_hPane; }
+    HELE DeleteStyleButton() const { return m_hDeleteStyle; }
+    HELE AddStyleButton() const { return m_hAddStyle; }
+    HELE DeletePropertyButton() const { return m_hDeleteProperty; }
+    HELE AddPropertyButton() const { return m_hAddProperty; }
+    int RootItem(StyleKind kind) const { return m_roots[kind - 1]; }
+    StyleEditor& Editor() { return m_editor; }
+    int NameRow() const { return m_nameRow; }
+    int IdRow() const { return m_idRow; }
+
+    // The add-style dialog's controls while it is open.
+    HELE AddElementBox() const { return m_hElementBox; }
+    HELE AddKindBox() const { return m_hKindBox; }
+    HELE AddNameEdit() const { return m_hNameEdit; }
+    HELE AddOkButton() const { return m_hAddOk; }
 
   private:
+    int OnSelectStyle(HELE tree, HELE eventEle, int item);
+    int OnDeleteStyle(HELE, HELE, int);
+    int OnAddStyle(HELE button, HELE, int);
+    int OnAddStyleOk(HELE, HELE, int);
+    int OnAddProperty(HELE button, HELE, int);
+    int OnDeleteProperty(HELE, HELE, int);
+    int OnTakeValue(HELE grid, HELE eventEle, int item);
+    int OnTreeDestroyed(HELE, HELE, int);
+
+    StyleEntry* EntryOf(int item) const;
+    int AppendItem(StyleEntry& entry);
+    void ClearRows();
+    void FreeEntries();
+    void RedrawPane();
+    // Entries in view order: the children of each root, roots in order.
+    std::vector<const StyleEntry*> EntriesInOrder() const;
+
+    HELE m_hPane = nullptr;
     HELE m_hScrollView = nullptr;
     HELE m_hTree = nullptr;
     HELE m_hGrid = nullptr;
@@ -25,4 +78,16 @@ class CStyleView : public CQEventMsg {
     HELE m_hAddStyle = nullptr;
     HELE m_hDeleteProperty = nullptr;
     HELE m_hAddProperty = nullptr;
+    int m_roots[3] = {-1, -1, -1};
+    int m_selected = 0;
+    int m_nameRow = -1;
+    int m_idRow = -1;
+    StyleEditor m_editor;
+    std::vector<std::unique_ptr<StyleEntry>> m_entries;  // the entries the tree's items carry
+    std::unique_ptr<tinyxml2::XMLDocument> m_skipped;    // what the reader left, for the save
+    HWINDOW m_hAddDialog = nullptr;
+    HELE m_hElementBox = nullptr;
+    HELE m_hKindBox = nullptr;
+    HELE m_hNameEdit = nullptr;
+    HELE m_hAddOk = nullptr;
 };

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
 
 namespace {
@@ -192,9 +193,10 @@ void QWnd_Destroy(HWINDOW wnd) {
         w->hide();
         w->deleteLater();
     }
-    // The message loop runs until the main window is closed (nothing happens
-    // when no loop runs).
-    if (mainWindow) {
+    // The message loop runs until the main window is closed. With no loop
+    // running, exit would instead make every later loop (a dialog's) return
+    // at once.
+    if (mainWindow && QThread::currentThread()->loopLevel() > 0) {
         QCoreApplication::exit(0);
     }
 }

@@ -24,6 +24,20 @@ TEST_F(ModalTest, ScriptEndsDialogThroughItsButton) {
     EXPECT_FALSE(QWnd_IsWindow(dlg));  // the window lives for its loop only
 }
 
+// Destroying a main window outside the message loop used to make every later
+// modal loop return at once, so a dialog opened afterwards never ran.
+TEST_F(ModalTest, DialogsRunAfterAMainWindowWasDestroyedOutsideTheLoop) {
+    QWnd_CloseWindow(QFrameWnd_CreateWindow(0, 0, 300, 200, L"main"));
+    HWINDOW dlg = QModalWnd_CreateWindow(200, 100, L"after", nullptr);
+    bool ran = false;
+    QTest_SetModalScript([&](HWINDOW d) {
+        ran = true;
+        QModalWnd_DoOk(d);
+    });
+    EXPECT_EQ(QModalWnd_DoModal(dlg), QMODAL_OK);
+    EXPECT_TRUE(ran);
+}
+
 TEST_F(ModalTest, DialogLeftOpenIsCancelledAndCounted) {
     HWINDOW dlg = QModalWnd_CreateWindow(200, 100, L"x", nullptr);
     QTest_SetModalScript([](HWINDOW) {});

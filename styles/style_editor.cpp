@@ -1,0 +1,253 @@
+#include "styles/style_editor.h"
+
+#include "project/designer_hub.h"
+#include "xmldoc/text.h"
+
+#include <algorithm>
+#include <cwctype>
+
+namespace {
+
+constexpr const wchar_t* kImageFilter = L"All Images|*.image;*.png;*.jpg;*.ico";
+
+// The common group as the grid lists it: "背景透明" and "边框" come before
+// "接收焦点"; the file and the add dialog keep the table order.
+constexpr int kCommonRowOrder[] = {0, 2, 3, 1, 4, 5, 6};
+
+bool IsFlag(StyleForm form) {
+    return form == StyleForm::FlagText || form == StyleForm::FlagNumber;
+}
+
+int RowType(const StyleProp& prop) {
+    switch (prop.form) {
+        case StyleForm::Int:
+            return QPGRID_TEXT;
+        case StyleForm::FlagText:
+        case StyleForm::FlagNumber:
+            return QPGRID_LIST;
+        case StyleForm::Color:
+            return QPGRID_COLOR;
+        case StyleForm::Text:
+            return prop.choices.empty() ? QPGRID_TEXT : QPGRID_LIST;
+        case StyleForm::Image:
+            return QPGRID_FILE;
+    }
+    return QPGRID_TEXT;
+}
+
+// A colour typed into a colour row: "#" and six hexadecimal digits.
+bool IsColorText(const std::wstring& text) {
+    return text.size() == 7 && text[0] == L'#' &&
+           std::all_of(text.begin() + 1, text.end(), [](wchar_t c) { return std::iswxdigit(c); });
+}
+
+}  // namespace
+
+void StyleEditor::ShowRows(StyleEntry& entry) {
+    m_entry = &entry;
+    m_rows.clear();
+    const bool window = entry.elementKind == kStyleWindowCode;
+    m_groups.fill(-1);
+    const auto [common, own] = StyleFormat_Groups(entry.elementKind);
+    auto add = [&](const StyleProp& prop) {
+        if (entry.attrs->mask & prop.bit) {
+            AddRows(prop, !window);
+        }
+    };
+    if (!common.empty()) {
+        for (int index : kCommonRowOrder) {
+            add(common[index]);
+        }
+    }
+    for (const StyleProp& prop : own) {
+        add(prop);
+    }
+}
+
+void StyleEditor::Clear() {
+    m_entry = nullptr;
+    m_rows.clear();
+}
+
+// Groups are made when their first row comes, so that no empty group
+// header stands above rows of no group.
+int StyleEditor::Group(StyleRowGroup group) {
+    static constexpr const wchar_t* kLabels[] = {nullptr, L"坐标", L"边框大小", L"贴图"};
+    const auto index = static_cast<size_t>(group);
+    if (group != StyleRowGroup::None && m_groups[index] < 0) {
+        m_groups[index] = QPGrid_AddGroup(m_hGrid, kLabels[index]);
+    }
+    return m_groups[index];
+}
+
+void StyleEditor::AddRows(const StyleProp& prop, bool withFilter) {
+    const int type = RowType(prop);
+    for (int part = 0; part < prop.Parts(); ++part) {
+        const int item = QPGrid_AddItem(m_hGrid, prop.rows[part], type, Group(prop.group));
+        HELE editor = QPGrid_GetItemHEle(m_hGrid, item);
+        if (type == QPGRID_LIST) {
+            if (IsFlag(prop.form)) {
+                QComboBox_AddString(editor, L"true");
+                QComboBox_AddString(editor, L"false");
+            }
+            for (const wchar_t* choice : prop.choices) {
+                QComboBox_AddString(editor, choice);
+            }
+            QComboBox_EnableEdit(editor, false);
+        } else if (type == QPGRID_FILE) {
+            QEditFile_SetRelativeDir(editor, Hub().InstallationDir());
+            if (withFilter) {
+                QEditFile_SetOpenFileType(editor, kImageFilter);
+            }
+        }
+        m_rows.push_back({item, &prop, part});
+        ShowValue(m_rows.back());
+    }
+}
+
+void StyleEditor::ShowValue(const Row& row) {
+    const StyleSlot slot = row.prop->slot(*m_entry->attrs);
+    switch (row.prop->form) {
+        case StyleForm::Int:
+            QPGrid_SetItemString(m_hGrid, row.item, std::to_wstring(*slot.numbers[row.part]));
+            break;
+        case StyleForm::FlagText:
+        case StyleForm::FlagNumber:
+            QPGrid_SetItemString(m_hGrid, row.item, *slot.numbers[row.part] ? L"true" : L"false");
+            break;
+        case StyleForm::Color:
+            QPGrid_SetItemColor(m_hGrid, row.item, *slot.color);
+            break;
+        case StyleForm::Text:
+        case StyleForm::Image:
+            QPGrid_SetItemString(m_hGrid, row.item, *slot.text);
+            break;
+    }
+}
+
+const StyleEditor::Row* StyleEditor::Find(int item) const {
+    const auto at = std::find_if(m_rows.begin(), m_rows.end(),
+                                 [item](const Row& row) { return row.item == item; });
+    return at == m_rows.end() ? nullptr : &*at;
+}
+
+int StyleEditor::RowOf(const wchar_t* label, int part) const {
+    for (const Row& row : m_rows) {
+        if (row.part == part && std::wstring_view(row.prop->rows[0]) == label) {
+            return row.item;
+        }
+    }
+    return -1;
+}
+
+bool StyleEditor::TakeValue(int item) {
+    const Row* row = m_entry ? Find(item) : nullptr;
+    if (!row) {
+        return false;
+    }
+    const std::wstring value = QPGrid_GetItemValue(m_hGrid, item);
+    const StyleSlot slot = row->prop->slot(*m_entry->attrs);
+    switch (row->prop->form) {
+        case StyleForm::Int:
+            *slot.numbers[row->part] = StyleFormat_ToInt(Text_ToUtf8(value).c_str());
+            break;
+        case StyleForm::FlagText:
+        case StyleForm::FlagNumber:
+            *slot.numbers[row->part] = value == L"true" ? 1 : 0;
+            break;
+        case StyleForm::Color:
+            // A text that names no colour leaves the colour, and the row shows it again.
+            if (!IsColorText(value) || !StyleFormat_ReadColor(Text_ToUtf8(value), slot.color)) {
+                ShowValue(*row);
+            }
+            break;
+        case StyleForm::Text:
+        case StyleForm::Image:
+            *slot.text = value;
+            break;
+    }
+    return true;
+}
+
+void StyleEditor::AddProperty(HWINDOW owner) {
+    if (!m_entry) {
+        return;
+    }
+    m_candidates.clear();
+    for (std::span<const StyleProp> group : StyleFormat_Groups(m_entry->elementKind)) {
+        for (const StyleProp& prop : group) {
+            if (!(m_entry->attrs->mask & prop.bit)) {
+                m_candidates.push_back(&prop);
+            }
+        }
+    }
+    m_hAddDialog = QModalWnd_CreateWindow(300, 130, L"添加样式属性", owner);
+    QStatic_Create(10, 22, 30, 20, L"属性:", m_hAddDialog);
+    m_hPropertyBox = QComboBox_Create(40, 20, 220, 20, m_hAddDialog);
+    QComboBox_EnableEdit(m_hPropertyBox, false);
+    for (const StyleProp* prop : m_candidates) {
+        QComboBox_AddString(m_hPropertyBox, prop->ChoiceLabel());
+    }
+    m_hAddOk = QBtn_Create(80, 60, 60, 20, L"确定", m_hAddDialog);
+    QEle_RegisterEventEx(m_hAddOk, QEVENT_BUTTON_CLICK, this, &StyleEditor::OnAddPropertyOk);
+    HELE cancel = QBtn_Create(160, 60, 60, 20, L"取消", m_hAddDialog);
+    HWINDOW dialog = m_hAddDialog;
+    QEle_RegisterEvent(cancel, QEVENT_BUTTON_CLICK, [dialog](HELE, HELE, int) {
+        QModalWnd_DoCancel(dialog);
+        return 1;
+    });
+    QModalWnd_DoModal(m_hAddDialog);
+    m_hAddDialog = nullptr;
+    m_hPropertyBox = nullptr;
+    m_hAddOk = nullptr;
+}
+
+int StyleEditor::OnAddPropertyOk(HELE, HELE, int) {
+    if (!m_hAddDialog) {
+        return 1;  // already confirmed
+    }
+    const int index = QComboBox_GetSelectItem(m_hPropertyBox);
+    if (index < 0 || index >= static_cast<int>(m_candidates.size())) {
+        QMessageBox(m_hAddDialog, L"请选择属性", L"提示");
+        return 1;
+    }
+    const StyleProp& prop = *m_candidates[index];
+    m_entry->attrs->mask |= prop.bit;
+    const StyleSlot slot = prop.slot(*m_entry->attrs);
+    if (prop.addNumber != kStyleKeep) {
+        for (int part = 0; part < prop.Parts(); ++part) {
+            if (slot.numbers[part]) {
+                *slot.numbers[part] = prop.addNumber;
+            }
+        }
+        if (slot.color) {
+            *slot.color = static_cast<StyleColor>(prop.addNumber);
+        }
+    }
+    if (prop.addText) {
+        *slot.text = prop.addText;
+    }
+    AddRows(prop, false);
+    QModalWnd_DoOk(m_hAddDialog);
+    m_hAddDialog = nullptr;
+    QEle_RedrawEle(m_hGrid);
+    return 1;
+}
+
+void StyleEditor::DeleteProperty() {
+    const int item = QPGrid_GetSelectItem(m_hGrid);
+    const Row* row = m_entry && item >= 0 ? Find(item) : nullptr;
+    if (!row) {
+        return;
+    }
+    const StyleProp* prop = row->prop;
+    m_entry->attrs->mask &= ~prop->bit;
+    std::erase_if(m_rows, [this, prop](const Row& r) {
+        if (r.prop != prop) {
+            return false;
+        }
+        QPGrid_DeleteItem(m_hGrid, r.item);
+        return true;
+    });
+    QEle_RedrawEle(m_hGrid);
+}
