@@ -46,6 +46,26 @@ bool FileExists(const std::wstring& path) {
     return std::filesystem::exists(std::filesystem::path(Text_ToUtf8(path)), error);
 }
 
+// A configuration of zero bytes (removing the last project once left one)
+// is an empty list, not an unreadable file.
+bool LoadConfig(XmlDocument& doc) {
+    if (doc.LoadFile(Config_Path(), nullptr, XmlRoot::kOptional)) {
+        return true;
+    }
+    std::error_code error;
+    const auto size = std::filesystem::file_size(Text_ToUtf8(Config_Path()), error);
+    return !error && size == 0;
+}
+
+// A list with no entry left is written as a declaration alone: zero bytes
+// are no XML document.
+bool SaveConfig(XmlDocument& doc, FileError* error) {
+    if (!doc.Doc().FirstChild()) {
+        doc.NewDeclaration();
+    }
+    return doc.SaveFile(Config_Path(), error);
+}
+
 }  // namespace
 
 std::wstring Config_Path() {
@@ -55,7 +75,7 @@ std::wstring Config_Path() {
 void Config_LoadProjects(HELE tree,
                          const std::function<bool(ProjectData* project, int item)>& activate) {
     XmlDocument doc;
-    if (!doc.LoadFile(Config_Path(), nullptr, XmlRoot::kOptional)) {
+    if (!LoadConfig(doc)) {
         return;
     }
     for (const tinyxml2::XMLElement* entry = doc.Doc().FirstChildElement(); entry;
@@ -87,7 +107,7 @@ void Config_LoadProjects(HELE tree,
 
 bool Config_SetProjectOpen(ProjectData* project, bool open, FileError* error) {
     XmlDocument doc;
-    if (!doc.LoadFile(Config_Path(), nullptr, XmlRoot::kOptional)) {
+    if (!LoadConfig(doc)) {
         return true;
     }
     tinyxml2::XMLElement* entry = FindEntry(doc, project->file);
@@ -96,15 +116,14 @@ bool Config_SetProjectOpen(ProjectData* project, bool open, FileError* error) {
         return true;
     }
     entry->SetAttribute("open", wanted);
-    return doc.SaveFile(Config_Path(), error);
+    return SaveConfig(doc, error);
 }
 
 ConfigAddResult Config_AddProject(const std::wstring& name, const std::wstring& projectFile,
                                   bool open, FileError* error) {
-    std::wstring path = Config_Path();
     XmlDocument doc;
     // A new project may create the file; an unreadable file is never replaced.
-    if (!doc.LoadFile(path, nullptr, XmlRoot::kOptional) && (!open || FileExists(path))) {
+    if (!LoadConfig(doc) && (!open || FileExists(Config_Path()))) {
         return ConfigAddResult::kNotRead;
     }
     tinyxml2::XMLElement* entry = doc.Doc().NewElement("project");
@@ -114,16 +133,16 @@ ConfigAddResult Config_AddProject(const std::wstring& name, const std::wstring& 
         entry->SetAttribute("open", "true");
     }
     doc.Doc().InsertEndChild(entry);
-    return doc.SaveFile(path, error) ? ConfigAddResult::kAdded : ConfigAddResult::kNotSaved;
+    return SaveConfig(doc, error) ? ConfigAddResult::kAdded : ConfigAddResult::kNotSaved;
 }
 
 void Config_RemoveProject(ProjectData* project) {
     XmlDocument doc;
-    if (doc.LoadFile(Config_Path(), nullptr, XmlRoot::kOptional)) {
+    if (LoadConfig(doc)) {
         if (tinyxml2::XMLElement* entry = FindEntry(doc, project->file)) {
             doc.Doc().DeleteChild(entry);
             FileError error;
-            if (!doc.SaveFile(Config_Path(), &error)) {
+            if (!SaveConfig(doc, &error)) {
                 QMessageBox(nullptr, FileError_Message(L"操作失败", error), L"提示");
             }
         }
@@ -134,7 +153,7 @@ void Config_RemoveProject(ProjectData* project) {
 bool Config_RenameProject(const std::wstring& projectFile, const std::wstring& newName,
                           FileError* error) {
     XmlDocument doc;
-    if (!doc.LoadFile(Config_Path(), nullptr, XmlRoot::kOptional)) {
+    if (!LoadConfig(doc)) {
         return false;
     }
     bool broken = false;
@@ -143,5 +162,5 @@ bool Config_RenameProject(const std::wstring& projectFile, const std::wstring& n
         return !broken;
     }
     entry->SetAttribute("name", Text_ToUtf8(newName).c_str());
-    return doc.SaveFile(Config_Path(), error);
+    return SaveConfig(doc, error);
 }

@@ -93,14 +93,16 @@ int CFileView::OnTreeDoubleClick(HELE, unsigned, const POINT& pt) {
     if (!record) {
         return 0;
     }
-    if (record->kind == DATA_PROJECT) {
-        if (Data_GetActiveProject()) {
-            Message(L"请先关闭当前打开的项目!");
-        } else if (!Activate(static_cast<ProjectData*>(record), item)) {
-            Message(L"激活项目失败!");
-        }
-    } else {
+    if (record->kind != DATA_PROJECT) {
         OpenFile(record);
+        return 0;
+    }
+    if (Data_GetActiveProject()) {
+        Message(L"请先关闭当前打开的项目!");
+    } else if (Activate(static_cast<ProjectData*>(record), item)) {
+        return 1;  // the tree's own double-click would collapse the item just expanded
+    } else {
+        Message(L"激活项目失败!");
     }
     return 0;
 }

@@ -92,8 +92,13 @@ const char* Project_ListTag(DataKind fileKind) {
 }
 
 bool Project_ReadFiles(HELE tree, ProjectData* project) {
-    // On failure the folders and files read so far stay under the project.
-    return ReadLists(tree, project);
+    // A project that fails to read shows no files: none of an inactive
+    // project may be opened.
+    if (ReadLists(tree, project)) {
+        return true;
+    }
+    Project_RemoveFolders(tree, project);
+    return false;
 }
 
 void Project_RemoveFolders(HELE tree, ProjectData* project) {

@@ -18,7 +18,7 @@ const char* Project_ListTag(DataKind fileKind);
 
 // Builds the three folder items under the project's item and one file item
 // and record per `param`. A file that cannot be read, lists out of order or
-// a stray element fail; the folders and files built by then stay.
+// a stray element fail, and the folders and files built by then go again.
 bool Project_ReadFiles(HELE tree, ProjectData* project);
 
 // The `name` of the file's `project` element; none when the file cannot be

@@ -3,6 +3,7 @@
 
 #include "app/main_menu.h"
 #include "project/data_registry.h"
+#include "project/designer_config.h"
 #include "project/file_view.h"
 #include "tests/project/test_files.h"
 #include "tests/support/designer_fixture.h"
@@ -28,6 +29,26 @@ class ProjectsTest : public DesignerFixture {
                     "<?xml version=\"1.0\" encoding=\"gb2312\" ?>\n"
                     "<!--projects of this designer-->\n" +
                         entries);
+    }
+
+    // The project "demo" with a.xml, listed closed; its project file is `text`.
+    std::filesystem::path WriteClosedProject(const std::string& text) {
+        const auto dir = WriteOpenProject({{"a.xml", "<?xml version=\"1.0\" ?>\n<window />\n"}});
+        const auto projectFile = dir / "demo.qlproj";
+        WriteGbFile(projectFile.wstring(), text);
+        WriteGbFile(ConfigFile().wstring(),
+                    "<project name=\"demo\" fullPath=\"" + projectFile.string() + "\" />\n");
+        return projectFile;
+    }
+
+    // Chooses `id` from the context menu of the tree row `item`.
+    void ChooseFromRowMenu(int item, int id) {
+        HELE tree = Main().FileView().Tree();
+        QTest_ClickTreeItem(tree, item);
+        QTest_SetMenuChooser([id](const QTestMenu&) { return id; });
+        QTest_RightClick(tree, QTest_TreeItemPoint(tree, item));
+        QTest_SetMenuChooser(nullptr);
+        QL_ProcessEvents();
     }
 
     std::vector<int> Children(int parent) const {
@@ -98,11 +119,7 @@ TEST_F(ProjectsTest, ProjectFolderDeletedByHandLeavesEveryCommandWorking) {
     std::vector<int> folders = Children(Children(0)[0]);
     ASSERT_EQ(folders.size(), 3u);
     const int second = Children(folders[0])[1];
-    QTest_ClickTreeItem(tree, second);
-    QTest_SetMenuChooser([](const QTestMenu&) { return FILE_CMD_REMOVE_LAYOUT; });
-    QTest_RightClick(tree, QTest_TreeItemPoint(tree, second));
-    QTest_SetMenuChooser(nullptr);
-    QL_ProcessEvents();
+    ChooseFromRowMenu(second, FILE_CMD_REMOVE_LAYOUT);
     DoubleClickFile(L"s.css");
     EXPECT_EQ(MessageTexts(), (std::vector<std::wstring>{
                                   L"保存布局文件失败\n文件夹不存在: " + (dir / "a.xml").wstring(),
@@ -119,6 +136,59 @@ TEST_F(ProjectsTest, ProjectFolderDeletedByHandLeavesEveryCommandWorking) {
     EXPECT_TRUE(Children(Children(0)[0]).empty());
     EXPECT_FALSE(std::filesystem::exists(dir));
     EXPECT_NE(ReadGbFile(ConfigFile().wstring()).find("open=\"false\""), std::string::npos);
+}
+
+const std::string kGoodProject = ProjectFileText("demo", {".\\a.xml"}, {}, {});
+
+TEST_F(ProjectsTest, FailedActivationLeftItsLayoutsUnderTheClosedProject) {
+    // The layout list reads, then a stray element stops the reading.
+    std::string broken = kGoodProject;
+    broken.insert(broken.find("    <styleFiles>"), "    <stray />\n");
+    const auto projectFile = WriteClosedProject(broken);
+    StartDesigner();
+    HELE tree = Main().FileView().Tree();
+    const int project = Children(0)[0];
+    QTest_DoubleClickTreeItem(tree, project);
+    QL_ProcessEvents();
+    EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{L"激活项目失败!"});
+    EXPECT_EQ(Data_GetActiveProject(), nullptr);
+    EXPECT_TRUE(Children(project).empty());
+    EXPECT_EQ(QTest_FindTreeItem(tree, L"a.xml"), -1);
+
+    // Mended by hand, the project activates with one set of folders.
+    WriteGbFile(projectFile.wstring(), kGoodProject);
+    QTest_ClearMessageBoxes();
+    QTest_DoubleClickTreeItem(tree, project);
+    QL_ProcessEvents();
+    EXPECT_TRUE(MessageTexts().empty());
+    EXPECT_EQ(Children(project).size(), 3u);
+}
+
+TEST_F(ProjectsTest, DoubleClickActivationLeftTheProjectCollapsed) {
+    WriteClosedProject(kGoodProject);
+    StartDesigner();
+    HELE tree = Main().FileView().Tree();
+    const int project = Children(0)[0];
+    QTest_DoubleClickTreeItem(tree, project);
+    QL_ProcessEvents();
+    ASSERT_NE(Data_GetActiveProject(), nullptr);
+    // The folders and the layout show, as after an activation at start-up.
+    for (int folder : Children(project)) {
+        EXPECT_GE(QTest_TreeItemPoint(tree, folder).x, 0) << QTest_TreeItemPoint(tree, folder).x;
+    }
+    EXPECT_GE(QTest_TreeItemPoint(tree, QTest_FindTreeItem(tree, L"a.xml")).x, 0);
+}
+
+TEST_F(ProjectsTest, RemovingTheLastProjectLeftAConfigurationOfZeroBytes) {
+    const auto projectFile = WriteClosedProject(kGoodProject);
+    StartDesigner();
+    ChooseFromRowMenu(Children(0)[0], FILE_CMD_REMOVE_PROJECT);
+    EXPECT_TRUE(Children(0).empty());
+    EXPECT_TRUE(QTest_MessageBoxes().empty());
+    EXPECT_EQ(ReadGbFile(ConfigFile().wstring()), "<?xml version=\"1.0\" encoding=\"gb2312\" ?>\n");
+    // A project can be listed again (as the import dialog lists it).
+    EXPECT_EQ(Config_AddProject(L"demo", projectFile.wstring(), false), ConfigAddResult::kAdded);
+    EXPECT_NE(ReadGbFile(ConfigFile().wstring()).find("<project name=\"demo\""), std::string::npos);
 }
 
 }  // namespace

@@ -149,6 +149,22 @@ TEST_F(ConfigTest, StrayClosingTagLosesNoEntryOnTheNextWrite) {
     Data_Destroy(a);
 }
 
+// Removing the last project used to leave such a file.
+TEST_F(ConfigTest, ConfigurationOfZeroBytesWasTakenForUnreadable) {
+    WriteGbFile(m_dir.File("TevaroData/Tevaro.config"), "");
+    Load();
+    EXPECT_EQ(QTree_GetFirstItem(m_tree), -1);
+    for (bool open : {false, true}) {
+        EXPECT_EQ(Config_AddProject(L"p", open ? L"/x/n.qlproj" : L"/x/i.qlproj", open),
+                  ConfigAddResult::kAdded);
+    }
+    EXPECT_EQ(ReadConfig(),
+              "<project name=\"p\" fullPath=\"/x/i.qlproj\" />\n"
+              "<project name=\"p\" fullPath=\"/x/n.qlproj\" open=\"true\" />\n");
+    Load();
+    EXPECT_EQ(m_activated, std::vector<std::wstring>{L"p"});
+}
+
 TEST_F(ConfigTest, RemoveAndRenameTouchOnlyTheMatchingEntry) {
     WriteConfig(kThreeProjects);
     Load();

@@ -75,15 +75,14 @@ TEST_F(ProjectFileTest, MalformedProjectFilesFail) {
     EXPECT_FALSE(Project_ReadFiles(m_made.tree, m_made.project));
 }
 
-TEST_F(ProjectFileTest, FailureInStyleListKeepsTheLayoutFolderRead) {
+TEST_F(ProjectFileTest, FailureInStyleListTakesAwayTheLayoutFolderRead) {
     EXPECT_FALSE(
         Read("<?xml version=\"1.0\" encoding=\"gb2312\" ?>\n"
              "<project name=\"p\"><layoutFiles><param path=\"a.xml\"/></layoutFiles>"
              "<styleFiles><file path=\"b.css\"/></styleFiles><resourceFiles/></project>"));
-    EXPECT_EQ(ChildTexts(m_made.tree, m_made.item),
-              (std::vector<std::wstring>{L"布局文件", L"样式文件"}));
-    EXPECT_EQ(ChildTexts(m_made.tree, m_made.project->layoutFolderId),
-              std::vector<std::wstring>{L"a.xml"});
+    EXPECT_TRUE(ChildTexts(m_made.tree, m_made.item).empty());
+    EXPECT_EQ(m_made.project->layoutFolderId, 0);
+    EXPECT_EQ(m_made.project->styleFolderId, 0);
 }
 
 TEST_F(ProjectFileTest, ReadsTheProjectName) {
