@@ -81,6 +81,18 @@ void CDesignerView::SelectObject(CQObject* object) {
     }
 }
 
+void CDesignerView::SelectObjects(const std::vector<CQObject*>& objects) {
+    if (SelectionPages* pages = m_host->Pages()) {
+        pages->SelectElements(objects);
+        return;
+    }
+    m_selection.assign(objects.begin(), objects.end());
+    SelectionChanged();
+    if (!objects.empty()) {
+        m_host->ShowHint(Object_ShownKind(*objects.back()));
+    }
+}
+
 void CDesignerView::SelectNCClient() {
     CQWindow* window = Window();
     if (!window) {
@@ -151,6 +163,7 @@ void CDesignerView::SelectionChanged() {
         AppendHandles(m_selection[n]);
         repaint.push_back(m_selection[n]);
     }
+    m_host->RelationView().ShowCurrentRow(m_selection.empty() ? nullptr : m_selection.back());
     HWINDOW main = m_host->MainWindow();
     WindowBoxes boxes;
     for (const CTObject* object : repaint) {

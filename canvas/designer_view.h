@@ -47,6 +47,8 @@ class CDesignerView : public CQEventMsg, public LayoutCanvas {
 
     // Selection. Without property pages, choosing makes the object the only one.
     void SelectObject(CQObject* object);
+    // Siblings made together (paste) become the selection, the last one shown.
+    void SelectObjects(const std::vector<CQObject*>& objects);
     void SelectNCClient();
     void SelectClientRoot();
     void Deselect(CTObject* object);

@@ -182,14 +182,15 @@ void KeyboardCommands::Paste() {
     }
     std::vector<CTObject*>& selection = m_designer.Selection();
     selection.assign(1, parent);
-    std::vector<CTObject*> pasted;
+    std::vector<CQObject*> pasted;
     for (CQObject* object : copied) {
         if (CQObject* placed = m_placement.Place(Object_ShownKind(*object), treeParent,
                                                  {object->left, object->top}, object->client)) {
             pasted.push_back(placed);
         }
     }
-    selection = pasted;
+    // Through the selection operation, so that the pages show a copy.
+    m_designer.SelectObjects(pasted);
     m_designer.Host().DisarmToolbox();
     m_designer.RecomputeHandles();
     QWnd_RedrawWnd(m_designer.Host().MainWindow());

@@ -79,6 +79,16 @@ bool CRelationView::IsLocked(const CQObject* object) const {
     return false;
 }
 
+void CRelationView::ShowCurrentRow(const CTObject* object) {
+    const int item = !object                         ? -1
+                     : object->kind == KIND_NCCLIENT ? m_ncRootItem
+                     : object->kind == KIND_CLIENT   ? m_clientRootItem
+                                                   : static_cast<const CQObject*>(object)->treeItem;
+    if (item != QTree_GetSelectItem(m_hTree)) {
+        QTree_SelectItem(m_hTree, item);
+    }
+}
+
 int CRelationView::FirstChild(int item) const {
     return QTree_GetChildItem(m_hTree, item);
 }

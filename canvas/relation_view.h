@@ -11,6 +11,7 @@
 
 class CDesignerView;
 class CQObject;
+class CTObject;
 
 class CRelationView : public CQEventMsg, public LayoutTree {
   public:
@@ -34,6 +35,9 @@ class CRelationView : public CQEventMsg, public LayoutTree {
     bool IsLocked(const CQObject* object) const;
     const std::vector<HELE>& LockedElements() const { return m_locked; }
     CQObject* CurrentObject() const { return m_current; }
+    // The current row becomes the row of `object` (none: no row), without
+    // choosing it again.
+    void ShowCurrentRow(const CTObject* object);
 
     // LayoutTree
     int FirstChild(int item) const override;

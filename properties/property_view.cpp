@@ -42,6 +42,22 @@ void CPropertyView::Connect(CDesignerView& designer, CRelationView& relations,
 // Selection
 
 bool CPropertyView::SelectElement(CQObject* object) {
+    return Select(object, AltHeld());
+}
+
+void CPropertyView::SelectElements(const std::vector<CQObject*>& objects) {
+    if (objects.empty()) {
+        m_designer->Selection().clear();
+        ClearLayoutPage();
+        RedrawAfterSelection();
+        return;
+    }
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        Select(objects[i], i > 0);
+    }
+}
+
+bool CPropertyView::Select(CQObject* object, bool alt) {
     std::vector<CTObject*>& selection = m_designer->Selection();
     if (object->kind == KIND_PANE_GROUP) {
         BeginPage(object);
@@ -62,7 +78,6 @@ bool CPropertyView::SelectElement(CQObject* object) {
     if (m_relations->IsLocked(object)) {
         return true;
     }
-    const bool alt = AltHeld();
     if (!alt && selection.size() == 1 && selection.front() == object) {
         return true;
     }

@@ -61,6 +61,7 @@ class CPropertyView : public CQEventMsg, public SelectionPages {
 
     // SelectionPages
     bool SelectElement(CQObject* object) override;
+    void SelectElements(const std::vector<CQObject*>& objects) override;
     void SelectWindowPart(CTObject* part) override { ShowWindowPage(part); }
     void ClearLayoutPage() override;
     void WritePositionItems(int left, int top, int width, int height) override;
@@ -76,6 +77,8 @@ class CPropertyView : public CQEventMsg, public SelectionPages {
     CTObject* PageObject() const { return m_pageObject; }
 
   private:
+    // The selection operation; `add` stands for Alt held.
+    bool Select(CQObject* object, bool add);
     void BeginPage(CTObject* object);
     int AddText(PageRow row, const wchar_t* label, int group, const std::wstring& value);
     int AddNumber(PageRow row, const wchar_t* label, int group, int value);

@@ -82,7 +82,7 @@ enum QEleEvent : int {
     QEVENT_DESTROY = -1,
     QEVENT_SIZE = 16,
     QEVENT_LIST_SELECT = 50,             // argument: row
-    QEVENT_TREE_SELECT = 53,             // argument: item id
+    QEVENT_TREE_SELECT = 53,             // argument: item id; a click on the current item too
     QEVENT_COMBOBOX_SELECT = 55,         // argument: new index
     QEVENT_COMBOBOX_SELECT_BEFORE = 56,  // argument: index about to be chosen
     QEVENT_LISTBOX_SELECT = 64,          // argument: row

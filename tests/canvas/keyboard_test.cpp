@@ -103,6 +103,42 @@ TEST_F(Keys, PasteOfTwoButtonsInAGroupBoxPlacesDefaultsThereAndSelectsThem) {
     }
 }
 
+// Copies, pasted or left by a Ctrl-drag, are selected through the selection
+// operation: the page shows the copy and typed values reach it.
+TEST_F(Keys, CopiesWereSelectedButThePageShowedTheOriginal) {
+    OpenLayout(EditingWindowXml());
+    CQObject* a = Object(L"a");
+    const CPropertyView& page = Main().PropertyView();
+    auto selectedCopy = [&] {
+        EXPECT_EQ(Selection().size(), 1u);
+        auto* copy = Selection().empty() ? nullptr : static_cast<CQObject*>(Selection().back());
+        EXPECT_NE(copy, a);
+        EXPECT_EQ(page.PageObject(), copy);
+        EXPECT_EQ(GridValue(ROW_ID), L"@ID_NO");
+        EXPECT_EQ(Designer().HandleRects()[0].size(), 1u);
+        EXPECT_EQ(QTree_GetSelectItem(Main().RelationView().Tree()), copy ? copy->treeItem : -2);
+        return copy;
+    };
+    Click(a->element, POINT{30, 12});
+    Key(QVK_C, true);
+    Key(QVK_V, true);
+    CQObject* pasted = selectedCopy();
+    ASSERT_NE(pasted, nullptr);
+    EditGrid(ROW_WIDTH, L"90");
+    EXPECT_EQ(pasted->width, 90);
+    EXPECT_EQ(a->width, 60);
+
+    Click(a->element, POINT{30, 12});
+    QTest_SetKeyDown(QVK_CONTROL, true);
+    DragElement(a->element, POINT{30, 12}, POINT{30, 72}, QMK_CONTROL);
+    QTest_SetKeyDown(QVK_CONTROL, false);
+    CQObject* dropped = selectedCopy();
+    ASSERT_NE(dropped, nullptr);
+    EditGrid(ROW_VALUE, L"copy");
+    EXPECT_EQ(dropped->As<TextRecord>()->text, L"copy");
+    EXPECT_EQ(a->As<TextRecord>()->text, L"A");
+}
+
 TEST_F(Keys, DeleteDuringADragLeavesNoDragBehind) {
     OpenLayout(EditingWindowXml());
     CQObject* a = Object(L"a");

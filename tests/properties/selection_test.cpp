@@ -62,6 +62,57 @@ TEST_F(Selecting, ChildrenOfALockedContainerCannotBeClicked) {
     EXPECT_TRUE(Selection().empty());
 }
 
+// The current row of the relation tree follows the selection made on the
+// canvas, so the row of a pane group (which only the tree can select) can be
+// chosen again.
+TEST_F(Selecting, TreeRowDidNotFollowTheCanvasSelection) {
+    OpenLayout(
+        "<?xml version=\"1.0\" encoding=\"gb2312\" ?>\n<frameWindow width=\"400\" "
+        "height=\"300\"><client>"
+        "<paneGroup id=\"grp\"><pane id=\"p1\" width=\"50\" height=\"50\" /></paneGroup>"
+        "<button id=\"btn\" left=\"200\" top=\"100\" width=\"60\" height=\"25\" />"
+        "</client></frameWindow>\n");
+    HELE tree = Main().RelationView().Tree();
+    CQObject* group = Object(L"grp");
+    CQObject* button = Object(L"btn");
+    ClickTreeRow(group);
+    ASSERT_EQ(Selection(), std::vector<CTObject*>{group});
+    Click(button->element, POINT{30, 12});
+    ASSERT_EQ(Selection(), std::vector<CTObject*>{button});
+    EXPECT_EQ(QTree_GetSelectItem(tree), button->treeItem);
+    ClickTreeRow(group);
+    EXPECT_EQ(Selection(), std::vector<CTObject*>{group});
+    EXPECT_EQ(Main().PropertyView().PageObject(), group);
+    Click(Window().clientPart.element, POINT{10, 200});
+    EXPECT_EQ(QTree_GetSelectItem(tree), Main().RelationView().ClientRootItem());
+}
+
+// Locking takes the element out of the selection while its row stays the
+// current one; after unlocking, a click on that row selects it.
+TEST_F(Selecting, ClickOnTheHighlightedRowSelectedNothing) {
+    OpenLayout(EditingWindowXml());
+    CQObject* a = Object(L"a");
+    HELE tree = Main().RelationView().Tree();
+    HELE lock = nullptr;  // rows bind "锁定" then "隐藏": a's row is the second
+    for (int i = 0, locks = 0; i < QEle_GetChildCount(tree) && !lock; ++i) {
+        HELE child = QEle_GetChildByIndex(tree, i);
+        if (QBtn_GetText(child) == L"锁定" && locks++ == 1) {
+            lock = child;
+        }
+    }
+    ASSERT_NE(lock, nullptr);
+    ClickTreeRow(a);
+    ASSERT_EQ(Selection(), std::vector<CTObject*>{a});
+    QTest_Click(lock, POINT{5, 5});
+    QTest_Click(lock, POINT{5, 5});
+    QL_ProcessEvents();
+    ASSERT_TRUE(Selection().empty());
+    ASSERT_FALSE(Main().RelationView().IsLocked(a));
+    ASSERT_EQ(QTree_GetSelectItem(tree), a->treeItem);
+    ClickTreeRow(a);
+    EXPECT_EQ(Selection(), std::vector<CTObject*>{a});
+}
+
 // Clicking each bar shows the hint of its own orientation.
 TEST_F(Selecting, HintOfAVerticalBarNamedItHorizontal) {
     OpenLayout(

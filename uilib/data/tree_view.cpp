@@ -376,6 +376,14 @@ void TreeView::mousePressEvent(QMouseEvent* event) {
         setExpanded(id, !item.expanded);
         return;
     }
+    if (event->button() == Qt::LeftButton && id == selected_) {
+        // A click on the current row chooses it again: what it stands for
+        // may no longer be what its owner shows.
+        if (onUserSelect) {
+            onUserSelect(id);
+        }
+        return;
+    }
     if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton) {
         userSelect(id);
     }
