@@ -1,6 +1,16 @@
 #include "resources/res_view.h"
 
+#include "project/data_registry.h"
+#include "project/path_util.h"
+#include "resources/format/resource_file.h"
+#include "resources/res_manager.h"
+#include "resources/select_res_type_wnd.h"
+
 namespace {
+
+constexpr const wchar_t* kFolderTexts[RES_FOLDER_COUNT] = {L"ID", L"图片", L"字符串", L"颜色",
+                                                           L"字体"};
+constexpr const wchar_t* kClosedTitle = L"资源";
 
 HELE MakeToolButton(int x, const wchar_t* text, HELE toolBar) {
     HELE button = QBtn_Create(x, 4, 40, 20, text, toolBar);
@@ -12,6 +22,7 @@ HELE MakeToolButton(int x, const wchar_t* text, HELE toolBar) {
 }  // namespace
 
 void CResView::Setup(HELE resourcesPane) {
+    m_hPane = resourcesPane;
     m_hScrollView = QSView_Create(10, 20, 100, 100, resourcesPane);
     QEle_EnableBorder(m_hScrollView, false);
     QSView_SetSize(m_hScrollView, 510, 390);
@@ -25,13 +36,190 @@ void CResView::Setup(HELE resourcesPane) {
     m_hDelete = MakeToolButton(54, L"删除", m_hToolBar);
     m_hEdit = MakeToolButton(104, L"修改", m_hToolBar);
     QPane_SetToolBar(resourcesPane, m_hToolBar);
+
+    QEle_RegisterEventEx(m_hTree, QEVENT_TREE_SELECT, this, &CResView::OnTreeSelect);
+    QEle_RegisterEventEx(m_hAdd, QEVENT_BUTTON_CLICK, this, &CResView::OnAdd);
+    QEle_RegisterEventEx(m_hDelete, QEVENT_BUTTON_CLICK, this, &CResView::OnDelete);
+    QEle_RegisterEventEx(m_hEdit, QEVENT_BUTTON_CLICK, this, &CResView::OnEdit);
+    QEle_RegisterEventEx(m_hTree, QEVENT_DESTROY, this, &CResView::OnTreeDestroy);
 }
 
-// Files open here once the file format reader exists.
-bool CResView::Open(ResData*) {
-    return false;
+bool CResView::Open(ResData* file) {
+    std::vector<ResourceEntry> entries;
+    if (!file || !Res_ReadFile(file->file, entries)) {
+        return false;
+    }
+    for (int folder = 0; folder < RES_FOLDER_COUNT; ++folder) {
+        m_folders[folder] = QTree_InsertItem(m_hTree, kFolderTexts[folder]);
+    }
+    for (ResourceEntry& entry : entries) {
+        AddEntry(std::make_unique<ResourceEntry>(std::move(entry)));
+    }
+    Data_SetOpenRes(file);
+    EnableButtons(true);
+    QPane_SetTitle(m_hPane, file->fileName);
+    RedrawPane();
+    return true;
 }
-bool CResView::Save(FileError*) {
-    return false;
+
+bool CResView::Save(FileError* error) {
+    ResData* file = Data_GetOpenRes();
+    if (!file) {
+        return false;
+    }
+    ResFolderEntries folders;
+    for (int folder = 0; folder < kResWrittenFolders; ++folder) {
+        for (int item : EntryItems(m_folders[folder])) {
+            folders[folder].push_back(EntryOf(item));
+        }
+    }
+    return Res_WriteFile(file->file, folders, error);
 }
-void CResView::Close() {}
+
+void CResView::Close() {
+    if (!Data_GetOpenRes()) {
+        return;
+    }
+    DestroyEntries();
+    QTree_DeleteAllItems(m_hTree);
+    std::fill(std::begin(m_folders), std::end(m_folders), 0);
+    Data_SetOpenRes(nullptr);
+    EnableButtons(false);
+    QPane_SetTitle(m_hPane, kClosedTitle);
+    RedrawPane();
+}
+
+std::vector<ResourceEntry*> CResView::Entries() const {
+    std::vector<ResourceEntry*> entries;
+    for (int folder : m_folders) {
+        for (int item : EntryItems(folder)) {
+            entries.push_back(EntryOf(item));
+        }
+    }
+    return entries;
+}
+
+ResourceEntry* CResView::AddEntry(std::unique_ptr<ResourceEntry> entry) {
+    const int folder = m_folders[Res_FolderOfCode(entry->code)];
+    const int item = QTree_InsertItem(m_hTree, entry->name, folder);
+    QTree_SetItemData(m_hTree, item, entry.get());
+    return entry.release();
+}
+
+void CResView::DeleteEntry(ResourceEntry* entry) {
+    const int item = ItemOf(entry);
+    if (item > 0) {
+        QTree_DeleteItem(m_hTree, item);
+        delete entry;
+        RedrawPane();
+    }
+}
+
+void CResView::ShowEntryName(const ResourceEntry* entry) {
+    if (const int item = ItemOf(entry); item > 0) {
+        QTree_SetItemText(m_hTree, item, entry->name);
+    }
+}
+
+std::wstring CResView::FileFolder() const {
+    const ResData* file = Data_GetOpenRes();
+    return file ? Path_Directory(file->file) : std::wstring();
+}
+
+void CResView::RunManager(int kind) {
+    std::unique_ptr<CResManager> manager = CResManager::Make(*this, kind);
+    m_manager = manager.get();
+    manager->Run(QEle_GetHWindow(m_hPane));
+    m_manager = nullptr;
+}
+
+int CResView::OnAdd(HELE, HELE, int) {
+    if (!Data_GetOpenRes()) {
+        return 1;
+    }
+    CSelectResTypeWnd dialog(true);
+    if (dialog.Run(QEle_GetHWindow(m_hPane))) {
+        auto entry = std::make_unique<ResourceEntry>();
+        entry->code = dialog.Code();
+        entry->name = dialog.Name();
+        AddEntry(std::move(entry));
+        QWnd_RedrawWnd(QEle_GetHWindow(m_hPane));
+    }
+    return 1;
+}
+
+int CResView::OnDelete(HELE, HELE, int) {
+    if (ResourceEntry* entry = SelectedEntry()) {
+        DeleteEntry(entry);
+    }
+    return 1;
+}
+
+int CResView::OnEdit(HELE, HELE, int) {
+    const ResourceEntry* entry = SelectedEntry();
+    // A kept element cannot be edited: the editor would lose what it holds.
+    if (entry && entry->code != kResCodeKept) {
+        RunManager(CResManager::KindOfCode(entry->code));
+    }
+    return 1;
+}
+
+int CResView::OnTreeDestroy(HELE, HELE, int) {
+    DestroyEntries();
+    return 0;
+}
+
+ResourceEntry* CResView::SelectedEntry() const {
+    const int item = QTree_GetSelectItem(m_hTree);
+    return item > 0 ? EntryOf(item) : nullptr;
+}
+
+ResourceEntry* CResView::EntryOf(int item) const {
+    return static_cast<ResourceEntry*>(QTree_GetItemData(m_hTree, item));
+}
+
+std::vector<int> CResView::EntryItems(int folderItem) const {
+    std::vector<int> items;
+    if (folderItem <= 0) {
+        return items;  // no file open
+    }
+    for (int item = QTree_GetChildItem(m_hTree, folderItem); item > 0;
+         item = QTree_GetNextSiblingItem(m_hTree, item)) {
+        if (EntryOf(item)) {
+            items.push_back(item);
+        }
+    }
+    return items;
+}
+
+int CResView::ItemOf(const ResourceEntry* entry) const {
+    for (int item : EntryItems(entry ? m_folders[Res_FolderOfCode(entry->code)] : 0)) {
+        if (EntryOf(item) == entry) {
+            return item;
+        }
+    }
+    return -1;
+}
+
+void CResView::DestroyEntries() {
+    for (int folder : m_folders) {
+        for (int item : EntryItems(folder)) {
+            delete EntryOf(item);
+            QTree_SetItemData(m_hTree, item, nullptr);
+        }
+    }
+}
+
+void CResView::EnableButtons(bool enable) {
+    for (HELE button : {m_hAdd, m_hDelete, m_hEdit}) {
+        QEle_EnableEle(button, enable);
+    }
+}
+
+void CResView::RedrawPane() {
+    if (QPane_GetState(m_hPane) == QPANE_STATE_FLOAT) {
+        QWnd_RedrawWnd(QEle_GetHWindow(m_hPane));
+    } else {
+        QEle_RedrawEle(m_hPane);
+    }
+}

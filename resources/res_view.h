@@ -1,10 +1,17 @@
 #pragma once
-// The resources of the open resource file, in the "资源" pane.
+// The resources of the open resource file, in the "资源" pane: a tree of five
+// folders, one child item per entry, the entry attached as its item data.
 
+#include "resources/format/resource_entry.h"
 #include "uilib/quillo.h"
 #include "xmldoc/file_error.h"
 
+#include <memory>
+#include <string>
+#include <vector>
+
 struct ResData;
+class CResManager;
 
 class CResView : public CQEventMsg {
   public:
@@ -15,12 +22,51 @@ class CResView : public CQEventMsg {
     void Close();
 
     HELE Tree() const { return m_hTree; }
+    HELE Pane() const { return m_hPane; }
+    HELE AddButton() const { return m_hAdd; }
+    HELE DeleteButton() const { return m_hDelete; }
+    HELE EditButton() const { return m_hEdit; }
+
+    // For the managers, which edit the tree's entries in place.
+    // Every entry of every folder, in tree order.
+    std::vector<ResourceEntry*> Entries() const;
+    // Inserts the entry as the last child of the folder its code belongs to.
+    ResourceEntry* AddEntry(std::unique_ptr<ResourceEntry> entry);
+    // Deletes the entry and its item.
+    void DeleteEntry(ResourceEntry* entry);
+    // The entry's item shows its name again.
+    void ShowEntryName(const ResourceEntry* entry);
+    // The folder of the open resource file; empty when none is open.
+    std::wstring FileFolder() const;
+    // Opens the manager of a kind 1..5 (ID, string, colour, image, font)
+    // modally over the main window.
+    void RunManager(int kind);
+    // The manager that is open, for its handlers and for tests; nullptr when none.
+    CResManager* OpenManager() const { return m_manager; }
 
   private:
+    int OnAdd(HELE, HELE, int);
+    int OnDelete(HELE, HELE, int);
+    int OnEdit(HELE, HELE, int);
+    int OnTreeSelect(HELE, HELE, int) { return 0; }
+    int OnTreeDestroy(HELE, HELE, int);
+
+    ResourceEntry* SelectedEntry() const;
+    ResourceEntry* EntryOf(int item) const;
+    // The items under a folder item that hold an entry, in tree order.
+    std::vector<int> EntryItems(int folderItem) const;
+    int ItemOf(const ResourceEntry* entry) const;
+    void DestroyEntries();
+    void EnableButtons(bool enable);
+    void RedrawPane();
+
+    HELE m_hPane = nullptr;
     HELE m_hScrollView = nullptr;
     HELE m_hTree = nullptr;
     HELE m_hToolBar = nullptr;
     HELE m_hAdd = nullptr;
     HELE m_hDelete = nullptr;
     HELE m_hEdit = nullptr;
+    int m_folders[RES_FOLDER_COUNT] = {};
+    CResManager* m_manager = nullptr;
 };

@@ -37,9 +37,13 @@ void QEle_AttachButtonWidget(HELE ele, QWidget* host) {
         case QOBJ_CHECK:
             button = new QCheckBox(host);
             break;
-        default:
-            button = new QPushButton(host);
+        default: {
+            // Enter in a dialog's edit commits the edit; it presses no button.
+            auto* push = new QPushButton(host);
+            push->setAutoDefault(false);
+            button = push;
             break;
+        }
     }
     button->setText(QStr(ele->text));
     if (ele->type == QOBJ_RADIO || ele->type == QOBJ_CHECK) {
@@ -108,7 +112,11 @@ void QBtn_SetCheck(HELE btn, bool check) {
     btn->checked = check;
     if (QAbstractButton* b = QEle_Button(btn)) {
         b->setCheckable(true);
+        // A checked radio of a group unchecks only with its grouping off.
+        const bool exclusive = b->autoExclusive();
+        b->setAutoExclusive(exclusive && check);
         b->setChecked(check);
+        b->setAutoExclusive(exclusive);
     }
 }
 

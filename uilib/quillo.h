@@ -437,7 +437,9 @@ HELE QBtn_Create(int x, int y, int cx, int cy, const std::wstring& text, QParent
 void QBtn_SetText(HELE btn, const std::wstring& text);
 std::wstring QBtn_GetText(HELE btn);
 void QBtn_SetIcon(HELE btn, HIMAGE icon);
-void QBtn_SetCheck(HELE btn, bool check);  // radio and check buttons
+// Radio and check buttons. Checking a radio unchecks the other radios of its
+// parent element; unchecking one leaves them as they are.
+void QBtn_SetCheck(HELE btn, bool check);
 bool QBtn_IsCheck(HELE btn);
 HELE QRadio_Create(int x, int y, int cx, int cy, const std::wstring& text, QParent parent);
 HELE QCheck_Create(int x, int y, int cx, int cy, const std::wstring& text, QParent parent);
@@ -540,6 +542,8 @@ void QStatic_AdjustSize(HELE st);
 HELE QGBox_Create(int x, int y, int cx, int cy, const std::wstring& text, QParent parent);
 void QGBox_SetText(HELE box, const std::wstring& text);
 HELE QPic_Create(int x, int y, int cx, int cy, QParent parent);
+// The image is drawn at its own size from the top left corner; an image
+// loaded to stretch fills the picture. nullptr clears it.
 void QPic_SetImage(HELE pic, HIMAGE image);
 HELE QMonthCal_Create(int x, int y, int cx, int cy, QParent parent);
 HELE QDateTime_Create(int x, int y, int cx, int cy, QParent parent);

@@ -31,6 +31,8 @@ int QTest_UnendedModalCount();
 // File and folder choosers answer from these queues (empty answer = cancel).
 void QTest_QueueOpenFileAnswer(const std::wstring& path);
 void QTest_QueueFolderAnswer(const std::wstring& path);
+// The colour chooser of a colour picker answers from this queue (empty = cancel).
+void QTest_QueueColorAnswer(COLORREF color);
 
 // Popup menus: while a chooser is installed, QMenu_Popup does not block; the
 // update handler runs, the menu's items are recorded, and the chooser's answer
@@ -99,11 +101,15 @@ void QTest_EditGridItem(HELE grid, int item, const std::wstring& value);
 // (they are freed once the message loop runs, e.g. QL_ProcessEvents).
 std::size_t QTest_ElementRecordCount();
 std::size_t QTest_WindowRecordCount();
+// The deepest element of the window under its client point `pt`, as the
+// pointer would reach it; nullptr when none.
+HELE QTest_ElementAt(HWINDOW wnd, POINT pt);
 std::vector<HELE> QTest_ToolBarButtons(HELE toolBar);
 HELE QTest_FrameToolBar(HWINDOW frame);
 std::wstring QTest_ToolTip(HELE ele);
 bool QTest_HasIcon(HELE btn);
-int QTest_Cursor();  // last cursor id set
+HIMAGE QTest_PictureImage(HELE pic);  // the image a picture shows, or nullptr
+int QTest_Cursor();                   // last cursor id set
 // Resizes the window's client area as a user does by dragging its border.
 void QTest_ResizeWindow(HWINDOW wnd, int cx, int cy);
 // Renders the window into a PNG file (for screenshots from tests and tools).

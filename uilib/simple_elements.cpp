@@ -27,6 +27,10 @@ W* WidgetOf(HELE ele, int type) {
     return QEle_IsAlive(ele) && ele->type == type ? qobject_cast<W*>(ele->widget.data()) : nullptr;
 }
 
+struct PictureState : QEleExtra {
+    HIMAGE image = nullptr;
+};
+
 struct ColorState : QEleExtra {
     COLORREF color = RGB(0, 0, 0);
 };
@@ -95,13 +99,17 @@ void QGBox_SetText(HELE box, const std::wstring& text) {
 HELE QPic_Create(int x, int y, int cx, int cy, QParent parent) {
     auto* label = MakeWidget<QLabel>(parent);
     if (label) {
-        label->setScaledContents(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
-    return QEle_Wrap(label, QOBJ_PICTURE, parent, x, y, cx, cy);
+    HELE ele = QEle_Wrap(label, QOBJ_PICTURE, parent, x, y, cx, cy);
+    ele->extra = std::make_unique<PictureState>();
+    return ele;
 }
 
 void QPic_SetImage(HELE pic, HIMAGE image) {
     if (auto* label = WidgetOf<QLabel>(pic, QOBJ_PICTURE)) {
+        pic->As<PictureState>()->image = image;
+        label->setScaledContents(image && image->stretch);
         label->setPixmap(image ? QPixmap::fromImage(image->image) : QPixmap());
     }
 }
@@ -133,10 +141,19 @@ HELE QCHColor_Create(int x, int y, int cx, int cy, QParent parent) {
     ShowColor(ele);
     if (button) {
         QObject::connect(button, &QToolButton::clicked, [ele] {
-            if (QTestSeams().testing || !QEle_IsAlive(ele)) {
-                return;  // a test never waits on the colour dialog
+            if (!QEle_IsAlive(ele)) {
+                return;
             }
-            QColor chosen = QColorDialog::getColor(QColorFrom(QCHColor_GetColor(ele)), ele->widget);
+            QColor chosen;
+            if (auto& answers = QTestSeams().colorAnswers; QTestSeams().testing) {
+                // A test never waits on the colour dialog: it answers from the queue.
+                if (!answers.empty()) {
+                    chosen = QColorFrom(answers.front());
+                    answers.pop_front();
+                }
+            } else {
+                chosen = QColorDialog::getColor(QColorFrom(QCHColor_GetColor(ele)), ele->widget);
+            }
             if (chosen.isValid() && QEle_IsAlive(ele)) {
                 QCHColor_SetColor(ele, ColorRefFrom(chosen));
                 QEle_RaiseEvent(ele, QEVENT_EDIT_CHANGE, 0);
@@ -157,4 +174,9 @@ void QCHColor_SetColor(HELE chooser, COLORREF color) {
 COLORREF QCHColor_GetColor(HELE chooser) {
     auto* st = QEle_IsAlive(chooser) ? chooser->As<ColorState>() : nullptr;
     return st ? st->color : RGB(0, 0, 0);
+}
+
+HIMAGE QTest_PictureImage(HELE pic) {
+    auto* st = QEle_IsAlive(pic) ? pic->As<PictureState>() : nullptr;
+    return st ? st->image : nullptr;
 }

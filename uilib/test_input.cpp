@@ -222,6 +222,9 @@ void QTest_TypeText(HELE ele, const std::wstring& text) {
     if (auto* line = qobject_cast<QLineEdit*>(target)) {
         line->selectAll();
     }
+    if (text.empty()) {
+        SendKey(target, Qt::Key_Backspace, Qt::NoModifier, QString());  // clears the selection
+    }
     for (QChar c : QStr(text)) {
         SendKey(target, 0, Qt::NoModifier, QString(c));
     }
@@ -260,4 +263,29 @@ bool QTest_GrabScreen(HWINDOW wnd, const std::wstring& pngPath) {
     QL_ProcessEvents();
     QScreen* screen = wnd->widget->screen();
     return screen && screen->grabWindow(wnd->widget->winId()).save(QStr(pngPath), "PNG");
+}
+
+HELE QTest_ElementAt(HWINDOW wnd, POINT pt) {
+    if (!QWnd_IsAlive(wnd) || !wnd->widget) {
+        return nullptr;
+    }
+    const QPoint global = wnd->widget->mapToGlobal(QPoint(pt.x, pt.y));
+    HELE hit = nullptr;
+    // Later elements lie above earlier ones.
+    for (auto it = wnd->topElements.rbegin(); it != wnd->topElements.rend() && !hit; ++it) {
+        QWidget* w = (*it)->widget;
+        if (w && w->isVisibleTo(wnd->widget) && w->rect().contains(w->mapFromGlobal(global))) {
+            hit = *it;
+        }
+    }
+    while (hit) {
+        const QPoint local = hit->widget->mapFromGlobal(global);
+        POINT p{local.x(), local.y()};
+        HELE child = QEle_HitChildEle(hit, &p);
+        if (!child) {
+            break;
+        }
+        hit = child;
+    }
+    return hit;
 }

@@ -31,6 +31,9 @@ int QTest_UnendedModalCount() {
     return QTestSeams().unendedModals;
 }
 
+void QTest_QueueColorAnswer(COLORREF color) {
+    QTestSeams().colorAnswers.push_back(color);
+}
 void QTest_QueueOpenFileAnswer(const std::wstring& path) {
     QTestSeams().openAnswers.push_back(path);
 }

@@ -38,6 +38,25 @@ TEST_F(ModalTest, DialogsRunAfterAMainWindowWasDestroyedOutsideTheLoop) {
     EXPECT_TRUE(ran);
 }
 
+// Enter typed into a dialog's edit used to press the dialog's first button.
+TEST_F(ModalTest, EnterInADialogsEditPressesNoButton) {
+    HWINDOW dlg = QModalWnd_CreateWindow(200, 100, L"x", nullptr);
+    HELE add = QBtn_Create(10, 10, 60, 20, L"添加", dlg);
+    HELE edit = QEdit_Create(10, 40, 100, 20, dlg);
+    int clicks = 0;
+    QEle_RegisterEvent(add, QEVENT_BUTTON_CLICK, [&](HELE, HELE, int) {
+        ++clicks;
+        return 1;
+    });
+    QTest_SetModalScript([&](HWINDOW d) {
+        QTest_TypeText(edit, L"12");
+        QL_ProcessEvents();
+        QModalWnd_DoOk(d);
+    });
+    EXPECT_EQ(QModalWnd_DoModal(dlg), QMODAL_OK);
+    EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(ModalTest, DialogLeftOpenIsCancelledAndCounted) {
     HWINDOW dlg = QModalWnd_CreateWindow(200, 100, L"x", nullptr);
     QTest_SetModalScript([](HWINDOW) {});

@@ -3,46 +3,14 @@
 
 #include "tests/uilib/uilib_fixture.h"
 
-#include <QBuffer>
+#include "tests/support/test_pictures.h"
+
 #include <QFile>
-#include <QImage>
 #include <QTemporaryDir>
 
 #include <zip.h>
 
 namespace {
-
-QByteArray Png(int width, int height) {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::green);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
-struct Member {
-    const char* name;
-    QByteArray data;
-    zip_uint16_t encryption;  // ZIP_EM_NONE, ZIP_EM_TRAD_PKWARE or ZIP_EM_AES_256
-};
-
-// Writes the archive with libzip's own writer.
-void MakeZip(const QString& path, const std::vector<Member>& members) {
-    int error = 0;
-    zip_t* za = zip_open(path.toLocal8Bit().constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    ASSERT_NE(za, nullptr);
-    for (const Member& m : members) {
-        zip_source_t* source = zip_source_buffer(za, m.data.constData(), m.data.size(), 0);
-        const zip_int64_t index = zip_file_add(za, m.name, source, ZIP_FL_ENC_UTF_8);
-        ASSERT_GE(index, 0);
-        if (m.encryption != ZIP_EM_NONE) {
-            ASSERT_EQ(zip_file_set_encryption(za, index, m.encryption, "s3cret"), 0);
-        }
-    }
-    ASSERT_EQ(zip_close(za), 0);
-}
 
 class ZipImagesTest : public UilibTest {
   protected:
@@ -50,11 +18,11 @@ class ZipImagesTest : public UilibTest {
         UilibTest::SetUp();
         ASSERT_TRUE(install.isValid());
         QTest_SetExecutablePath(install.filePath(QStringLiteral("quillo-designer")).toStdWString());
-        MakeZip(install.filePath(QStringLiteral("pics.zip")),
-                {{"plain.png", Png(3, 2), ZIP_EM_NONE},
-                 {"dir/trad.png", Png(4, 2), ZIP_EM_TRAD_PKWARE},
-                 {"aes.png", Png(5, 2), ZIP_EM_AES_256},
-                 {"text.png", "not a picture", ZIP_EM_NONE}});
+        ASSERT_TRUE(WriteZip(install.filePath(QStringLiteral("pics.zip")).toStdString(),
+                             {{"plain.png", SolidPng(3, 2, 0x00FF00), ZIP_EM_NONE},
+                              {"dir/trad.png", SolidPng(4, 2, 0x00FF00), ZIP_EM_TRAD_PKWARE},
+                              {"aes.png", SolidPng(5, 2, 0x00FF00), ZIP_EM_AES_256},
+                              {"text.png", "not a picture", ZIP_EM_NONE}}));
     }
     std::wstring Archive(const char* name) const {
         return install.filePath(QString::fromLatin1(name)).toStdWString();

@@ -14,6 +14,7 @@ struct QTestState {
     int unendedModals = 0;
     std::deque<std::wstring> openAnswers;
     std::deque<std::wstring> folderAnswers;
+    std::deque<COLORREF> colorAnswers;
     std::function<int(const QTestMenu&)> menuChooser;
     std::vector<QTestMenu> poppedMenus;
     bool recordLaunches = false;
