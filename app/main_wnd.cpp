@@ -136,6 +136,7 @@ void CMainWnd::SetUpViews() {
     m_resView.Setup(m_panes[PANE_RESOURCES]);
     m_propertyView.Connect(m_designerView, m_relationView, m_heleProView, m_outPutView, m_hWindow);
     m_alignView.Connect(m_designerView);
+    m_heleProView.Connect(m_propertyView, m_styleView);
 }
 
 void CMainWnd::RegisterWindowHandlers() {

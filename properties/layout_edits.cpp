@@ -48,6 +48,29 @@ int CPropertyView::ApplyLayoutItem(HELE grid, HELE eventEle, int item) {
     return 1;
 }
 
+void CPropertyView::ApplyStylePageItem(PageRow row, const std::wstring& value) {
+    auto* object = static_cast<CQObject*>(m_pageObject);
+    CQWindow* window = m_designer->Window();
+    if (!object ||
+        (window && (m_pageObject == &window->ncClient || m_pageObject == &window->clientPart))) {
+        return;
+    }
+    ApplyKindItem(*object, row, value);
+    SetItem(row, value);
+}
+
+void CPropertyView::TakeChosenStyle(int chooserKind, const std::wstring& name) {
+    auto* object = static_cast<CQObject*>(m_pageObject);
+    CQWindow* window = m_designer->Window();
+    const PageRow row = chooserKind == 2 ? ROW_STYLE_CLASS : ROW_STYLE_ALL;
+    if (!object || m_items[row] <= 0 ||
+        (window && (m_pageObject == &window->ncClient || m_pageObject == &window->clientPart))) {
+        return;
+    }
+    (chooserKind == 2 ? object->styleClass : object->styleAll) = name;
+    SetItem(row, name);
+}
+
 void CPropertyView::GeometryChanged() {
     m_designer->RecomputeHandles();
     QEle_RedrawEle(m_designer->Canvas());

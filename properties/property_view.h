@@ -73,6 +73,13 @@ class CPropertyView : public CQEventMsg, public SelectionPages {
 
     HELE Grid() const { return m_hGrid; }
     int ItemOf(PageRow row) const { return m_items[row]; }
+    // A value the style page took for the shown element ("标题" of a button, a
+    // pane's "align"): applied as this page's row would apply it, and shown there.
+    void ApplyStylePageItem(PageRow row, const std::wstring& value);
+    // What a style row showed before "编辑" was picked in it.
+    const std::wstring& RememberedStyle() const { return m_rememberedStyle; }
+    // The style chooser's choice for chooser kind 2 ("套用样式") or 3 ("全局样式").
+    void TakeChosenStyle(int chooserKind, const std::wstring& name);
     // The object the shown page describes (the window part for the window page).
     CTObject* PageObject() const { return m_pageObject; }
 

@@ -1,45 +1,14 @@
 #include "styles/style_editor.h"
 
-#include "project/designer_hub.h"
-#include "xmldoc/text.h"
+#include "styles/style_rows.h"
 
 #include <algorithm>
-#include <cwctype>
 
 namespace {
-
-constexpr const wchar_t* kImageFilter = L"All Images|*.image;*.png;*.jpg;*.ico";
 
 // The common group as the grid lists it: "背景透明" and "边框" come before
 // "接收焦点"; the file and the add dialog keep the table order.
 constexpr int kCommonRowOrder[] = {0, 2, 3, 1, 4, 5, 6};
-
-bool IsFlag(StyleForm form) {
-    return form == StyleForm::FlagText || form == StyleForm::FlagNumber;
-}
-
-int RowType(const StyleProp& prop) {
-    switch (prop.form) {
-        case StyleForm::Int:
-            return QPGRID_TEXT;
-        case StyleForm::FlagText:
-        case StyleForm::FlagNumber:
-            return QPGRID_LIST;
-        case StyleForm::Color:
-            return QPGRID_COLOR;
-        case StyleForm::Text:
-            return prop.choices.empty() ? QPGRID_TEXT : QPGRID_LIST;
-        case StyleForm::Image:
-            return QPGRID_FILE;
-    }
-    return QPGRID_TEXT;
-}
-
-// A colour typed into a colour row: "#" and six hexadecimal digits.
-bool IsColorText(const std::wstring& text) {
-    return text.size() == 7 && text[0] == L'#' &&
-           std::all_of(text.begin() + 1, text.end(), [](wchar_t c) { return std::iswxdigit(c); });
-}
 
 }  // namespace
 
@@ -81,47 +50,11 @@ int StyleEditor::Group(StyleRowGroup group) {
 }
 
 void StyleEditor::AddRows(const StyleProp& prop, bool withFilter) {
-    const int type = RowType(prop);
     for (int part = 0; part < prop.Parts(); ++part) {
-        const int item = QPGrid_AddItem(m_hGrid, prop.rows[part], type, Group(prop.group));
-        HELE editor = QPGrid_GetItemHEle(m_hGrid, item);
-        if (type == QPGRID_LIST) {
-            if (IsFlag(prop.form)) {
-                QComboBox_AddString(editor, L"true");
-                QComboBox_AddString(editor, L"false");
-            }
-            for (const wchar_t* choice : prop.choices) {
-                QComboBox_AddString(editor, choice);
-            }
-            QComboBox_EnableEdit(editor, false);
-        } else if (type == QPGRID_FILE) {
-            QEditFile_SetRelativeDir(editor, Hub().InstallationDir());
-            if (withFilter) {
-                QEditFile_SetOpenFileType(editor, kImageFilter);
-            }
-        }
+        const int item =
+            StyleRow_Add(m_hGrid, prop, prop.rows[part], Group(prop.group), withFilter);
         m_rows.push_back({item, &prop, part});
-        ShowValue(m_rows.back());
-    }
-}
-
-void StyleEditor::ShowValue(const Row& row) {
-    const StyleSlot slot = row.prop->slot(*m_entry->attrs);
-    switch (row.prop->form) {
-        case StyleForm::Int:
-            QPGrid_SetItemString(m_hGrid, row.item, std::to_wstring(*slot.numbers[row.part]));
-            break;
-        case StyleForm::FlagText:
-        case StyleForm::FlagNumber:
-            QPGrid_SetItemString(m_hGrid, row.item, *slot.numbers[row.part] ? L"true" : L"false");
-            break;
-        case StyleForm::Color:
-            QPGrid_SetItemColor(m_hGrid, row.item, *slot.color);
-            break;
-        case StyleForm::Text:
-        case StyleForm::Image:
-            QPGrid_SetItemString(m_hGrid, row.item, *slot.text);
-            break;
+        StyleRow_Show(m_hGrid, item, prop, part, prop.slot(*m_entry->attrs));
     }
 }
 
@@ -145,27 +78,7 @@ bool StyleEditor::TakeValue(int item) {
     if (!row) {
         return false;
     }
-    const std::wstring value = QPGrid_GetItemValue(m_hGrid, item);
-    const StyleSlot slot = row->prop->slot(*m_entry->attrs);
-    switch (row->prop->form) {
-        case StyleForm::Int:
-            *slot.numbers[row->part] = StyleFormat_ToInt(Text_ToUtf8(value).c_str());
-            break;
-        case StyleForm::FlagText:
-        case StyleForm::FlagNumber:
-            *slot.numbers[row->part] = value == L"true" ? 1 : 0;
-            break;
-        case StyleForm::Color:
-            // A text that names no colour leaves the colour, and the row shows it again.
-            if (!IsColorText(value) || !StyleFormat_ReadColor(Text_ToUtf8(value), slot.color)) {
-                ShowValue(*row);
-            }
-            break;
-        case StyleForm::Text:
-        case StyleForm::Image:
-            *slot.text = value;
-            break;
-    }
+    StyleRow_Take(m_hGrid, item, *row->prop, row->part, row->prop->slot(*m_entry->attrs));
     return true;
 }
 

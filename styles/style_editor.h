@@ -40,7 +40,6 @@ class StyleEditor {
         int part;
     };
     void AddRows(const StyleProp& prop, bool withFilter);
-    void ShowValue(const Row& row);
     int Group(StyleRowGroup group);
     const Row* Find(int item) const;
     int OnAddPropertyOk(HELE button, HELE eventEle, int);

@@ -181,6 +181,17 @@ StyleEntry* CStyleView::FindIdEntry(const std::wstring& id, int elementKind) {
     return nullptr;
 }
 
+void CStyleView::TakeWrittenProperty(const std::wstring& file, const StyleEntry& written,
+                                     const StyleProp& prop) {
+    const StyleData* open = Data_GetOpenStyle();
+    StyleEntry* entry =
+        open && open->file == file ? FindIdEntry(written.id, written.elementKind) : nullptr;
+    if (entry) {
+        StyleFormat_CopyValue(prop, *written.attrs, *entry->attrs);
+        RefreshRows(entry);
+    }
+}
+
 void CStyleView::RefreshRows(const StyleEntry* changed) {
     if (m_selected > 0 && EntryOf(m_selected) == changed) {
         const int item = m_selected;

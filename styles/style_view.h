@@ -31,8 +31,10 @@ class CStyleView : public CQEventMsg {
     void RemoveEntries(StyleKind kind, const std::wstring& name, int elementKind);
     // The first ID style that targets `id` in view order; none when no file is open.
     StyleEntry* FindIdEntry(const std::wstring& id, int elementKind);
-    // Shows the selected style's rows again after its entry changed elsewhere.
-    void RefreshRows(const StyleEntry* changed);
+    // A property the style page wrote into `file`: when that file is open
+    // here, its ID style takes the same value, so a save here keeps it.
+    void TakeWrittenProperty(const std::wstring& file, const StyleEntry& written,
+                             const StyleProp& prop);
 
     HELE Tree() const { return m_hTree; }
     HELE Grid() const { return m_hGrid; }
@@ -67,6 +69,7 @@ class CStyleView : public CQEventMsg {
     void ClearRows();
     void FreeEntries();
     void RedrawPane();
+    void RefreshRows(const StyleEntry* changed);
     // Entries in view order: the children of each root, roots in order.
     std::vector<const StyleEntry*> EntriesInOrder() const;
 

@@ -530,3 +530,20 @@ bool StyleFormat_ReadValue(const StyleProp& prop, int part, const char* text,
     }
     return false;
 }
+
+void StyleFormat_CopyValue(const StyleProp& prop, StyleAttrs& from, StyleAttrs& to) {
+    const StyleSlot source = prop.slot(from);
+    const StyleSlot target = prop.slot(to);
+    for (int part = 0; part < prop.Parts(); ++part) {
+        if (source.numbers[part]) {
+            *target.numbers[part] = *source.numbers[part];
+        }
+    }
+    if (source.color) {
+        *target.color = *source.color;
+    }
+    if (source.text) {
+        *target.text = *source.text;
+    }
+    to.mask = (to.mask & ~prop.bit) | (from.mask & prop.bit);
+}

@@ -105,3 +105,6 @@ std::string StyleFormat_ValueText(const StyleProp& prop, int part, const StyleSl
 // (a colour not 7 characters long), which leaves the field.
 bool StyleFormat_ReadValue(const StyleProp& prop, int part, const char* text,
                            const StyleSlot& slot);
+// Copies the property's value and presence bit from one block to another of
+// the same element kind.
+void StyleFormat_CopyValue(const StyleProp& prop, StyleAttrs& from, StyleAttrs& to);
