@@ -17,6 +17,10 @@ packages=(
   xvfb
   xauth
 )
+# scripts/fuzz.sh builds with clang and its libFuzzer: asked for with --fuzz.
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,67 @@
+#include "tests/fuzz/fuzz_support.h"
+
+#include "uilib/quillo.h"
+#include "xmldoc/text.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+// Removed at exit; kept apart from the string, which is gone by then.
+char g_folder[64];
+
+void RemoveFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(g_folder, ignored);
+}
+
+}  // namespace
+
+const std::string& Fuzz_Folder() {
+    static const std::string folder = [] {
+        const char* base = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
+        std::snprintf(g_folder, sizeof g_folder, "%s/quillo-fuzz-XXXXXX", base);
+        if (!mkdtemp(g_folder)) {
+            std::perror("mkdtemp");
+            std::abort();
+        }
+        std::atexit(RemoveFolder);
+        return std::string(g_folder);
+    }();
+    return folder;
+}
+
+std::wstring Fuzz_WidePath(const std::string& name) {
+    return Text_FromUtf8(Fuzz_Folder() + "/" + name);
+}
+
+void Fuzz_Write(const std::string& path, std::string_view bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    Fuzz_Check(static_cast<bool>(out), "the input could not be written");
+}
+
+std::string Fuzz_Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void Fuzz_Check(bool ok, const char* what) {
+    if (!ok) {
+        std::fprintf(stderr, "fuzz check failed: %s\n", what);
+        std::abort();
+    }
+}
+
+void Fuzz_InitWindows() {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QInitQuillo(0);
+}
