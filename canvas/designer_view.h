@@ -25,6 +25,9 @@ enum CanvasMenuId : int {
     CANVAS_MENU_SHOW_CAPTION = 504,
 };
 
+// A side sized with the mouse or the keys must stay longer than this.
+inline constexpr int kMinimumSide = 10;
+
 class CDesignerView : public CQEventMsg, public LayoutCanvas {
   public:
     ~CDesignerView() override;

@@ -10,7 +10,6 @@
 namespace {
 
 constexpr int kMenuSettings = 340;
-constexpr int kMinimumSide = 10;  // a side must stay longer than this
 constexpr int kFrameOrigin = 10;  // the designed window's place on the canvas
 constexpr int kMinimumFrameEdge = 100;
 

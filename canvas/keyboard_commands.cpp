@@ -4,13 +4,36 @@
 #include "canvas/placement.h"
 #include "canvas/relation_view.h"
 #include "canvas/selection_pages.h"
+#include "canvas/sibling_walk.h"
 #include "model/coords.h"
 
 namespace {
 
-bool CtrlHeld() {
-    return (QL_GetAsyncKeyState(QVK_CONTROL) & 0x8000) != 0;
+bool KeyHeld(int vk) {
+    return (QL_GetAsyncKeyState(vk) & 0x8000) != 0;
 }
+
+// The way an arrow key points, or none for another key.
+bool ArrowDirection(int virtualKey, POINT& direction) {
+    switch (virtualKey) {
+        case QVK_LEFT:
+            direction = {-1, 0};
+            return true;
+        case QVK_UP:
+            direction = {0, -1};
+            return true;
+        case QVK_RIGHT:
+            direction = {1, 0};
+            return true;
+        case QVK_DOWN:
+            direction = {0, 1};
+            return true;
+        default:
+            return false;
+    }
+}
+
+constexpr int kLongStep = 10;  // Ctrl+arrow
 
 bool IsWindowPart(const CTObject* object) {
     return object->kind == KIND_NCCLIENT || object->kind == KIND_CLIENT;
@@ -19,7 +42,9 @@ bool IsWindowPart(const CTObject* object) {
 }  // namespace
 
 void KeyboardCommands::OnKeyDown(int virtualKey) {
-    if (CtrlHeld()) {
+    const bool ctrl = KeyHeld(QVK_CONTROL);
+    const bool shift = KeyHeld(QVK_SHIFT);
+    if (ctrl) {
         switch (virtualKey) {
             case QVK_C:
                 Copy();
@@ -35,24 +60,17 @@ void KeyboardCommands::OnKeyDown(int virtualKey) {
                 break;
         }
     }
-    switch (virtualKey) {
-        case QVK_LEFT:
-            Nudge(-1, 0);
-            break;
-        case QVK_UP:
-            Nudge(0, -1);
-            break;
-        case QVK_RIGHT:
-            Nudge(1, 0);
-            break;
-        case QVK_DOWN:
-            Nudge(0, 1);
-            break;
-        case QVK_DELETE:
-            Delete();
-            break;
-        default:
-            break;
+    if (POINT d; ArrowDirection(virtualKey, d)) {
+        if (shift && !ctrl) {
+            Grow(d.x, d.y);
+        } else {
+            const int step = ctrl ? kLongStep : 1;
+            Nudge(d.x * step, d.y * step);
+        }
+    } else if (virtualKey == QVK_TAB) {
+        WalkSiblings(shift ? -1 : 1);
+    } else if (virtualKey == QVK_DELETE) {
+        Delete();
     }
 }
 
@@ -69,8 +87,31 @@ bool KeyboardCommands::SelectionIsEditable() const {
     return !element || QL_GetObjectType(QEle_GetParentEle(element)) != QOBJ_PROPERTYPAGE;
 }
 
-// Nudging is not an edit that asks to be saved: the modified mark stays.
+// Keyboard moves and sizes are not edits that ask to be saved: the modified
+// mark stays, as for the arrows.
 void KeyboardCommands::Nudge(int dx, int dy) {
+    ChangePlaces([dx, dy](CQObject& object) {
+        object.left = Coord_Add(object.left, dx);
+        object.top = Coord_Add(object.top, dy);
+        return true;
+    });
+}
+
+// Grows or shrinks from the top-left corner; a side stays longer than the minimum.
+void KeyboardCommands::Grow(int dw, int dh) {
+    ChangePlaces([dw, dh](CQObject& object) {
+        const int width = Coord_Add(object.width, dw);
+        const int height = Coord_Add(object.height, dh);
+        if (width <= kMinimumSide || height <= kMinimumSide) {
+            return false;
+        }
+        object.width = width;
+        object.height = height;
+        return true;
+    });
+}
+
+void KeyboardCommands::ChangePlaces(const std::function<bool(CQObject&)>& change) {
     if (!SelectionIsEditable()) {
         return;
     }
@@ -81,9 +122,9 @@ void KeyboardCommands::Nudge(int dx, int dy) {
             continue;
         }
         auto* object = static_cast<CQObject*>(entry);
-        object->left = Coord_Add(object->left, dx);
-        object->top = Coord_Add(object->top, dy);
-        m_designer.ShowPlace(*object);
+        if (change(*object)) {
+            m_designer.ShowPlace(*object);
+        }
     }
     const CTObject* last = m_designer.Selection().back();
     if (last->Element()) {
@@ -150,6 +191,17 @@ void KeyboardCommands::DeletePaneGroup(CQObject& group) {
     }
     // The group itself stays owned by the open layout until it closes.
     m_designer.ForgetObject(&group);
+}
+
+void KeyboardCommands::WalkSiblings(int step) {
+    const std::vector<CTObject*>& selection = m_designer.Selection();
+    if (selection.empty() || IsWindowPart(selection.back())) {
+        return;
+    }
+    const auto* from = static_cast<const CQObject*>(selection.back());
+    if (CQObject* next = Walk_Sibling(m_designer.Host().RelationView(), *from, step)) {
+        m_designer.SelectObject(next);
+    }
 }
 
 void KeyboardCommands::Copy() {

@@ -1,6 +1,8 @@
 #pragma once
-// The canvas's keys: nudging the selection by a pixel, deleting it, copying
-// and pasting it, and saving. Ctrl-drag copies through the same copy and paste.
+// The canvas's keys: moving the selection by a pixel (Ctrl: ten), sizing it
+// by a pixel (Shift), walking it through its siblings (Tab, Shift+Tab),
+// deleting it, copying and pasting it, and saving. Ctrl-drag copies through
+// the same copy and paste.
 
 #include <functional>
 
@@ -21,12 +23,18 @@ class KeyboardCommands {
     void Paste();
     void Delete();
     void Nudge(int dx, int dy);
+    void Grow(int dw, int dh);
+    // Selects the next (`step` 1) or previous (-1) sibling of the shown object.
+    void WalkSiblings(int step);
 
   private:
     // Arrow keys and Delete act on placed elements only, not on the window
     // parts, the page root or an element sitting directly on a property page.
     bool SelectionIsEditable() const;
     void DeletePaneGroup(CQObject& group);
+    // `change` on every selected element the keys may move or size (true when
+    // it changed it); the grid then shows the last one's place.
+    void ChangePlaces(const std::function<bool(CQObject&)>& change);
 
     CDesignerView& m_designer;
     Placement& m_placement;

@@ -8,13 +8,27 @@
 
 namespace {
 
-constexpr std::array<std::pair<int, int>, 19> kKeys{{
-    {Qt::Key_Backspace, 8},       {Qt::Key_Tab, 9},         {Qt::Key_Return, 13},
-    {Qt::Key_Enter, 13},          {Qt::Key_Shift, 16},      {Qt::Key_Control, QVK_CONTROL},
-    {Qt::Key_Alt, QVK_MENU},      {Qt::Key_Escape, 27},     {Qt::Key_Space, 32},
-    {Qt::Key_PageUp, 33},         {Qt::Key_PageDown, 34},   {Qt::Key_End, 35},
-    {Qt::Key_Home, 36},           {Qt::Key_Left, QVK_LEFT}, {Qt::Key_Up, QVK_UP},
-    {Qt::Key_Right, QVK_RIGHT},   {Qt::Key_Down, QVK_DOWN}, {Qt::Key_Insert, 45},
+// Shift+Tab arrives as Qt's back-tab key; it is the tab key with Shift held.
+constexpr std::array<std::pair<int, int>, 20> kKeys{{
+    {Qt::Key_Backspace, 8},
+    {Qt::Key_Tab, QVK_TAB},
+    {Qt::Key_Backtab, QVK_TAB},
+    {Qt::Key_Return, 13},
+    {Qt::Key_Enter, 13},
+    {Qt::Key_Shift, QVK_SHIFT},
+    {Qt::Key_Control, QVK_CONTROL},
+    {Qt::Key_Alt, QVK_MENU},
+    {Qt::Key_Escape, 27},
+    {Qt::Key_Space, 32},
+    {Qt::Key_PageUp, 33},
+    {Qt::Key_PageDown, 34},
+    {Qt::Key_End, 35},
+    {Qt::Key_Home, 36},
+    {Qt::Key_Left, QVK_LEFT},
+    {Qt::Key_Up, QVK_UP},
+    {Qt::Key_Right, QVK_RIGHT},
+    {Qt::Key_Down, QVK_DOWN},
+    {Qt::Key_Insert, 45},
     {Qt::Key_Delete, QVK_DELETE},
 }};
 

@@ -174,14 +174,7 @@ TEST_F(MouseEditing, LockingTheSelectedElementTakesItsHandlesOffTheScreen) {
     CQObject* a = Object(L"a");
     Click(a->element, POINT{30, 12});
     QL_ProcessEvents();
-    HELE tree = Main().RelationView().Tree();
-    HELE lock = nullptr;  // rows bind "锁定" then "隐藏": a's row is the second
-    for (int i = 0, locks = 0; i < QEle_GetChildCount(tree) && !lock; ++i) {
-        HELE child = QEle_GetChildByIndex(tree, i);
-        if (QBtn_GetText(child) == L"锁定" && locks++ == 1) {
-            lock = child;
-        }
-    }
+    HELE lock = LockBox(a);
     ASSERT_NE(lock, nullptr);
     QTest_Click(lock, POINT{5, 5});
     QL_ProcessEvents();

@@ -53,6 +53,60 @@ TEST_F(Keys, NudgeAtTheIntegerLimitsWrappedAround) {
     EXPECT_EQ(GridValue(ROW_LEFT), L"2147483647");
 }
 
+TEST_F(Keys, ShiftArrowsSizeByOnePixelAndCtrlArrowsMoveByTen) {
+    OpenLayout(EditingWindowXml());
+    CQObject* a = Object(L"a");
+    Click(a->element, POINT{30, 12});
+    Key(QVK_RIGHT, false, true);
+    Key(QVK_RIGHT, false, true);
+    Key(QVK_UP, false, true);
+    EXPECT_EQ(a->width, 62);
+    EXPECT_EQ(a->height, 24);
+    EXPECT_EQ(RectOf(a).right - RectOf(a).left, 62);
+    EXPECT_EQ(GridValue(ROW_WIDTH), L"62");
+    EXPECT_EQ(Designer().HandleRects()[4][0].right, 62);
+    Key(QVK_RIGHT, true);
+    Key(QVK_DOWN, true);
+    EXPECT_EQ(a->left, 20);
+    EXPECT_EQ(a->top, 30);
+    EXPECT_EQ(a->width, 62);
+    // The minimum size holds: 11 does not shrink to 10.
+    EditGrid(ROW_WIDTH, L"11");
+    Key(QVK_LEFT, false, true);
+    EXPECT_EQ(a->width, 11);
+    Key(QVK_RIGHT, false, true);
+    EXPECT_EQ(a->width, 12);
+}
+
+// Tab and Shift+Tab walk through the siblings in tree order, around the ends,
+// passing over a locked one.
+TEST_F(Keys, TabWalksTheSelectionThroughTheSiblingsInTreeOrder) {
+    OpenLayout(EditingWindowXml());
+    CQObject* group = Object(L"g");
+    CQObject* list = Object(L"lst");
+    CQObject* page = Object(L"pp");
+    Click(list->element, POINT{50, 50});
+    Key(QVK_TAB);
+    EXPECT_EQ(Selection(), std::vector<CTObject*>{page});
+    EXPECT_EQ(Main().PropertyView().PageObject(), page);
+    Key(QVK_TAB);
+    EXPECT_EQ(Selection(), std::vector<CTObject*>{group});
+    Key(QVK_TAB, false, true);
+    EXPECT_EQ(Selection(), std::vector<CTObject*>{page});
+    QTest_Click(LockBox(list), POINT{5, 5});
+    QL_ProcessEvents();
+    Key(QVK_TAB);
+    Key(QVK_TAB);
+    EXPECT_EQ(Selection(), std::vector<CTObject*>{page});
+    CQObject* a = Object(L"a");
+    CQObject* b = Object(L"b");
+    Click(a->element, POINT{30, 12});
+    Key(QVK_TAB);
+    EXPECT_EQ(Selection(), std::vector<CTObject*>{b});
+    Key(QVK_TAB);
+    EXPECT_EQ(Selection(), std::vector<CTObject*>{a});
+}
+
 TEST_F(Keys, DeleteWithTheClientAreaSelectedDoesNothing) {
     OpenLayout(EditingWindowXml());
     const int rows = QTree_GetItemCount(Main().RelationView().Tree());

@@ -28,7 +28,7 @@ void EditingFixture::OpenLayout(const std::string& layoutXml) {
     ASSERT_TRUE(Designer().Window() || Designer().Page()) << "the layout did not open";
 }
 
-CQObject* EditingFixture::Object(const std::wstring& id) {
+CQObject* EditingFixture::FindRow(const std::function<bool(CQObject*)>& found) {
     HELE tree = Main().RelationView().Tree();
     std::vector<int> pending{QTree_GetFirstItem(tree)};
     while (!pending.empty()) {
@@ -38,13 +38,41 @@ CQObject* EditingFixture::Object(const std::wstring& id) {
             continue;
         }
         auto* object = static_cast<CQObject*>(QTree_GetItemData(tree, item));
-        if (object && object->id == id) {
+        if (found(object)) {
             return object;
         }
         pending.push_back(QTree_GetNextSiblingItem(tree, item));
         pending.push_back(QTree_GetChildItem(tree, item));
     }
-    ADD_FAILURE() << "no object with that ID";
+    return nullptr;
+}
+
+CQObject* EditingFixture::Object(const std::wstring& id) {
+    CQObject* object = FindRow([&id](CQObject* row) { return row && row->id == id; });
+    if (!object) {
+        ADD_FAILURE() << "no object with that ID";
+    }
+    return object;
+}
+
+HELE EditingFixture::LockBox(const CQObject* object) {
+    // Element rows bind "锁定" then "隐藏", row after row in tree order.
+    int rowsBefore = 0;
+    FindRow([&](CQObject* row) {
+        if (row == object) {
+            return true;
+        }
+        rowsBefore += row && Kind_HasRelationBoxes(row->kind) ? 1 : 0;
+        return false;
+    });
+    HELE tree = Main().RelationView().Tree();
+    for (int i = 0; i < QEle_GetChildCount(tree); ++i) {
+        HELE child = QEle_GetChildByIndex(tree, i);
+        if (QBtn_GetText(child) == L"锁定" && rowsBefore-- == 0) {
+            return child;
+        }
+    }
+    ADD_FAILURE() << "no lock box for the object";
     return nullptr;
 }
 
@@ -115,12 +143,14 @@ void EditingFixture::Arm(int kind) {
     ASSERT_EQ(Main().ToolKind(), kind);
 }
 
-void EditingFixture::Key(int vk, bool ctrl) {
+void EditingFixture::Key(int vk, bool ctrl, bool shift) {
     ActivatePane(PANE_LAYOUT);
     QTest_SetKeyDown(QVK_CONTROL, ctrl);
-    QTest_KeyClick(Main().Window(), vk, ctrl ? unsigned{QMK_CONTROL} : 0u);
+    QTest_SetKeyDown(QVK_SHIFT, shift);
+    QTest_KeyClick(Main().Window(), vk, (ctrl ? QMK_CONTROL : 0u) | (shift ? QMK_SHIFT : 0u));
     QL_ProcessEvents();
     QTest_SetKeyDown(QVK_CONTROL, false);
+    QTest_SetKeyDown(QVK_SHIFT, false);
 }
 
 std::string EditingFixture::SavedFile() {

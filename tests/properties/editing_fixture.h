@@ -4,6 +4,7 @@
 
 #include "tests/support/designer_fixture.h"
 
+#include <functional>
 #include <string>
 
 class EditingFixture : public DesignerFixture {
@@ -19,6 +20,11 @@ class EditingFixture : public DesignerFixture {
     // The object whose ID is `id` (found through the relation tree).
     CQObject* Object(const std::wstring& id);
     RECT RectOf(const CQObject* object);
+    // The "锁定" box of the object's row in the relation tree.
+    HELE LockBox(const CQObject* object);
+    // The first row's object, in tree order, that `found` accepts (rows
+    // without an object are offered as none).
+    CQObject* FindRow(const std::function<bool(CQObject*)>& found);
 
     // The value shown in the layout grid for the row `row`.
     std::wstring GridValue(PageRow row);
@@ -33,7 +39,7 @@ class EditingFixture : public DesignerFixture {
     void ClickTreeRow(const CQObject* object);
     // Arms the toolbox row of `kind`.
     void Arm(int kind);
-    void Key(int vk, bool ctrl = false);
+    void Key(int vk, bool ctrl = false, bool shift = false);
     // The saved layout file's text (UTF-8).
     std::string SavedFile();
 

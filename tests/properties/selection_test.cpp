@@ -43,15 +43,7 @@ TEST_F(Selecting, ChildrenOfALockedContainerCannotBeClicked) {
     OpenLayout(EditingWindowXml());
     CQObject* group = Object(L"g");
     CQObject* a = Object(L"a");
-    HELE tree = Main().RelationView().Tree();
-    HELE lock = nullptr;
-    for (int i = 0; i < QEle_GetChildCount(tree); ++i) {
-        HELE child = QEle_GetChildByIndex(tree, i);
-        if (QL_GetObjectType(child) == QOBJ_CHECK) {
-            lock = child;  // the group box's row is the first element row
-            break;
-        }
-    }
+    HELE lock = LockBox(group);
     ASSERT_NE(lock, nullptr);
     QTest_Click(lock, POINT{5, 5});
     QL_ProcessEvents();
@@ -93,13 +85,7 @@ TEST_F(Selecting, ClickOnTheHighlightedRowSelectedNothing) {
     OpenLayout(EditingWindowXml());
     CQObject* a = Object(L"a");
     HELE tree = Main().RelationView().Tree();
-    HELE lock = nullptr;  // rows bind "锁定" then "隐藏": a's row is the second
-    for (int i = 0, locks = 0; i < QEle_GetChildCount(tree) && !lock; ++i) {
-        HELE child = QEle_GetChildByIndex(tree, i);
-        if (QBtn_GetText(child) == L"锁定" && locks++ == 1) {
-            lock = child;
-        }
-    }
+    HELE lock = LockBox(a);
     ASSERT_NE(lock, nullptr);
     ClickTreeRow(a);
     ASSERT_EQ(Selection(), std::vector<CTObject*>{a});
