@@ -4,6 +4,11 @@
 // many bare elements, and printing and writing the same document.
 //
 //   layout_bench [elements...]   (default: 500 1000 2000 4000 8000)
+//   layout_bench --cycles [n]    memory over n (default 50) opens and closes
+//                                of a 2,000-element layout; run it alone, in
+//                                a fresh process
+//   layout_bench --absurd        opens and saves a layout whose sizes no
+//                                screen can show, beside a sane twin
 
 #include "bench/bench_support.h"
 #include "canvas/canvas_host.h"
@@ -21,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include <malloc.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -139,19 +145,36 @@ struct Figures {
     double open, openFloor, save, saveFloor, kbPerElement;
 };
 
+// A layout file of the bench folder with its two style files.
+struct BenchLayout {
+    BenchLayout(const fs::path& dir, const fs::path& file) {
+        layout.file = file.wstring();
+        layout.fileName = file.filename().wstring();
+        a.file = (dir / "a.css").wstring();
+        b.file = (dir / "b.css").wstring();
+        layout.refStyles = {&a, &b};
+    }
+    LayoutData layout;
+    StyleData a, b;
+};
+
+double TimedOpen(CDesignerView& designer, LayoutData& layout) {
+    const auto start = std::chrono::steady_clock::now();
+    if (!designer.OpenLayout(&layout)) {
+        std::fprintf(stderr, "open failed\n");
+        std::exit(1);
+    }
+    QL_ProcessEvents();
+    return Bench_Seconds(start);
+}
+
 Figures Run(CDesignerView& designer, const fs::path& dir, int elements) {
     const fs::path file = dir / ("layout" + std::to_string(elements) + ".xml");
     WriteLayout(file, elements);
     // On disk before anything is timed: otherwise the save's flush to disk
     // would also pay for writing the generated file, and the floor's would not.
     sync();
-    LayoutData layout;
-    layout.file = file.wstring();
-    layout.fileName = file.filename().wstring();
-    StyleData a, b;
-    a.file = (dir / "a.css").wstring();
-    b.file = (dir / "b.css").wstring();
-    layout.refStyles = {&a, &b};
+    BenchLayout bench(dir, file);
 
     Figures f{};
     // Floor: parse the three files, create and show as many bare elements.
@@ -167,13 +190,7 @@ Figures Run(CDesignerView& designer, const fs::path& dir, int elements) {
     QL_ProcessEvents();
 
     const long before = ResidentKb();
-    start = std::chrono::steady_clock::now();
-    if (!designer.OpenLayout(&layout)) {
-        std::fprintf(stderr, "open failed\n");
-        std::exit(1);
-    }
-    QL_ProcessEvents();
-    f.open = Bench_Seconds(start);
+    f.open = TimedOpen(designer, bench.layout);
     f.kbPerElement = static_cast<double>(ResidentKb() - before) / elements;
 
     start = std::chrono::steady_clock::now();
@@ -200,11 +217,127 @@ Figures Run(CDesignerView& designer, const fs::path& dir, int elements) {
     return f;
 }
 
+// Every element kind twice, tall and wide, in a window of the same sizes:
+// `extent` is the size across; the absurd layout's is more than any screen
+// shows (the value of the report that found a minute of painting).
+void WriteEveryKind(const fs::path& path, const std::string& extent) {
+    static const char* const kinds[] = {
+        "element",    "button",  "radio",    "check",    "edit",      "comboBox",    "scrollBar",
+        "scrollView", "list",    "listBox",  "tree",     "sliderBar", "progressBar", "static",
+        "groupBox",   "picture", "monthCal", "dateTime", "PGrid",     "chooseColor"};
+    std::ofstream out(path);
+    out << "<?xml version=\"1.0\" encoding=\"gb2312\" ?>\n<window left=\"0\" top=\"0\" width=\""
+        << extent << "\" height=\"" << extent << "\">\n    <NCClient />\n    <client>\n";
+    int index = 0;
+    for (const char* kind : kinds) {
+        for (bool tall : {true, false}) {
+            out << "        <" << kind << " id=\"k" << index << "\" left=\"" << index * 20
+                << "\" top=\"" << index * 10 << "\" width=\"" << (tall ? "100" : extent)
+                << "\" height=\"" << (tall ? extent : "20") << "\" />\n";
+            ++index;
+        }
+    }
+    out << "    </client>\n    <reference />\n</window>\n";
+}
+
+// Sizes beyond a screen cost what sane ones do: open times of the two.
+void PrintAbsurd(CDesignerView& designer, const fs::path& dir) {
+    std::printf("%-28s %9s %9s %12s\n", "layout", "open s", "save s", "peak +KB");
+    double saneOpen = 0;
+    for (const char* extent : {"100", "99999999999"}) {
+        const fs::path file = dir / (std::string("kinds") + extent + ".xml");
+        WriteEveryKind(file, extent);
+        sync();
+        BenchLayout bench(dir, file);
+        const long peakBefore = PeakKb();
+        double open = TimedOpen(designer, bench.layout);
+        const auto start = std::chrono::steady_clock::now();
+        if (!designer.SaveLayout()) {
+            std::fprintf(stderr, "save failed\n");
+            std::exit(1);
+        }
+        const double save = Bench_Seconds(start);
+        designer.CloseLayout();
+        QL_ProcessEvents();
+        for (int again = 1; again < kRuns; ++again) {
+            open = std::min(open, TimedOpen(designer, bench.layout));
+            designer.CloseLayout();
+            QL_ProcessEvents();
+        }
+        const bool sane = std::string(extent) == "100";
+        std::printf("%-28s %9.4f %9.4f %12ld",
+                    sane ? "every kind, sizes 100" : "every kind, sizes 99999999999", open, save,
+                    PeakKb() - peakBefore);
+        if (sane) {
+            saneOpen = open;
+        } else {
+            std::printf("   x%.2f of the sane twin", open / saneOpen);
+        }
+        std::printf("\n");
+    }
+}
+
+// Memory after each of `cycles` opens and closes of one 2,000-element layout:
+// what the first cycle leaves (caches, the heap's own growth) stays; nothing
+// may grow after it.
+void PrintCycles(CDesignerView& designer, const fs::path& dir, int cycles) {
+    constexpr int kElements = 2000;
+    const fs::path file = dir / "cycles.xml";
+    WriteLayout(file, kElements);
+    BenchLayout bench(dir, file);
+    const long start = ResidentKb();
+    long afterFirst = 0;
+    std::printf("%8s %12s %12s %16s\n", "cycle", "resident KB", "heap KB", "resident +KB");
+    for (int cycle = 1; cycle <= cycles; ++cycle) {
+        TimedOpen(designer, bench.layout);
+        designer.CloseLayout();
+        QL_ProcessEvents();
+        const long resident = ResidentKb();
+        if (cycle == 1) {
+            afterFirst = resident;
+        }
+        if (cycle == 1 || cycle == 2 || cycle % 10 == 0 || cycle == cycles) {
+            std::printf("%8d %12ld %12zu %16ld\n", cycle, resident, mallinfo2().uordblks / 1024,
+                        resident - afterFirst);
+        }
+    }
+    std::printf(
+        "before the first open: %ld KB; growth after cycle 1: %ld KB (floor 0, bound "
+        "2048)\n",
+        start, ResidentKb() - afterFirst);
+}
+
+void PrintOpenTable(CDesignerView& designer, const fs::path& dir, const std::vector<int>& sizes) {
+    std::printf("%8s %9s %9s %6s %9s %9s %6s %9s %11s\n", "elements", "open s", "floor s", "ratio",
+                "save s", "floor s", "ratio", "KB/elem", "open x/2x");
+    double previousOpen = 0;
+    for (int n : sizes) {
+        // The best of a few runs: the machine's other load only ever adds time.
+        Figures f = Run(designer, dir, n);
+        for (int again = 1; again < kRuns; ++again) {
+            const Figures next = Run(designer, dir, n);
+            f.open = std::min(f.open, next.open);
+            f.openFloor = std::min(f.openFloor, next.openFloor);
+            f.save = std::min(f.save, next.save);
+            f.saveFloor = std::min(f.saveFloor, next.saveFloor);
+        }
+        std::printf("%8d %9.4f %9.4f %6.2f %9.4f %9.4f %6.2f %9.2f", n, f.open, f.openFloor,
+                    f.open / f.openFloor, f.save, f.saveFloor, f.save / f.saveFloor,
+                    f.kbPerElement);
+        if (previousOpen > 0) {
+            std::printf(" %11.2f", f.open / previousOpen);
+        }
+        std::printf("\n");
+        previousOpen = f.open;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    const std::string mode = argc > 1 ? argv[1] : "";
     std::vector<int> sizes;
-    for (int i = 1; i < argc; ++i) {
+    for (int i = 1; i < argc && mode.rfind("--", 0) != 0; ++i) {
         sizes.push_back(std::atoi(argv[i]));
     }
     if (sizes.empty()) {
@@ -234,27 +367,12 @@ int main(int argc, char** argv) {
     QWnd_ShowWindow(host.window, 5);
     QL_ProcessEvents();
 
-    std::printf("%8s %9s %9s %6s %9s %9s %6s %9s %11s\n", "elements", "open s", "floor s", "ratio",
-                "save s", "floor s", "ratio", "KB/elem", "open x/2x");
-    double previousOpen = 0;
-    for (int n : sizes) {
-        // The best of a few runs: the machine's other load only ever adds time.
-        Figures f = Run(designer, dir, n);
-        for (int again = 1; again < kRuns; ++again) {
-            const Figures next = Run(designer, dir, n);
-            f.open = std::min(f.open, next.open);
-            f.openFloor = std::min(f.openFloor, next.openFloor);
-            f.save = std::min(f.save, next.save);
-            f.saveFloor = std::min(f.saveFloor, next.saveFloor);
-        }
-        std::printf("%8d %9.4f %9.4f %6.2f %9.4f %9.4f %6.2f %9.2f", n, f.open, f.openFloor,
-                    f.open / f.openFloor, f.save, f.saveFloor, f.save / f.saveFloor,
-                    f.kbPerElement);
-        if (previousOpen > 0) {
-            std::printf(" %11.2f", f.open / previousOpen);
-        }
-        std::printf("\n");
-        previousOpen = f.open;
+    if (mode == "--cycles") {
+        PrintCycles(designer, dir, argc > 2 ? std::atoi(argv[2]) : 50);
+    } else if (mode == "--absurd") {
+        PrintAbsurd(designer, dir);
+    } else {
+        PrintOpenTable(designer, dir, sizes);
     }
     Data_SetActiveProject(nullptr);
     std::printf("peak memory: %ld KB\n", PeakKb());

@@ -69,7 +69,7 @@ HELE QSView_Create(int x, int y, int cx, int cy, QParent parent) {
 
 void QSView_SetSize(HELE sview, int cx, int cy) {
     if (ScrollViewState* st = StateOf(sview)) {
-        st->content = QSize(cx, cy);
+        st->content = QSize(QBoundExtent(cx), QBoundExtent(cy));
         if (QSViewArea* area = AreaOf(sview)) {
             area->FitContent();
         }

@@ -246,7 +246,9 @@ TEST_F(LayoutFiles, UnlistedIncludeLinesKeepTheirPlaceBesideLinkedOnes) {
                   kBody);
 }
 
-TEST_F(LayoutFiles, AbsurdSizesOpenAndAreSavedAsTheyWere) {
+// A date field 2,000,000,000 high took a minute and gigabytes to paint: the
+// live widgets get what a screen can show, the file keeps its numbers.
+TEST_F(LayoutFiles, AbsurdSizesWentToTheLiveWidgetsWhole) {
     const std::string text =
         "<?xml version=\"1.0\" encoding=\"gb2312\" ?>\n"
         "<!--Quillo界面库-布局文件-->\n"
@@ -255,6 +257,9 @@ TEST_F(LayoutFiles, AbsurdSizesOpenAndAreSavedAsTheyWere) {
         "    <client>\n"
         "        <button id=\"big\" left=\"2147483000\" top=\"-2147483648\" "
         "width=\"2147483647\" height=\"2147483647\" />\n"
+        "        <dateTime id=\"dt\" left=\"10\" top=\"10\" width=\"100\" "
+        "height=\"2000000000\" />\n"
+        "        <monthCal id=\"mc\" left=\"120\" top=\"10\" width=\"99999\" height=\"150\" />\n"
         "    </client>\n"
         "    <reference />\n"
         "</window>\n";
@@ -263,6 +268,17 @@ TEST_F(LayoutFiles, AbsurdSizesOpenAndAreSavedAsTheyWere) {
     StartDesigner();
     DoubleClickFile(L"a.xml");
     ASSERT_NE(Main().DesignerView().Window(), nullptr);
+    HELE client = Main().DesignerView().Window()->clientPart.element;
+    ASSERT_EQ(QEle_GetChildCount(client), 3);
+    for (int i = 0; i < 3; ++i) {
+        RECT shown{};
+        QEle_GetClientRect(QEle_GetChildByIndex(client, i), &shown);
+        EXPECT_GT(shown.right, 0) << "element " << i;
+        EXPECT_LE(shown.right, 32767) << "element " << i;
+        EXPECT_LE(shown.bottom, 32767) << "element " << i;
+    }
+    auto* dateTime = static_cast<CQObject*>(QEle_GetUserData(QEle_GetChildByIndex(client, 1)));
+    EXPECT_EQ(dateTime->height, 2000000000);
     ActivatePane(PANE_LAYOUT);
     ClickToolButton(L"保存(&S)");
     EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{L"保存布局文件成功"});

@@ -141,14 +141,23 @@ void QEle_ClickWidgetless(HELE ele, unsigned flags, POINT pt);
 unsigned QEle_KeyFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers mods);
 
 // Conversions
-// Coordinates from files may be absurd: differences saturate instead of
-// overflowing, and sizes stop at what a widget can have.
+// Coordinates from files may be absurd. A live widget is no larger than a
+// screen can show (X coordinates are 16-bit), so that what it costs never
+// follows the numbers (a style paints some widgets whole into one pixmap),
+// and lies no further out than its far edge can be reached without
+// overflowing. Differences saturate. The record keeps the values it was given.
+constexpr int kQMaxExtent = 32767;
+constexpr int kQMaxPosition = QWIDGETSIZE_MAX;
+inline int QBoundExtent(long long size) {
+    return static_cast<int>(std::clamp<long long>(size, 0, kQMaxExtent));
+}
 inline int QSizeBetween(int from, int to) {
-    const long long size = static_cast<long long>(to) - from;
-    return static_cast<int>(std::clamp<long long>(size, 0, QWIDGETSIZE_MAX));
+    return QBoundExtent(static_cast<long long>(to) - from);
 }
 inline QRect QRectFrom(const RECT& r) {
-    return QRect(r.left, r.top, QSizeBetween(r.left, r.right), QSizeBetween(r.top, r.bottom));
+    auto place = [](int v) { return std::clamp(v, -kQMaxPosition, kQMaxPosition); };
+    return QRect(place(r.left), place(r.top), QSizeBetween(r.left, r.right),
+                 QSizeBetween(r.top, r.bottom));
 }
 inline RECT RectFrom(const QRect& r) {
     return RECT{r.left(), r.top(), r.x() + r.width(), r.y() + r.height()};

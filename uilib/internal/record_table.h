@@ -69,7 +69,7 @@ class QRecordTable {
         }
     };
 
-    static constexpr std::size_t kHeldBack = 2048;
+    static constexpr std::size_t kHeldBack = 512;
 
     void FreeRetired() {
         freeQueued_ = false;
