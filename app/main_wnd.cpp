@@ -258,8 +258,11 @@ void CMainWnd::RunCommand(int id) {
     }
 }
 
-int CMainWnd::OnStyleChooserRequest(HWINDOW, std::intptr_t, std::intptr_t) {
-    // The style chooser opens here once it exists.
+int CMainWnd::OnStyleChooserRequest(HWINDOW, std::intptr_t, std::intptr_t chooserKind) {
+    const int kind = static_cast<int>(chooserKind);
+    m_styleChooser.Open(
+        m_hWindow, kind, m_propertyView.RememberedStyle(), m_styleView,
+        [this, kind](const std::wstring& name) { m_propertyView.TakeChosenStyle(kind, name); });
     return 1;
 }
 

@@ -14,6 +14,7 @@
 #include "properties/property_view.h"
 #include "properties/style_page_view.h"
 #include "resources/res_view.h"
+#include "styles/style_chooser.h"
 #include "styles/style_view.h"
 #include "uilib/quillo.h"
 
@@ -57,6 +58,7 @@ class CMainWnd : public CQEventMsg, public DesignerHub, public CanvasHost {
     CHeleProView& HeleProView() { return m_heleProView; }
     CDesignerView& DesignerView() { return m_designerView; }
     CStyleView& StyleView() { return m_styleView; }
+    CStyleChooser& StyleChooser() { return m_styleChooser; }
     CResView& ResView() { return m_resView; }
 
     // Main commands.
@@ -122,6 +124,7 @@ class CMainWnd : public CQEventMsg, public DesignerHub, public CanvasHost {
     CHeleProView m_heleProView;
     CDesignerView m_designerView;
     CStyleView m_styleView;
+    CStyleChooser m_styleChooser;
     CResView m_resView;
     ConfigLocation m_configLocation;
     std::wstring m_installDir;
