@@ -38,6 +38,23 @@ class DesignerHub {
     virtual void ShowResourcePane() = 0;
 };
 
+// A hub without a designer behind it: opens fail, everything else does
+// nothing. Programs that run project code alone derive from it.
+class InertHub : public DesignerHub {
+  public:
+    HWINDOW MainWindow() override { return nullptr; }
+    std::wstring InstallationDir() override { return {}; }
+    bool OpenLayoutFile(LayoutData*) override { return false; }
+    bool OpenStyleFile(StyleData*) override { return false; }
+    bool OpenResourceFile(ResData*) override { return false; }
+    void CloseLayoutFile() override {}
+    void CloseStyleFile() override {}
+    void CloseResourceFile() override {}
+    void ShowLayoutPane() override {}
+    void ShowStylePane() override {}
+    void ShowResourcePane() override {}
+};
+
 // The installed hub, or an inert one (opens fail, everything else does
 // nothing) while none is installed.
 DesignerHub& Hub();

@@ -16,20 +16,10 @@
 
 namespace {
 
-class FuzzHub : public DesignerHub {
+class FuzzHub : public InertHub {
   public:
-    HWINDOW MainWindow() override { return nullptr; }
     std::wstring InstallationDir() override { return Text_FromUtf8(Fuzz_Folder()); }
     std::wstring ConfigurationDir() override { return InstallationDir(); }
-    bool OpenLayoutFile(LayoutData*) override { return false; }
-    bool OpenStyleFile(StyleData*) override { return false; }
-    bool OpenResourceFile(ResData*) override { return false; }
-    void CloseLayoutFile() override {}
-    void CloseStyleFile() override {}
-    void CloseResourceFile() override {}
-    void ShowLayoutPane() override {}
-    void ShowStylePane() override {}
-    void ShowResourcePane() override {}
 };
 
 HWINDOW g_frame = nullptr;
