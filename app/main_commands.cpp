@@ -2,7 +2,11 @@
 
 #include "app/main_wnd.h"
 #include "app/preview_command.h"
+#include "project/add_file_wnd.h"
 #include "project/data_registry.h"
+#include "project/import_project_wnd.h"
+#include "project/new_file_wnd.h"
+#include "project/new_project_wnd.h"
 #include "xmldoc/file_error.h"
 
 namespace {
@@ -54,26 +58,25 @@ void CMainWnd::NewProject() {
         Tell(m_hWindow, L"请先关闭当前打开的项目!");
         return;
     }
-    // The new-project dialog opens here once it exists.
+    CNewProjectWnd(m_fileView).DoModal(m_hWindow, NewProjectDir());
 }
 
 void CMainWnd::ImportProject() {
-    // The import dialog opens here once it exists.
+    CImportProjiectWnd(m_fileView).DoModal(m_hWindow, NewProjectDir());
     QWnd_RedrawWnd(m_hWindow);
 }
 
 void CMainWnd::NewFile() {
-    if (!Data_GetActiveProject()) {
-        return;
+    if (Data_GetActiveProject()) {
+        CNewFileWnd(m_fileView).DoModal(m_hWindow);
     }
-    // The new-file wizard opens here once it exists.
 }
 
 void CMainWnd::AddFile() {
-    if (!Data_GetActiveProject()) {
-        return;
+    if (Data_GetActiveProject()) {
+        CAddFileWnd(m_fileView).DoModal(m_hWindow);
+        QWnd_RedrawWnd(m_hWindow);
     }
-    // The add-file dialog opens here once it exists.
 }
 
 void CMainWnd::OpenSupportPage() {

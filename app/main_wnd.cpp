@@ -158,7 +158,12 @@ int CMainWnd::OnToolBarClick(HELE ele, HELE eventEle, int) {
     if (ele == m_toolButtons[TB_MAIN_MENU]) {
         PopUpMainMenu();
     } else if (ele == m_toolButtons[TB_NEW]) {
-        NewFile();
+        // Without a project "新建" starts one: the first thing a new user needs.
+        if (Data_GetActiveProject()) {
+            NewFile();
+        } else {
+            NewProject();
+        }
     } else if (ele == m_toolButtons[TB_ADD]) {
         AddFile();
     } else if (ele == m_toolButtons[TB_SAVE]) {

@@ -1,7 +1,7 @@
 #include "layout/layout_writer.h"
 
 #include "layout/layout_format.h"
-#include "project/data_references.h"
+#include "project/include_header.h"
 #include "xmldoc/text.h"
 #include "xmldoc/xml_document.h"
 #include "xmldoc/xml_printer.h"
@@ -27,17 +27,14 @@ class LayoutWriter {
         }
         const std::wstring& target = isPage ? source_.page->file : source_.window->file;
         const auto paths =
-            Data_MergeIncludes(PreviousHeader(target), source_.projectDir, source_.includes);
+            Include_Merge(PreviousHeader(target), source_.projectDir, source_.includes);
         if (!paths) {
             return {false, L"转换路径错误", {}};
         }
-        std::string header;
-        for (const std::wstring& path : *paths) {
-            header += Text_ToUtf8(L"#include \"" + path + L"\"");
-        }
         WriteResult result;
         result.ok =
-            XmlDocument::SavePrinted(target, kNewEncoding, header, printer_.Take(), &result.error);
+            XmlDocument::SavePrinted(target, kNewEncoding, Text_ToUtf8(Include_Text(*paths)),
+                                     printer_.Take(), &result.error);
         return result;
     }
 

@@ -3,6 +3,7 @@
 #include "project/designer_hub.h"
 #include "project/file_images.h"
 #include "project/path_util.h"
+#include "project/project_file.h"
 #include "xmldoc/text.h"
 #include "xmldoc/xml_document.h"
 
@@ -39,11 +40,6 @@ tinyxml2::XMLElement* FindEntry(XmlDocument& doc, const std::wstring& file,
         }
     }
     return nullptr;
-}
-
-bool FileExists(const std::wstring& path) {
-    std::error_code error;
-    return std::filesystem::exists(std::filesystem::path(Text_ToUtf8(path)), error);
 }
 
 // A configuration of zero bytes (removing the last project once left one)
@@ -87,20 +83,16 @@ void Config_LoadProjects(HELE tree,
         if (!name) {
             return;
         }
-        int item = QTree_InsertItem(tree, Text_FromUtf8(name), 0, FILE_IMAGE_PROJECT, -1, -1, true);
         const char* fullPath = entry->Attribute("fullPath");
         if (!fullPath) {
-            return;  // the item stays, without a record
+            // The item is listed without a record, and the list ends.
+            QTree_InsertItem(tree, Text_FromUtf8(name), 0, FILE_IMAGE_PROJECT, -1, -1, true);
+            return;
         }
-        Data* project = Data_Create(DATA_PROJECT);
-        Data_SetProjectName(project, Text_FromUtf8(name));
-        Data_SetFolderProjectID(project, item);
-        std::wstring file = Text_FromUtf8(fullPath);
-        Data_SetProjectFile(project, file);
-        Data_SetProjectDirectory(project, Path_Directory(file));
-        QTree_SetItemData(tree, item, project);
+        ProjectData* project =
+            Project_AddToTree(tree, Text_FromUtf8(name), Text_FromUtf8(fullPath));
         if (!Data_GetActiveProject() && entry->Attribute("open", "true")) {
-            activate(static_cast<ProjectData*>(project), item);
+            activate(project, project->treeId);
         }
     }
 }
@@ -122,8 +114,9 @@ bool Config_SetProjectOpen(ProjectData* project, bool open, FileError* error) {
 ConfigAddResult Config_AddProject(const std::wstring& name, const std::wstring& projectFile,
                                   bool open, FileError* error) {
     XmlDocument doc;
-    // A new project may create the file; an unreadable file is never replaced.
-    if (!LoadConfig(doc) && (!open || FileExists(Config_Path()))) {
+    // A missing file is created (a fresh designer can import its first
+    // project); an unreadable file is never replaced.
+    if (!LoadConfig(doc) && Path_Exists(Config_Path())) {
         return ConfigAddResult::kNotRead;
     }
     tinyxml2::XMLElement* entry = doc.Doc().NewElement("project");

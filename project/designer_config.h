@@ -26,11 +26,12 @@ bool Config_SetProjectOpen(ProjectData* project, bool open, FileError* error = n
 
 enum class ConfigAddResult {
     kAdded,
-    kNotRead,   // the configuration exists but cannot be read, or is missing on import
+    kNotRead,   // the configuration exists but cannot be read
     kNotSaved,  // the caller reports its own message
 };
-// Appends an entry. `open` marks a new project (a missing configuration is
-// then created); without it the call is an import.
+// Appends an entry, creating the configuration when there is none. `open`
+// marks a new project, which becomes the open one; without it the call is an
+// import.
 // On kNotSaved `error` says why.
 ConfigAddResult Config_AddProject(const std::wstring& name, const std::wstring& projectFile,
                                   bool open, FileError* error = nullptr);

@@ -211,3 +211,22 @@ std::wstring Path_Locate(const std::wstring& path) {
 std::wstring Path_ResolveFile(const std::wstring& dir, const std::wstring& path) {
     return Path_Locate(Path_Resolve(dir, path));
 }
+
+bool Path_Exists(const std::wstring& path) {
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::path(Text_ToUtf8(path)), error);
+}
+
+std::wstring Path_Extension(const std::wstring& path) {
+    const std::wstring name = Path_FileName(path);
+    const std::size_t dot = name.rfind(L'.');
+    return dot == std::wstring::npos ? std::wstring() : name.substr(dot);
+}
+
+std::wstring Path_WithExtension(const std::wstring& name, const std::wstring& extension) {
+    return Path_Extension(name) == extension ? name : name + extension;
+}
+
+std::wstring Path_AddExtension(const std::wstring& name, const std::wstring& extension) {
+    return Path_Extension(name).empty() ? name + extension : name;
+}

@@ -22,6 +22,18 @@ std::wstring Path_Relate(const std::wstring& dir, const std::wstring& file);
 // The text after the last separator.
 std::wstring Path_FileName(const std::wstring& path);
 
+// The file name's extension: the text from its last "." on (".xml", ".v2");
+// empty when the name has no ".".
+std::wstring Path_Extension(const std::wstring& path);
+
+// `name` ending in `extension` exactly (case-sensitive): "main.XML" gives
+// "main.XML.xml".
+std::wstring Path_WithExtension(const std::wstring& name, const std::wstring& extension);
+
+// `name` with `extension` added only when it has no extension at all:
+// "dialog.v2" stays as it is.
+std::wstring Path_AddExtension(const std::wstring& name, const std::wstring& extension);
+
 // The text before the last separator ("/" for a file in the root); empty
 // when there is none.
 std::wstring Path_Directory(const std::wstring& path);
@@ -33,5 +45,8 @@ std::wstring Path_Locate(const std::wstring& path);
 
 // Path_Locate(Path_Resolve(dir, path)): the full path of a file a project names.
 std::wstring Path_ResolveFile(const std::wstring& dir, const std::wstring& path);
+
+// True when something exists at `path` (as it is spelled).
+bool Path_Exists(const std::wstring& path);
 
 bool Path_EqualNoCase(const std::wstring& a, const std::wstring& b);

@@ -53,13 +53,7 @@ bool ReadList(HELE tree, ProjectData* project, const FileList& kind,
             return false;
         }
         std::wstring file = Path_ResolveFile(project->directory, Text_FromUtf8(path));
-        std::wstring name = Path_FileName(file);
-        Data* record = Data_Create(kind.fileKind);
-        kind.setFile(record, file);
-        kind.setFileName(record, name);
-        int item = QTree_InsertItem(tree, name, folder, kind.image, -1, -1, true);
-        QTree_SetItemData(tree, item, record);
-        kind.setTreeId(record, item);
+        Project_InsertFile(tree, project, kind.fileKind, file, Path_FileName(file));
     }
     return true;
 }
@@ -80,15 +74,58 @@ bool ReadLists(HELE tree, ProjectData* project) {
     return true;
 }
 
-}  // namespace
-
-const char* Project_ListTag(DataKind fileKind) {
+const FileList* ListOf(DataKind fileKind) {
     for (const FileList& kind : kLists) {
         if (kind.fileKind == fileKind) {
-            return kind.tag;
+            return &kind;
         }
     }
     return nullptr;
+}
+
+}  // namespace
+
+const char* Project_ListTag(DataKind fileKind) {
+    const FileList* list = ListOf(fileKind);
+    return list ? list->tag : nullptr;
+}
+
+ProjectData* Project_AddToTree(HELE tree, const std::wstring& name, const std::wstring& file) {
+    int item = QTree_InsertItem(tree, name, 0, FILE_IMAGE_PROJECT, -1, -1, true);
+    Data* project = Data_Create(DATA_PROJECT);
+    Data_SetProjectName(project, name);
+    Data_SetFolderProjectID(project, item);
+    Data_SetProjectFile(project, file);
+    Data_SetProjectDirectory(project, Path_Directory(file));
+    QTree_SetItemData(tree, item, project);
+    return static_cast<ProjectData*>(project);
+}
+
+int Project_FolderOf(const ProjectData& project, DataKind fileKind) {
+    switch (fileKind) {
+        case DATA_LAYOUT:
+            return project.layoutFolderId;
+        case DATA_STYLE:
+            return project.styleFolderId;
+        default:
+            return project.resFolderId;
+    }
+}
+
+Data* Project_InsertFile(HELE tree, ProjectData* project, DataKind fileKind,
+                         const std::wstring& file, const std::wstring& fileName) {
+    const FileList* kind = ListOf(fileKind);
+    if (!kind) {
+        return nullptr;
+    }
+    const int folder = Project_FolderOf(*project, fileKind);
+    Data* record = Data_Create(fileKind);
+    kind->setFile(record, file);
+    kind->setFileName(record, fileName);
+    int item = QTree_InsertItem(tree, fileName, folder, kind->image, -1, -1, true);
+    QTree_SetItemData(tree, item, record);
+    kind->setTreeId(record, item);
+    return record;
 }
 
 bool Project_ReadFiles(HELE tree, ProjectData* project) {

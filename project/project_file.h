@@ -16,6 +16,18 @@
 // The list tag of a file kind (DATA_LAYOUT, DATA_STYLE, DATA_RES).
 const char* Project_ListTag(DataKind fileKind);
 
+// A top-level item with image 0 and a project record for the project file
+// `file` (its directory the file's folder).
+ProjectData* Project_AddToTree(HELE tree, const std::wstring& name, const std::wstring& file);
+
+// The project's folder item of `fileKind` (DATA_LAYOUT, DATA_STYLE, DATA_RES).
+int Project_FolderOf(const ProjectData& project, DataKind fileKind);
+
+// A record of `fileKind` for `file`, shown as `fileName` under the project's
+// folder of that kind with the kind's image.
+Data* Project_InsertFile(HELE tree, ProjectData* project, DataKind fileKind,
+                         const std::wstring& file, const std::wstring& fileName);
+
 // Builds the three folder items under the project's item and one file item
 // and record per `param`. A file that cannot be read, lists out of order or
 // a stray element fail, and the folders and files built by then go again.

@@ -88,6 +88,12 @@ std::wstring QBtn_GetText(HELE btn) {
     return QEle_IsAlive(btn) ? btn->text : std::wstring();
 }
 
+void QBtn_SetDefault(HELE btn, bool isDefault) {
+    if (auto* push = qobject_cast<QPushButton*>(QEle_Button(btn))) {
+        push->setDefault(isDefault);
+    }
+}
+
 void QBtn_SetIcon(HELE btn, HIMAGE icon) {
     auto* st = QEle_IsAlive(btn) ? btn->As<QButtonState>() : nullptr;
     if (!st) {

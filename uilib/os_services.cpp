@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QProcess>
@@ -104,4 +106,13 @@ std::wstring QL_ChooseFolder(HWINDOW owner, const std::wstring& title) {
         return TakeAnswer(seams.folderAnswers);
     }
     return WStr(QFileDialog::getExistingDirectory(OwnerWidget(owner), QStr(title)));
+}
+
+bool QL_CreateFolder(const std::wstring& path) {
+    return !path.empty() && QDir().mkdir(QStr(path));
+}
+
+bool QL_RenameFile(const std::wstring& from, const std::wstring& to) {
+    // QFile refuses an existing target, as the system's own rename does there.
+    return QFile::rename(QStr(from), QStr(to));
 }

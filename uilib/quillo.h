@@ -310,6 +310,11 @@ void QL_SetCursor(int cursorId);
 std::wstring QL_ChooseOpenFile(HWINDOW owner, const std::wstring& filter,
                                const std::wstring& initialDir);
 std::wstring QL_ChooseFolder(HWINDOW owner, const std::wstring& title);
+// Creates one folder level; false when it exists already or cannot be made.
+bool QL_CreateFolder(const std::wstring& path);
+// Renames a file; false when `to` exists already (it is never replaced) or
+// the rename fails.
+bool QL_RenameFile(const std::wstring& from, const std::wstring& to);
 
 // Message boxes with one OK button. `owner` may be an element, a window or none.
 int QMessageBox(QParent owner, const std::wstring& text, const std::wstring& caption,
@@ -439,6 +444,8 @@ HELE QBtn_Create(int x, int y, int cx, int cy, const std::wstring& text, QParent
 void QBtn_SetText(HELE btn, const std::wstring& text);
 std::wstring QBtn_GetText(HELE btn);
 void QBtn_SetIcon(HELE btn, HIMAGE icon);
+// The button Return presses in its modal window (one per window).
+void QBtn_SetDefault(HELE btn, bool isDefault);
 // Radio and check buttons. Checking a radio unchecks the other radios of its
 // parent element; unchecking one leaves them as they are.
 void QBtn_SetCheck(HELE btn, bool check);
@@ -541,6 +548,9 @@ HELE QStatic_Create(int x, int y, int cx, int cy, const std::wstring& text, QPar
 void QStatic_SetText(HELE st, const std::wstring& text);
 std::wstring QStatic_GetText(HELE st);
 void QStatic_AdjustSize(HELE st);
+// Makes the label the name of `field`: screen readers announce the field by
+// it and find the field from it.
+void QStatic_SetBuddy(HELE st, HELE field);
 HELE QGBox_Create(int x, int y, int cx, int cy, const std::wstring& text, QParent parent);
 void QGBox_SetText(HELE box, const std::wstring& text);
 HELE QPic_Create(int x, int y, int cx, int cy, QParent parent);

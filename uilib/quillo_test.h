@@ -82,8 +82,9 @@ void QTest_ClickPaneTitle(HELE pane);
 // A key press and release delivered to the focused widget of `wnd`
 // (or to `ele`'s widget when given).
 void QTest_KeyClick(HWINDOW wnd, int vk, unsigned modifiers = 0, HELE ele = nullptr);
-// Replaces the text of an edit or combo box by typing `text`, then Enter.
-void QTest_TypeText(HELE ele, const std::wstring& text);
+// Replaces the text of an edit or combo box by typing `text`, then Enter
+// unless `commit` is false (in a dialog, Enter presses its default button).
+void QTest_TypeText(HELE ele, const std::wstring& text, bool commit = true);
 // Clicks the tree row `item` (makes it the selection as a user would).
 void QTest_ClickTreeItem(HELE tree, int item);
 void QTest_DoubleClickTreeItem(HELE tree, int item);
@@ -104,6 +105,16 @@ std::size_t QTest_WindowRecordCount();
 // The deepest element of the window under its client point `pt`, as the
 // pointer would reach it; nullptr when none.
 HELE QTest_ElementAt(HWINDOW wnd, POINT pt);
+// The visible element of `wnd` (at any depth) whose text is `text`: buttons,
+// labels, group boxes; none when there is none.
+HELE QTest_FindEle(HWINDOW wnd, const std::wstring& text);
+// The field that accessibility names `label` in `wnd` (the field the label
+// belongs to); none when no field carries that name.
+HELE QTest_LabelledField(HWINDOW wnd, const std::wstring& label);
+// The element holding the keyboard focus in `wnd`, or none.
+HELE QTest_FocusEle(HWINDOW wnd);
+// Asks the window to close, as its close box does.
+void QTest_CloseBox(HWINDOW wnd);
 std::vector<HELE> QTest_ToolBarButtons(HELE toolBar);
 HELE QTest_FrameToolBar(HWINDOW frame);
 std::wstring QTest_ToolTip(HELE ele);

@@ -75,6 +75,14 @@ std::wstring QStatic_GetText(HELE st) {
     return QEle_IsAlive(st) ? st->text : std::wstring();
 }
 
+void QStatic_SetBuddy(HELE st, HELE field) {
+    auto* label = WidgetOf<QLabel>(st, QOBJ_STATIC);
+    if (label && QEle_IsAlive(field) && field->widget) {
+        // Accessibility takes a field's name from the label whose buddy it is.
+        label->setBuddy(field->widget);
+    }
+}
+
 void QStatic_AdjustSize(HELE st) {
     if (auto* label = WidgetOf<QLabel>(st, QOBJ_STATIC)) {
         label->adjustSize();

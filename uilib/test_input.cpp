@@ -208,7 +208,7 @@ void QTest_KeyClick(HWINDOW wnd, int vk, unsigned modifiers, HELE ele) {
     SendKey(target, qtKey, mods, text);
 }
 
-void QTest_TypeText(HELE ele, const std::wstring& text) {
+void QTest_TypeText(HELE ele, const std::wstring& text, bool commit) {
     if (!QEle_IsAlive(ele) || !ele->widget) {
         return;
     }
@@ -228,7 +228,9 @@ void QTest_TypeText(HELE ele, const std::wstring& text) {
     for (QChar c : QStr(text)) {
         SendKey(target, 0, Qt::NoModifier, QString(c));
     }
-    SendKey(target, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    if (commit) {
+        SendKey(target, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    }
 }
 
 std::wstring QTest_ToolTip(HELE ele) {

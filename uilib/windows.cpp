@@ -145,6 +145,8 @@ class QModalWidget : public QDialog {
         QDialog::resizeEvent(event);
         DeliverSize(this, wnd);
     }
+    // Escape ends the loop as cancel does.
+    void reject() override { QModalWnd_DoCancel(wnd); }
 };
 
 void EndModal(HWINDOW wnd, int result) {

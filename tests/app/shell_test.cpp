@@ -99,7 +99,6 @@ TEST_F(ShellTest, PackAndFileCommandsDoNothingWithoutAProject) {
         states.push_back(QPane_GetState(Pane(static_cast<MainPane>(i))));
     }
     ClickToolButton(L"打包");
-    ClickToolButton(L"新建");
     ClickToolButton(L"添加");
     ChooseMainMenu(MENU_NEW_FILE);
     ChooseMainMenu(MENU_ADD_FILE);

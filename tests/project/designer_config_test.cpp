@@ -117,10 +117,12 @@ TEST_F(ConfigTest, FirstProjectCreatesTheFileWithoutDeclaration) {
               std::string::npos);
 }
 
+TEST_F(ConfigTest, ImportIntoAFreshDesignerCreatesTheConfiguration) {
+    EXPECT_EQ(Config_AddProject(L"i", L"/x/i.qlproj", false), ConfigAddResult::kAdded);
+    EXPECT_EQ(ReadConfig(), "<project name=\"i\" fullPath=\"/x/i.qlproj\" />\n");
+}
+
 TEST_F(ConfigTest, AddFailuresLoseNothing) {
-    // Import needs an existing configuration.
-    EXPECT_EQ(Config_AddProject(L"i", L"/x/i.qlproj", false), ConfigAddResult::kNotRead);
-    EXPECT_FALSE(std::filesystem::exists(Text_ToUtf8(m_dir.File("TevaroData/Tevaro.config"))));
     // A configuration that cannot be read is not replaced.
     WriteGbFile(m_dir.File("TevaroData/Tevaro.config"), "<project name=\"a\"");
     std::string before = ReadBytes(m_dir.File("TevaroData/Tevaro.config"));

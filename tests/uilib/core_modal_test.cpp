@@ -86,6 +86,19 @@ TEST_F(ModalTest, NestedDialogRunsInsideOuterScript) {
     EXPECT_EQ(QTest_UnendedModalCount(), 0);
 }
 
+TEST_F(ModalTest, DialogAfterAClosedMainWindowStillRunsItsLoop) {
+    QWnd_CloseWindow(MakeFrame(300, 200));  // closed while no message loop runs
+    QL_ProcessEvents();
+    HWINDOW dlg = QModalWnd_CreateWindow(200, 100, L"after", nullptr);
+    bool aliveInLoop = false;
+    QTest_SetModalScript([&](HWINDOW d) {
+        aliveInLoop = QWnd_IsWindow(d);
+        QModalWnd_DoOk(d);
+    });
+    EXPECT_EQ(QModalWnd_DoModal(dlg), QMODAL_OK);
+    EXPECT_TRUE(aliveInLoop);
+}
+
 TEST_F(ModalTest, MessageBoxesAreRecordedWithOwner) {
     HWINDOW frame = MakeFrame(300, 200);
     HELE tree = QEle_Create(0, 0, 10, 10, frame);

@@ -1,0 +1,247 @@
+// The dialogs that bring projects and files in: "新建项目", "导入项目",
+// "添加文件" and the "新建文件" wizard, driven through their fields and
+// buttons as a user drives them.
+
+#include "app/main_menu.h"
+#include "project/data_registry.h"
+#include "project/file_view.h"
+#include "tests/project/test_files.h"
+#include "tests/support/designer_fixture.h"
+#include "tests/support/dialog_driver.h"
+#include "xmldoc/text.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Paths hold UTF-8 bytes whatever the test's locale.
+std::wstring W(const fs::path& path) {
+    return Text_FromUtf8(path.string());
+}
+
+class ProjectDialogsTest : public DesignerFixture {
+  protected:
+    HELE Tree() { return Main().FileView().Tree(); }
+
+    // The files of the active project's folder `folder` ("布局文件"...).
+    std::vector<std::wstring> FolderFiles(const std::wstring& folder) {
+        std::vector<std::wstring> texts;
+        const int item = QTest_FindTreeItem(Tree(), folder);
+        for (int file = item > 0 ? QTree_GetChildItem(Tree(), item) : -1; file > 0;
+             file = QTree_GetNextSiblingItem(Tree(), file)) {
+            texts.push_back(QTree_GetItemText(Tree(), file));
+        }
+        return texts;
+    }
+
+    std::vector<std::wstring> ProjectItems() {
+        std::vector<std::wstring> texts;
+        for (int item = QTree_GetFirstItem(Tree()); item > 0;
+             item = QTree_GetNextSiblingItem(Tree(), item)) {
+            texts.push_back(QTree_GetItemText(Tree(), item));
+        }
+        return texts;
+    }
+
+    // Creates a project with the defaults in the installation folder.
+    fs::path NewDefaultProject() {
+        DialogDriver dialogs;
+        dialogs.Then([](HWINDOW d) { Press(d, L"确定"); });
+        ChooseMainMenu(MENU_NEW_PROJECT);
+        return InstallDir() / "MyProject";
+    }
+};
+
+const char* const kLayoutSkeleton =
+    "#include \".\\style.css\"#include \".\\resource.res\""
+    "<?xml version=\"1.0\" encoding=\"gb2312\" ?>\n"
+    "<!--Quillo界面库-布局文件-->\n"
+    "<window left=\"0\" top=\"0\" width=\"300\" height=\"200\" value=\"Quillo界面库 - "
+    "我的窗口名\">\n"
+    "    <reference>\n"
+    "        <style path=\".\\style.css\" />\n"
+    "        <resources path=\".\\resource.res\" />\n"
+    "    </reference>\n"
+    "</window>\n";
+const char* const kStyleSkeleton =
+    "<?xml version=\"1.0\" encoding=\"gb2312\" ?>\n"
+    "<!--Quillo界面库-样式文件-->\n"
+    "<style>\n"
+    "    <reference>\n"
+    "        <resources path=\".\\resource.res\" />\n"
+    "    </reference>\n"
+    "</style>\n";
+const char* const kResourceSkeleton =
+    "<?xml version=\"1.0\" encoding=\"gb2312\" ?>\n"
+    "<!--Quillo界面库-资源文件-->\n"
+    "<resources />\n";
+const char* const kProjectSkeleton =
+    "<?xml version=\"1.0\" encoding=\"gb2312\" ?>\n"
+    "<!--Quillo界面库-项目配置文件-->\n"
+    "<project name=\"MyProject\">\n"
+    "    <layoutFiles>\n"
+    "        <param path=\"layout.xml\" />\n"
+    "    </layoutFiles>\n"
+    "    <styleFiles>\n"
+    "        <param path=\"style.css\" />\n"
+    "    </styleFiles>\n"
+    "    <resourceFiles>\n"
+    "        <param path=\"resource.res\" />\n"
+    "    </resourceFiles>\n"
+    "</project>\n";
+
+TEST_F(ProjectDialogsTest, NewProjectWithTheDefaultsWritesTheSkeletonsAndOpensTheProject) {
+    StartDesigner();
+    std::vector<std::wstring> defaults;
+    DialogDriver dialogs;
+    dialogs.Then([&](HWINDOW d) {
+        for (const wchar_t* label :
+             {L"项目名称:", L"布局文件:", L"样式文件:", L"资源文件:", L"项目目录:"}) {
+            defaults.push_back(FieldText(d, label));
+        }
+        Press(d, L"确定");
+    });
+    ClickToolButton(L"新建");  // without a project, "新建" starts one
+    EXPECT_EQ(dialogs.Titles(), std::vector<std::wstring>{L"新建项目"});
+    EXPECT_EQ(defaults, (std::vector<std::wstring>{L"MyProject", L"layout", L"style", L"resource",
+                                                   W(InstallDir())}));
+    EXPECT_TRUE(MessageTexts().empty());
+
+    const fs::path folder = InstallDir() / "MyProject";
+    const std::pair<const char*, const char*> files[] = {{"layout.xml", kLayoutSkeleton},
+                                                         {"style.css", kStyleSkeleton},
+                                                         {"resource.res", kResourceSkeleton},
+                                                         {"MyProject.qlproj", kProjectSkeleton}};
+    for (const auto& [name, text] : files) {
+        EXPECT_EQ(ReadGbFile(W(folder / name)), text) << name;
+        const std::string bytes = ReadBytes(W(folder / name));
+        EXPECT_NE(bytes.find("?>\r\n<!--"), std::string::npos) << name << ": CR LF line ends";
+    }
+    EXPECT_EQ(ReadGbFile(W(ConfigFile())), "<project name=\"MyProject\" fullPath=\"" +
+                                               (folder / "MyProject.qlproj").string() +
+                                               "\" open=\"true\" />\n");
+
+    ASSERT_NE(Data_GetActiveProject(), nullptr);
+    EXPECT_EQ(QTree_GetItemImage(Tree(), Data_GetActiveProject()->treeId), 1);
+    EXPECT_EQ(FolderFiles(L"布局文件"), std::vector<std::wstring>{L"layout.xml"});
+    EXPECT_EQ(FolderFiles(L"样式文件"), std::vector<std::wstring>{L"style.css"});
+    EXPECT_EQ(FolderFiles(L"资源文件"), std::vector<std::wstring>{L"resource.res"});
+    // The layout is linked to its style and resource file from the start.
+    auto* layout = static_cast<LayoutData*>(
+        QTree_GetItemData(Tree(), QTest_FindTreeItem(Tree(), L"layout.xml")));
+    ASSERT_EQ(layout->refStyles.size(), 1u);
+    EXPECT_EQ(layout->refStyles[0]->fileName, L"style.css");
+    ASSERT_EQ(layout->refRes.size(), 1u);
+    EXPECT_EQ(layout->refRes[0]->fileName, L"resource.res");
+
+    DoubleClickFile(L"layout.xml");
+    EXPECT_EQ(Data_GetOpenLayout(), layout);
+    EXPECT_TRUE(MessageTexts().empty());
+}
+
+TEST_F(ProjectDialogsTest, NewProjectNamesGetTheirExtensionsExactly) {
+    StartDesigner();
+    DialogDriver dialogs;
+    dialogs.Then([&](HWINDOW d) {
+        TypeInto(d, L"项目名称:", L"名字");
+        TypeInto(d, L"布局文件:", L"main.xml");
+        TypeInto(d, L"样式文件:", L"main.XML");
+        TypeInto(d, L"资源文件:", L"a.Res");
+        Press(d, L"确定");
+    });
+    ChooseMainMenu(MENU_NEW_PROJECT);
+    const fs::path folder = InstallDir() / "名字";
+    for (const char* name : {"main.xml", "main.XML.css", "a.Res.res", "名字.qlproj"}) {
+        EXPECT_TRUE(fs::exists(folder / name)) << name;
+    }
+    EXPECT_NE(ReadGbFile(W(folder / "main.xml")).find("<style path=\".\\main.XML.css\" />"),
+              std::string::npos);
+}
+
+TEST_F(ProjectDialogsTest, NewProjectRefusalsWriteNothingAndKeepTheDialog) {
+    fs::create_directories(InstallDir() / "taken");
+    WriteGbFile(W(InstallDir() / "taken" / "keep.txt"), "mine\n");
+    StartDesigner();
+    // A configuration that cannot be read is never replaced.
+    fs::create_directories(ConfigFile());
+    std::vector<std::wstring> messages;
+    DialogDriver dialogs;
+    dialogs.Then([&](HWINDOW d) {
+        TypeInto(d, L"样式文件:", L"  ");
+        Press(d, L"确定");
+        TypeInto(d, L"样式文件:", L"style");
+        TypeInto(d, L"项目名称:", L"taken");
+        Press(d, L"确定");
+        TypeInto(d, L"项目名称:", L"fresh");
+        Press(d, L"确定");
+        messages = [] {
+            std::vector<std::wstring> texts;
+            for (const auto& box : QTest_MessageBoxes()) {
+                texts.push_back(box.text);
+            }
+            return texts;
+        }();
+        Press(d, L"取消");
+    });
+    ChooseMainMenu(MENU_NEW_PROJECT);
+    EXPECT_EQ(messages, (std::vector<std::wstring>{L"输入内容不能留空.", L"创建项目文件夹失败.",
+                                                   L"保存项目信息到GUI设计器配置文件失败."}));
+    EXPECT_EQ(ReadGbFile(W(InstallDir() / "taken" / "keep.txt")), "mine\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(InstallDir() / "taken"), {}), 1);
+    // A project that could not be listed leaves no folder behind, so 确定 can
+    // be pressed again once the cause is mended.
+    EXPECT_FALSE(fs::exists(InstallDir() / "fresh"));
+    EXPECT_TRUE(ProjectItems().empty());
+    EXPECT_EQ(Data_GetActiveProject(), nullptr);
+}
+
+TEST_F(ProjectDialogsTest, NewProjectIsRefusedWhileAProjectIsOpen) {
+    WriteOpenProject({{"a.xml", "<window />\n"}});
+    StartDesigner();
+    DialogDriver dialogs;
+    ChooseMainMenu(MENU_NEW_PROJECT);
+    EXPECT_TRUE(dialogs.Titles().empty());
+    EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{L"请先关闭当前打开的项目!"});
+}
+
+TEST_F(ProjectDialogsTest, KeysTabAndLabelsReachEveryFieldAndEndTheDialogAsExpected) {
+    StartDesigner();
+    std::vector<HELE> order;
+    std::vector<HELE> fields;
+    DialogDriver dialogs;
+    dialogs
+        .Then([&](HWINDOW d) {
+            for (const wchar_t* label :
+                 {L"项目名称:", L"布局文件:", L"样式文件:", L"资源文件:", L"项目目录:"}) {
+                fields.push_back(Field(d, label));
+            }
+            fields.push_back(QTest_FindEle(d, L"确定"));
+            fields.push_back(QTest_FindEle(d, L"取消"));
+            order.push_back(QTest_FocusEle(d));
+            for (int i = 0; i < 6; ++i) {
+                QTest_KeyClick(d, 9);
+                order.push_back(QTest_FocusEle(d));
+            }
+            TypeInto(d, L"项目名称:", L"escaped");
+            QTest_KeyClick(d, 27);  // Escape
+        })
+        .Then([&](HWINDOW d) {
+            TypeInto(d, L"项目名称:", L"closed");
+            QTest_CloseBox(d);
+        })
+        .Then([&](HWINDOW d) {
+            TypeInto(d, L"项目名称:", L"returned");
+            QTest_KeyClick(d, 13, 0, Field(d, L"资源文件:"));  // Return in any field
+        });
+    ChooseMainMenu(MENU_NEW_PROJECT);
+    EXPECT_EQ(order, fields);
+    ChooseMainMenu(MENU_NEW_PROJECT);
+    EXPECT_FALSE(fs::exists(InstallDir() / "escaped"));
+    EXPECT_FALSE(fs::exists(InstallDir() / "closed"));
+    ChooseMainMenu(MENU_NEW_PROJECT);
+    EXPECT_EQ(QTest_UnendedModalCount(), 0);
+    EXPECT_TRUE(fs::exists(InstallDir() / "returned" / "returned.qlproj"));
+    EXPECT_EQ(ProjectItems(), std::vector<std::wstring>{L"returned"});
+}
+
+}  // namespace
