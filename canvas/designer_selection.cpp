@@ -3,6 +3,7 @@
 #include "canvas/designer_view.h"
 #include "canvas/relation_view.h"
 #include "canvas/selection_pages.h"
+#include "model/coords.h"
 
 #include <algorithm>
 
@@ -35,14 +36,15 @@ bool Overlap(const RECT& a, const RECT& b) {
 }
 
 RECT Shifted(const RECT& r, POINT by) {
-    return {r.left + by.x, r.top + by.y, r.right + by.x, r.bottom + by.y};
+    return {Coord_Add(r.left, by.x), Coord_Add(r.top, by.y), Coord_Add(r.right, by.x),
+            Coord_Add(r.bottom, by.y)};
 }
 
 // Where an element's handles can lie: a small element's handles stick out of it.
 RECT HandleArea(const RECT& box) {
     constexpr int kHandleSide = 5;
-    return {box.left - kHandleSide, box.top - kHandleSide, box.right + kHandleSide,
-            box.bottom + kHandleSide};
+    return {Coord_Sub(box.left, kHandleSide), Coord_Sub(box.top, kHandleSide),
+            Coord_Add(box.right, kHandleSide), Coord_Add(box.bottom, kHandleSide)};
 }
 
 // Element boxes in main-window coordinates: the mapping of a parent is
@@ -56,7 +58,7 @@ class WindowBoxes {
             POINT origin{0, 0};
             QEle_PointToNCWnd(element, &origin);
             m_parent = parent;
-            m_offset = {origin.x - box.left, origin.y - box.top};
+            m_offset = {Coord_Sub(origin.x, box.left), Coord_Sub(origin.y, box.top)};
             m_placed = true;
         }
         return Shifted(box, m_offset);
