@@ -140,21 +140,51 @@ bool DecodeGb18030(std::string_view in, std::string* utf8, size_t* badOffset) {
                          });
 }
 
+// Where the next tag character (U+E0000 to U+E007F) starts, or the end.
+size_t NextTagCharacter(std::string_view utf8, size_t pos) {
+    for (size_t at = utf8.find("\xF3\xA0", pos); at != std::string_view::npos;
+         at = utf8.find("\xF3\xA0", at + 1)) {
+        const auto third = static_cast<unsigned char>(at + 2 < utf8.size() ? utf8[at + 2] : 0);
+        if (third == 0x80 || third == 0x81) {
+            return at;
+        }
+    }
+    return utf8.size();
+}
+
 bool EncodeGb18030(std::string_view utf8, std::string* out, size_t* badOffset) {
     // Code page 936 first; a character it lacks takes its GB18030 form.
     Converter cp936("CP936", "UTF-8");
     Converter gb18030("GB18030", "UTF-8");
-    return cp936.Run(
-        utf8, out, badOffset, Utf8RunEnd, [&gb18030](std::string_view rest, std::string* bytes) {
-            const size_t length = Text_Utf8Length(rest, 0);
-            size_t unused = 0;
-            if (length == 0 ||
-                !gb18030.Run(rest.substr(0, length), bytes, &unused, Utf8RunEnd,
-                             [](std::string_view, std::string*) { return size_t{0}; })) {
-                return size_t{0};
-            }
-            return length;
-        });
+    const auto viaGb18030 = [&gb18030](std::string_view rest, std::string* bytes) {
+        const size_t length = Text_Utf8Length(rest, 0);
+        size_t unused = 0;
+        if (length == 0 || !gb18030.Run(rest.substr(0, length), bytes, &unused, Utf8RunEnd,
+                                        [](std::string_view, std::string*) { return size_t{0}; })) {
+            return size_t{0};
+        }
+        return length;
+    };
+    // glibc's converter to code page 936 drops tag characters without an
+    // error, so they go straight to their GB18030 form.
+    for (size_t pos = 0; pos < utf8.size();) {
+        const size_t tag = NextTagCharacter(utf8, pos);
+        size_t bad = 0;
+        if (!cp936.Run(utf8.substr(pos, tag - pos), out, &bad, Utf8RunEnd, viaGb18030)) {
+            *badOffset = pos + bad;
+            return false;
+        }
+        if (tag == utf8.size()) {
+            break;
+        }
+        const size_t taken = viaGb18030(utf8.substr(tag), out);
+        if (taken == 0) {
+            *badOffset = tag;
+            return false;
+        }
+        pos = tag + taken;
+    }
+    return true;
 }
 
 }  // namespace

@@ -39,6 +39,26 @@ TEST(CodePage, Gb18030WritesCodePage936FormsWhereTheyExist) {
     EXPECT_EQ(utf8, "\xE2\x82\xAC");
 }
 
+// Found by fuzzing: glibc's converter to code page 936 drops the tag
+// characters U+E0000 to U+E007F without an error, so a save lost them.
+TEST(CodePage, TagCharactersAreNotDroppedOnSave) {
+    struct Case {
+        std::string utf8, bytes;
+    };
+    const Case cases[] = {
+        {"\xF3\xA0\x81\xB5", "\xD3\x36\xA1\x35"},  // U+E0075
+        {"\xE4\xB8\xAD\xF3\xA0\x80\x80\xF3\xA0\x81\xBFx\xE4\xB8\xAD",
+         "\xD6\xD0\xD3\x36\x95\x38\xD3\x36\xA2\x35x\xD6\xD0"},  // 中 U+E0000 U+E007F x 中
+        {"\xF3\xA0\x82\x80", "\xD3\x36\xA2\x36"},               // U+E0080, past the tags
+    };
+    for (const Case& c : cases) {
+        std::string bytes;
+        size_t bad = 0;
+        ASSERT_TRUE(CodePage_Encode(CodePage::Gb18030, c.utf8, &bytes, &bad));
+        EXPECT_EQ(bytes, c.bytes);
+    }
+}
+
 TEST(CodePage, InvalidSequencesAreReportedWithTheirOffset) {
     struct Case {
         CodePage page;
