@@ -79,15 +79,16 @@ bool PlacedByLibrary(const ReadObject& read, const CRunnerWnd& window) {
 
 }  // namespace
 
-void Check_LayoutNumbers(const std::wstring& file, ProblemList& problems) {
+int Check_LayoutNumbers(const std::wstring& file, ProblemList& problems) {
     XmlDocument doc;
     std::wstring error;
     if (!doc.LoadFile(file, &error) || !doc.Doc().RootElement()) {
-        return;  // the reader reports it
+        return 0;  // the reader reports it
     }
     const std::string& header = doc.Header();
-    NumberCheck(file, static_cast<int>(std::count(header.begin(), header.end(), '\n')), problems)
-        .Walk(*doc.Doc().RootElement());
+    const int headerLines = static_cast<int>(std::count(header.begin(), header.end(), '\n'));
+    NumberCheck(file, headerLines, problems).Walk(*doc.Doc().RootElement());
+    return headerLines + doc.Doc().RootElement()->GetLineNum();
 }
 
 void Check_LayoutElements(const std::wstring& file, const CRunnerWnd& window,

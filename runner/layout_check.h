@@ -5,8 +5,9 @@
 #include "runner/problems.h"
 #include "runner/runner_window.h"
 
-// Every attribute whose value must be a number and is not.
-void Check_LayoutNumbers(const std::wstring& file, ProblemList& problems);
+// Every attribute whose value must be a number and is not. Returns the line
+// of the root element (0 when the file cannot be read).
+int Check_LayoutNumbers(const std::wstring& file, ProblemList& problems);
 // IDs and places of the elements as the window holds them.
 void Check_LayoutElements(const std::wstring& file, const CRunnerWnd& window,
                           ProblemList& problems);

@@ -5,6 +5,12 @@
 #include <algorithm>
 #include <map>
 
+void ProblemList::Add(const std::wstring& file, int line, const std::wstring& text) {
+    if (seen_.insert(file + L'\n' + std::to_wstring(line) + L'\n' + text).second) {
+        problems_.push_back({file, line, text});
+    }
+}
+
 std::wstring Problem_Line(const Problem& problem) {
     std::wstring line = problem.file;
     if (problem.line > 0) {

@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 struct Problem {
@@ -14,9 +15,9 @@ struct Problem {
 
 class ProblemList {
   public:
-    void Add(const std::wstring& file, int line, const std::wstring& text) {
-        problems_.push_back({file, line, text});
-    }
+    // A problem already noted at the same place is not noted again (a style
+    // shared by many elements names its missing image once).
+    void Add(const std::wstring& file, int line, const std::wstring& text);
     bool Empty() const { return problems_.empty(); }
     const std::vector<Problem>& All() const { return problems_; }
     // One line each, by file (in the order first named) and line.
@@ -24,6 +25,7 @@ class ProblemList {
 
   private:
     std::vector<Problem> problems_;
+    std::unordered_set<std::wstring> seen_;
 };
 
 // "file:line: text", or "file: text" without a line.

@@ -99,6 +99,13 @@ The paths come as one argument, each followed by "|" (as the designer's
 preview passes them), or as separate arguments. Closing the window ends the
 program.
 
+A value in a style or layout file that starts with "@" names a resource of
+the resource files: "@name" as a colour, a text, an ID or an image takes the
+colour, string, ID or image resource of that name ("@ID_NO" names none).
+Image files of resources are found beside their resource file, zip archives
+too; an image from the application's own resources (from="res") has no
+source on this platform and is shown as a crossed-out stand-in with its ID.
+
 Options:
   --render OUT.png  draw the window at its design size without a display and
                     write it as a PNG image; nothing is shown
@@ -113,7 +120,10 @@ Options:
                       a colour or number that does not parse
   --help            print this text
 
-Exit status: 0 on success; 1 when --check found problems; 2 when a file is
-missing or cannot be read (the message names the file and line).
+Exit status: 0 on success; 1 when --check found problems (a file that
+cannot be read is one); 2 on a bad command line or, when showing or
+rendering, a layout that cannot be read (the message names the file and
+line). A style or resource file that cannot be read is reported and the
+layout shown without it.
 )";
 }

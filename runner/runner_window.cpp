@@ -50,9 +50,16 @@ bool CRunnerWnd::Open(const std::wstring& layoutFile) {
     }
     QWnd_RegisterMessageEx(m_hWindow, QWM_SIZE, this, &CRunnerWnd::OnWndSize);
     QWnd_RegisterMessageEx(m_hWindow, QWM_DESTROY, this, &CRunnerWnd::OnWndDestroy);
+    if (m_layout.window) {
+        BuildWindowFrame();
+    }
+    return true;
+}
+
+void CRunnerWnd::Arrange() {
     if (CQWindow* window = m_layout.window.get()) {
         QWnd_SetTitle(m_hWindow, window->title);
-        BuildWindowFrame();
+        MakeCaptionButtons();
         const int width = Extent(window->width);
         const int height = Extent(window->height);
         QWnd_MoveWindow(m_hWindow, window->savedLeft, window->savedTop, width, height);
@@ -67,7 +74,6 @@ bool CRunnerWnd::Open(const std::wstring& layoutFile) {
         QWnd_MoveWindow(m_hWindow, 0, 0, Extent(page.width), Extent(page.height));
         Relayout(Extent(page.width), Extent(page.height));
     }
-    return true;
 }
 
 HELE CRunnerWnd::ClientElement() const {
@@ -95,6 +101,11 @@ void CRunnerWnd::BuildWindowFrame() {
         QEle_RegisterMessageEx(ele, QELE_MSG_LBUTTON_UP, this, &CRunnerWnd::OnDragEnd);
     }
     QEle_EnableBorder(window.clientPart.element, false);
+}
+
+void CRunnerWnd::MakeCaptionButtons() {
+    CQWindow& window = *m_layout.window;
+    HELE nc = window.ncClient.element;
     const WindowOptions& options = window.options;
     const auto button = [&](bool wanted, const wchar_t* text) -> HELE {
         if (!wanted || window.captionHeight < 12) {
@@ -155,7 +166,25 @@ int CRunnerWnd::OnNCPaint(HELE ele, HDRAW draw) {
     const CQWindow& window = *m_layout.window;
     RECT rect;
     QEle_GetClientRect(ele, &rect);
-    QDraw_FillSolidRect(draw, &rect, kFrameColor);
+    if (m_look.nc) {
+        QDraw_Image(draw, m_look.nc, &rect);
+    } else {
+        QDraw_FillSolidRect(draw, &rect, kFrameColor);
+    }
+    const int w = rect.right;
+    const int h = rect.bottom;
+    const Borders& b = window.borders;
+    const std::pair<HIMAGE, RECT> parts[] = {
+        {m_look.caption, RECT{0, 0, w, window.captionHeight}},
+        {m_look.left, RECT{0, window.captionHeight, b.left, h - b.bottom}},
+        {m_look.right, RECT{w - b.right, window.captionHeight, w, h - b.bottom}},
+        {m_look.bottom, RECT{0, h - b.bottom, w, h}},
+    };
+    for (const auto& [image, area] : parts) {
+        if (image) {
+            QDraw_Image(draw, image, &area);
+        }
+    }
     if (window.captionHeight > 0) {
         QDraw_TextOut(draw, window.borders.left + 4, std::max(0, (window.captionHeight - 16) / 2),
                       window.title, kCaptionTextColor);

@@ -9,6 +9,13 @@
 
 #include <memory>
 
+// What window styles give the frame beyond the designed window's own values.
+struct WindowLook {
+    HIMAGE nc = nullptr;  // the whole non-client area
+    HIMAGE caption = nullptr, left = nullptr, right = nullptr, bottom = nullptr;
+    int minWidth = 40, minHeight = 40;
+};
+
 class CRunnerWnd : public CQEventMsg {
   public:
     CRunnerWnd() = default;
@@ -19,9 +26,14 @@ class CRunnerWnd : public CQEventMsg {
     // Reads `layoutFile` into a new, hidden window. On failure the window is
     // gone and the layout's error (with its line, 0 when none) says why.
     bool Open(const std::wstring& layoutFile);
+    // Once styles have had their say: the caption buttons the options ask
+    // for, the window's size and place, the frame's panes.
+    void Arrange();
 
     HWINDOW Window() const { return m_hWindow; }
     const OpenedLayout& Layout() const { return m_layout; }
+    CQWindow* Designed() const { return m_layout.window.get(); }  // none for a page
+    WindowLook& Look() { return m_look; }
     const std::vector<ReadObject>& Objects() const { return m_canvas->Objects(); }
     // The element that holds the layout's elements: the client area or the page root.
     HELE ClientElement() const;
@@ -31,6 +43,7 @@ class CRunnerWnd : public CQEventMsg {
 
   private:
     void BuildWindowFrame();
+    void MakeCaptionButtons();
     void PlaceCaptionButtons();
     void Relayout(int width, int height);
     int HitEdges(const POINT& pt) const;  // bits 1 left, 2 top, 4 right, 8 bottom
@@ -47,6 +60,7 @@ class CRunnerWnd : public CQEventMsg {
     HELE m_hHost = nullptr;
     std::unique_ptr<RunnerCanvas> m_canvas;
     OpenedLayout m_layout;
+    WindowLook m_look;
     HELE m_hMin = nullptr, m_hMax = nullptr, m_hClose = nullptr;
     // A move (edges 0) or a resize by the edges held, from the press.
     bool m_dragging = false;

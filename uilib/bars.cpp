@@ -5,6 +5,7 @@
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QSlider>
+#include <algorithm>
 
 namespace {
 
@@ -34,4 +35,29 @@ HELE QProgBar_Create(int x, int y, int cx, int cy, bool horizon, QParent parent)
         bar->setValue(0);
     }
     return ele;
+}
+
+namespace {
+
+void SetRange(HELE ele, int type, int range) {
+    if (!QEle_IsAlive(ele) || ele->type != type) {
+        return;
+    }
+    if (auto* slider = qobject_cast<QAbstractSlider*>(ele->widget.data())) {
+        slider->setRange(0, std::max(0, range));
+    } else if (auto* progress = qobject_cast<QProgressBar*>(ele->widget.data())) {
+        progress->setRange(0, std::max(0, range));
+    }
+}
+
+}  // namespace
+
+void QSBar_SetRange(HELE bar, int range) {
+    SetRange(bar, QOBJ_SCROLLBAR, range);
+}
+void QSliderBar_SetRange(HELE slider, int range) {
+    SetRange(slider, QOBJ_SLIDERBAR, range);
+}
+void QProgBar_SetRange(HELE progress, int range) {
+    SetRange(progress, QOBJ_PROGRESSBAR, range);
 }

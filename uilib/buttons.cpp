@@ -50,6 +50,7 @@ void QEle_AttachButtonWidget(HELE ele, QWidget* host) {
         button->setChecked(ele->checked);
     }
     QEle_AttachWidget(ele, button);
+    QBtn_InstallPainter(ele);
     QObject::connect(button, &QAbstractButton::toggled, [ele](bool on) {
         if (QEle_IsAlive(ele)) {
             ele->checked = on;

@@ -2,6 +2,8 @@
 
 #include "uilib/internal/draw_rec.h"
 #include "uilib/internal/ele_rec.h"
+#include "uilib/internal/hooks.h"
+#include "uilib/internal/image_rec.h"
 
 #include <QPainter>
 
@@ -51,4 +53,10 @@ bool QDraw_GetClipBox(HDRAW draw, RECT* rect) {
     }
     *rect = RectFrom(draw->painter->clipBoundingRect().toAlignedRect());
     return true;
+}
+
+void QDraw_Image(HDRAW draw, HIMAGE image, const RECT* rect) {
+    if (draw && draw->painter && rect && QImage_IsAlive(image)) {
+        QImage_Paint(*draw->painter, *image, QRectFrom(*rect));
+    }
 }

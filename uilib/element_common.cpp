@@ -1,11 +1,16 @@
 // Operations every element kind shares.
 
+#include "uilib/internal/button_rec.h"
 #include "uilib/internal/ele_rec.h"
 #include "uilib/internal/ele_widget.h"
+#include "uilib/internal/hooks.h"
+#include "uilib/internal/image_rec.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFrame>
 #include <QLineEdit>
+#include <QPainter>
 #include <algorithm>
 
 namespace {
@@ -294,6 +299,45 @@ void QEle_SetTextColor(HELE ele, COLORREF color) {
     if (ele->widget) {
         ele->widget->update();
     }
+}
+
+void QEle_SetBkImage(HELE ele, HIMAGE image) {
+    if (!QEle_IsAlive(ele)) {
+        return;
+    }
+    ele->bkImage = QImage_IsAlive(image) ? std::make_shared<QImageRec>(*image) : nullptr;
+    QEle_ApplyBkImage(ele);
+}
+
+void QEle_ApplyBkImage(HELE ele) {
+    QWidget* w = ele->widget;
+    if (!w) {
+        return;
+    }
+    if (qobject_cast<QEleWidget*>(w) || QEle_Button(ele)) {
+        w->update();  // they draw the image themselves
+        return;
+    }
+    QPalette pal = w->palette();
+    // Under the image lies the element's background colour (the palette's
+    // brush is the image itself once one is set).
+    const QColor under = ele->transparent  ? QColor(Qt::transparent)
+                         : ele->hasBkColor ? QColorFrom(ele->bkColor)
+                                           : QApplication::palette(w).color(QPalette::Base);
+    if (ele->bkImage) {
+        QPixmap pixmap(w->size().expandedTo(QSize(1, 1)));
+        pixmap.fill(under);
+        QPainter painter(&pixmap);
+        QImage_Paint(painter, *ele->bkImage, pixmap.rect());
+        painter.end();
+        pal.setBrush(QPalette::Window, QBrush(pixmap));
+        pal.setBrush(QPalette::Base, QBrush(pixmap));
+        w->setAutoFillBackground(true);
+    } else {
+        pal.setBrush(QPalette::Window, under);
+        pal.setBrush(QPalette::Base, under);
+    }
+    w->setPalette(pal);
 }
 
 void QEle_RedrawEle(HELE ele, bool immediate) {

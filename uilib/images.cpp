@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPainter>
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -68,7 +70,8 @@ std::optional<QString> ResolveImagePath(const std::wstring& path) {
 }
 
 HIMAGE NewImage(QImage image, bool stretch) {
-    return Images().Add(new QImageRec{std::move(image), stretch});
+    return Images().Add(
+        new QImageRec{std::move(image), stretch ? QIMAGE_DRAW_STRETCH : QIMAGE_DRAW_NORMAL, RECT{}});
 }
 
 }  // namespace
@@ -123,6 +126,47 @@ HIMAGE QImage_LoadZip(const std::wstring& zipFile, const std::wstring& imageName
     return rec;
 }
 
+HIMAGE QImage_CreateView(HIMAGE image, const RECT* region, int mode, const RECT* grid) {
+    if (!QImage_IsAlive(image)) {
+        return nullptr;
+    }
+    QImage part = image->image;
+    if (region) {
+        part = part.copy(QRectFrom(*region).intersected(part.rect()));
+        if (part.isNull()) {
+            return nullptr;
+        }
+    }
+    HIMAGE view = NewImage(std::move(part), false);
+    view->mode = std::clamp(mode, static_cast<int>(QIMAGE_DRAW_NORMAL),
+                            static_cast<int>(QIMAGE_DRAW_NINEGRID));
+    if (grid && mode == QIMAGE_DRAW_NINEGRID) {
+        // Borders that do not fit leave at least nothing of the middle, never less.
+        const int w = view->image.width();
+        const int h = view->image.height();
+        const int left = std::clamp(grid->left, 0, w);
+        const int top = std::clamp(grid->top, 0, h);
+        view->grid = RECT{left, top, std::clamp(grid->right, 0, w - left),
+                          std::clamp(grid->bottom, 0, h - top)};
+    }
+    return view;
+}
+
+HIMAGE QImage_CreateMissing(const std::wstring& label, int cx, int cy) {
+    QImage image(std::max(cx, 8), std::max(cy, 8), QImage::Format_ARGB32);
+    image.fill(QColor(220, 220, 220));
+    QPainter painter(&image);
+    painter.setPen(QColor(200, 40, 40));
+    painter.drawLine(0, 0, image.width() - 1, image.height() - 1);
+    painter.drawLine(0, image.height() - 1, image.width() - 1, 0);
+    painter.setPen(QColor(120, 120, 120));
+    painter.drawRect(image.rect().adjusted(0, 0, -1, -1));
+    painter.setPen(QColor(40, 40, 40));
+    painter.drawText(image.rect(), Qt::AlignCenter, QStr(label));
+    painter.end();
+    return NewImage(std::move(image), true);
+}
+
 int QImage_GetWidth(HIMAGE image) {
     return QImage_IsAlive(image) ? image->image.width() : 0;
 }
@@ -167,7 +211,7 @@ void QWnd_SetImage(HWINDOW wnd, HIMAGE image) {
     if (!QWnd_IsAlive(wnd)) {
         return;
     }
-    wnd->background = QImage_IsAlive(image) ? std::make_shared<QImage>(image->image) : nullptr;
+    wnd->background = QImage_IsAlive(image) ? std::make_shared<QImageRec>(*image) : nullptr;
     if (wnd->widget) {
         wnd->widget->update();
     }

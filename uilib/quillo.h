@@ -426,6 +426,8 @@ void QEle_SetToolTips(HELE ele, const std::wstring& tip);
 void QEle_SetBkTransparent(HELE ele, bool transparent);
 void QEle_SetBkColor(HELE ele, COLORREF color);
 void QEle_SetTextColor(HELE ele, COLORREF color);
+// An image under the element's content, as its drawing mode says; none removes it.
+void QEle_SetBkImage(HELE ele, HIMAGE image);
 void QEle_RedrawEle(HELE ele, bool immediate = false);
 HELE QEle_GetParentEle(HELE ele);  // none at the top of a window or pane
 HWINDOW QEle_GetHWindow(HELE ele);
@@ -446,6 +448,33 @@ std::wstring QBtn_GetText(HELE btn);
 void QBtn_SetIcon(HELE btn, HIMAGE icon);
 // The button Return presses in its modal window (one per window).
 void QBtn_SetDefault(HELE btn, bool isDefault);
+// Caption alignment: one horizontal and one vertical value, or-ed.
+enum QTextAlign : int {
+    QTEXT_LEFT = 0,
+    QTEXT_CENTER = 1,
+    QTEXT_RIGHT = 2,
+    QTEXT_TOP = 0,
+    QTEXT_VCENTER = 4,
+    QTEXT_BOTTOM = 8,
+};
+void QBtn_SetTextAlign(HELE btn, int align);
+// State images. A push button shows the leave, stay (pointer over it), down,
+// check (checked) or disable image; a radio or check button the first four
+// while unchecked and the *_CHECK ones while checked. A state without an
+// image shows the leave image of its check state.
+enum QButtonImage : int {
+    QBTN_IMAGE_LEAVE,
+    QBTN_IMAGE_STAY,
+    QBTN_IMAGE_DOWN,
+    QBTN_IMAGE_DISABLE,
+    QBTN_IMAGE_CHECK,  // push buttons
+    QBTN_IMAGE_LEAVE_CHECK,
+    QBTN_IMAGE_STAY_CHECK,
+    QBTN_IMAGE_DOWN_CHECK,
+    QBTN_IMAGE_DISABLE_CHECK,
+    QBTN_IMAGE_COUNT,
+};
+void QBtn_SetImage(HELE btn, int state, HIMAGE image);
 // Radio and check buttons. Checking a radio unchecks the other radios of its
 // parent element; unchecking one leaves them as they are.
 void QBtn_SetCheck(HELE btn, bool check);
@@ -476,6 +505,10 @@ void QComboBox_DeleteAll(HELE combo);
 HELE QSBar_Create(int x, int y, int cx, int cy, bool horizon, QParent parent);
 HELE QSliderBar_Create(int x, int y, int cx, int cy, bool horizon, QParent parent);
 HELE QProgBar_Create(int x, int y, int cx, int cy, bool horizon, QParent parent);
+// The largest value (the smallest is 0).
+void QSBar_SetRange(HELE bar, int range);
+void QSliderBar_SetRange(HELE slider, int range);
+void QProgBar_SetRange(HELE progress, int range);
 
 HELE QSView_Create(int x, int y, int cx, int cy, QParent parent);
 void QSView_SetSize(HELE sview, int cx, int cy);  // size of the scrollable content
@@ -483,6 +516,10 @@ HELE QSView_GetView(HELE sview);                  // the content element; childr
 int QSView_GetHViewPos(HELE sview);
 int QSView_GetVViewPos(HELE sview);
 void QSView_GetViewRect(HELE sview, RECT* rect);  // visible area, 0-based
+// Scroll bars of a scroll view, list, list box, tree or property grid: shown
+// when needed, or never.
+void QSView_EnableHScroll(HELE sview, bool enable);
+void QSView_EnableVScroll(HELE sview, bool enable);
 
 HELE QList_Create(int x, int y, int cx, int cy, QParent parent);
 int QList_AddColumn(HELE list, int width, const std::wstring& title, int image = -1);
@@ -497,6 +534,7 @@ bool QList_DeleteItem(HELE list, int row);
 void QList_DeleteAllItems(HELE list);
 int QList_GetItemCount(HELE list);
 void QList_EnableMultilineSelect(HELE list, bool enable);
+void QList_EnableHeader(HELE list, bool enable);  // the column titles
 
 HELE QListBox_Create(int x, int y, int cx, int cy, QParent parent);
 int QListBox_AddString(HELE listBox, const std::wstring& text, int image = -1);
@@ -617,6 +655,20 @@ HIMAGE QImage_LoadFile(const std::wstring& path, bool stretch = false);  // none
 // is damaged, the picture missing or unreadable, or the password wrong.
 HIMAGE QImage_LoadZip(const std::wstring& zipFile, const std::wstring& imageName,
                       const std::wstring& password = L"");
+// How an image fills the rectangle it is drawn into.
+enum QImageDrawMode : int {
+    QIMAGE_DRAW_NORMAL = 0,    // at its own size from the top-left corner, clipped
+    QIMAGE_DRAW_STRETCH = 1,   // scaled to the rectangle
+    QIMAGE_DRAW_TILE = 2,      // repeated from the top-left corner
+    QIMAGE_DRAW_NINEGRID = 3,  // corners kept, edges and middle stretched
+};
+// A new image: the part `region` of `image` (none: all of it), drawn by `mode`;
+// for the nine-grid mode `grid` holds the widths of the left and right and the
+// heights of the top and bottom borders. None when the region misses the image.
+HIMAGE QImage_CreateView(HIMAGE image, const RECT* region, int mode, const RECT* grid = nullptr);
+// A stand-in for an image the platform cannot give (an application resource):
+// `label` on a crossed-out grey field, stretched where it is drawn.
+HIMAGE QImage_CreateMissing(const std::wstring& label, int cx, int cy);
 int QImage_GetWidth(HIMAGE image);
 int QImage_GetHeight(HIMAGE image);
 HIMAGELIST QImageList_Create(int cx, int cy);
@@ -632,5 +684,7 @@ void QDraw_FrameRect(HDRAW draw, const RECT* rect, COLORREF color);
 void QDraw_TextOut(HDRAW draw, int x, int y, const std::wstring& text,
                    COLORREF color = RGB(0, 0, 0));
 void QDraw_Line(HDRAW draw, int x1, int y1, int x2, int y2, COLORREF color);
+// Draws the image into `rect` as its drawing mode says.
+void QDraw_Image(HDRAW draw, HIMAGE image, const RECT* rect);
 // The bounding box of the area being painted; false when nothing limits the paint.
 bool QDraw_GetClipBox(HDRAW draw, RECT* rect);

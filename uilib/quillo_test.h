@@ -125,6 +125,8 @@ int QTest_Cursor();                   // last cursor id set
 void QTest_ResizeWindow(HWINDOW wnd, int cx, int cy);
 // Renders the window into a PNG file (for screenshots from tests and tools).
 bool QTest_GrabWindow(HWINDOW wnd, const std::wstring& pngPath);
+// The bytes of a PNG picture whose pixel (x, y) has the colour pixel(x, y).
+std::string QTest_PngBytes(int cx, int cy, const std::function<COLORREF(int x, int y)>& pixel);
 // The colour of one pixel of an image (black outside it).
 COLORREF QTest_ImagePixel(HIMAGE image, int x, int y);
 // Saves what the window shows on the screen now, as it was last painted

@@ -4,6 +4,7 @@
 #include "uilib/internal/ele_rec.h"
 #include "uilib/internal/ele_widget.h"
 
+#include <QAbstractScrollArea>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -95,5 +96,25 @@ void QSView_GetViewRect(HELE sview, RECT* rect) {
     QSViewArea* area = AreaOf(sview);
     if (rect && area) {
         *rect = RECT{0, 0, area->viewport()->width(), area->viewport()->height()};
+    }
+}
+
+namespace {
+
+QAbstractScrollArea* ScrollAreaOf(HELE ele) {
+    return QEle_IsAlive(ele) ? qobject_cast<QAbstractScrollArea*>(ele->widget.data()) : nullptr;
+}
+
+}  // namespace
+
+void QSView_EnableHScroll(HELE sview, bool enable) {
+    if (QAbstractScrollArea* area = ScrollAreaOf(sview)) {
+        area->setHorizontalScrollBarPolicy(enable ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    }
+}
+
+void QSView_EnableVScroll(HELE sview, bool enable) {
+    if (QAbstractScrollArea* area = ScrollAreaOf(sview)) {
+        area->setVerticalScrollBarPolicy(enable ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     }
 }

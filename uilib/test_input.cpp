@@ -7,6 +7,7 @@
 #include "uilib/internal/test_state.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QComboBox>
 #include <QDockWidget>
 #include <QKeyEvent>
@@ -242,6 +243,20 @@ std::wstring QTest_ToolTip(HELE ele) {
 
 bool QTest_GrabWindow(HWINDOW wnd, const std::wstring& pngPath) {
     return QWnd_SaveImage(wnd, pngPath);
+}
+
+std::string QTest_PngBytes(int cx, int cy, const std::function<COLORREF(int x, int y)>& pixel) {
+    QImage image(cx, cy, QImage::Format_RGB32);
+    for (int y = 0; y < cy; ++y) {
+        for (int x = 0; x < cx; ++x) {
+            image.setPixelColor(x, y, QColorFrom(pixel(x, y)));
+        }
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes.toStdString();
 }
 
 COLORREF QTest_ImagePixel(HIMAGE image, int x, int y) {

@@ -3,6 +3,7 @@
 #include "uilib/internal/draw_rec.h"
 #include "uilib/internal/ele_rec.h"
 #include "uilib/internal/hooks.h"
+#include "uilib/internal/image_rec.h"
 #include "uilib/internal/test_state.h"
 
 #include <QApplication>
@@ -103,9 +104,9 @@ void DeliverSize(QWidget* w, HWINDOW wnd) {
 }
 
 void PaintBackground(QWidget* w, HWINDOW wnd) {
-    if (QWnd_IsAlive(wnd) && wnd->background && !wnd->background->isNull()) {
+    if (QWnd_IsAlive(wnd) && wnd->background && !wnd->background->image.isNull()) {
         QPainter painter(w);
-        painter.drawImage(w->rect(), *wnd->background);
+        QImage_Paint(painter, *wnd->background, w->rect());
     }
 }
 

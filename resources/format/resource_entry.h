@@ -40,6 +40,7 @@ struct ResourceEntry {
     std::wstring posy22;
     // The element as read, for kResCodeKept only.
     std::shared_ptr<const tinyxml2::XMLDocument> kept;
+    int line = 0;  // of the element in the file it was read from; 0 when new
 };
 
 // Folders of the resource view, in tree order, which is also the order the

@@ -98,6 +98,7 @@ bool Res_ReadFile(const std::wstring& path, std::vector<ResourceEntry>& entries,
          child = child->NextSiblingElement()) {
         ResourceEntry entry;
         if (ReadEntry(*child, entry)) {
+            entry.line = child->GetLineNum();
             entries.push_back(std::move(entry));
         }
     }

@@ -52,3 +52,52 @@ TEST_F(RunnerCheck, UnreadableLayoutIsOneProblemNamingFileAndLine) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RunnerCheck, FindsEachStyleAndResourceFaultAtItsLine) {
+    const std::wstring layout = Write(
+        "main.xml",
+        WindowLayout(
+            R"(<button id="b" left="10" top="10" width="80" height="25" styleClass="missingClass" />
+<button id="c" left="10" top="40" width="80" height="25" styleClass="used" value="@noString" />
+<picture id="@noId" left="100" top="10" width="80" height="80" />
+)"));
+    const std::wstring css =
+        Write("s.css", StyleFile(R"(<button type="class" name="used" bkColor="#12345G" width="1" />
+<button type="class" name="unused" textColor="@noColour" />
+<edit type="id" id="nobody" name="lonely" />
+<picture type="all" name="pics" image="missing.png" left="0" top="0" width="w" height="10" />
+)"));
+    WriteRaw("a.zip", ZipWith("there.png", QTest_PngBytes(2, 2, [](int, int) { return 0u; }), ""));
+    const std::wstring res = Write("r.res", ResourceFile(R"(<color name="bad" value="#GG0000" />
+<image name="gone" value="nowhere\gone.png" />
+<image name="member" value="a.zip" picFile="absent.png" zoom="stretch" from="zip" />
+<image name="noArchive" value="b.zip" picFile="there.png" zoom="no" from="zip" />
+<id name="num" value="twelve" />
+<image name="odd" value="a.zip" picFile="there.png" posx1="1" posx2="2" posy1="x" posy2="4" zoom="no" from="zip" />
+)"));
+    EXPECT_EQ(Run({L"--check", layout + L"|" + css + L"|" + res + L"|"}), RUNNER_PROBLEMS);
+    const std::string l = Text_ToUtf8(layout) + ":";
+    const std::string s = Text_ToUtf8(css) + ":";
+    const std::string r = Text_ToUtf8(res) + ":";
+    EXPECT_EQ(
+        out, l + "5: styleClass \"missingClass\" names no class style of button\n" + l +
+                 "6: string resource \"noString\" named by \"@noString\" does not exist\n" + l +
+                 "7: ID resource \"noId\" named by \"@noId\" does not exist\n" + s +
+                 "4: colour \"#12345G\" is not #RRGGBB\n" + s +
+                 "5: colour resource \"noColour\" named by \"@noColour\" does not exist\n" + s +
+                 "5: class style \"unused\" (button) is used by no element\n" + s +
+                 "6: ID style \"lonely\" (edit) is for the ID \"nobody\", which no element of its "
+                 "kind has\n" +
+                 s + "7: image file \"missing.png\" does not exist or is no image\n" + s +
+                 "7: width \"w\" is not a number\n" + r + "4: colour \"#GG0000\" is not #RRGGBB\n" +
+                 r + "5: image \"gone\": the file \"nowhere\\gone.png\" does not exist\n" + r +
+                 "6: image \"member\": the picture \"absent.png\" of \"a.zip\" cannot be read "
+                 "(not in the archive, no image, or the wrong password)\n" +
+                 r + "7: image \"noArchive\": the zip archive \"b.zip\" does not exist\n" + r +
+                 "8: ID \"num\" has the value \"twelve\", which is not a number\n" + r +
+                 "9: posy1 \"x\" is not a number\n");
+}
+
+}  // namespace

@@ -13,6 +13,17 @@
 // whose client area holds `client` (element XML).
 std::string WindowLayout(const std::string& client, int width = 300, int height = 200,
                          const std::string& rootAttrs = "");
+// A style file holding `entries` (style entry XML).
+std::string StyleFile(const std::string& entries);
+// A resource file holding `entries`.
+std::string ResourceFile(const std::string& entries);
+// A 20 x 20 picture in nine parts of 5-pixel borders: corners red (top
+// left), blue (top right), green (bottom left), yellow (bottom right);
+// edges grey; the middle black.
+std::string NineGridPng();
+// A zip archive holding one member, encrypted with `password` unless empty.
+std::string ZipWith(const std::string& member, const std::string& bytes,
+                    const std::string& password);
 
 class RunnerTest : public ::testing::Test {
   protected:
@@ -21,6 +32,8 @@ class RunnerTest : public ::testing::Test {
 
     // Writes `utf8` as a GB18030 file into the folder; returns its path.
     std::wstring Write(const std::string& name, const std::string& utf8);
+    // Writes raw bytes (pictures, archives) into the folder; returns the path.
+    std::wstring WriteRaw(const std::string& name, const std::string& bytes);
     // Runs the runner with `argv`; the exit code, with what it printed.
     int Run(const std::vector<std::wstring>& argv);
     // --render of the designer's one argument; the image, or none.

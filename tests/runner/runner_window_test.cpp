@@ -22,6 +22,7 @@ TEST_F(RunnerWindow, ElementsAreLiveAndTheCloseButtonEndsTheWindow) {
 )"));
     CRunnerWnd window;
     ASSERT_TRUE(window.Open(layout));
+    window.Arrange();
     window.Show();
     QL_ProcessEvents();
 
@@ -58,6 +59,7 @@ TEST_F(RunnerWindow, CaptionDragMovesTheWindow) {
     const std::wstring layout = Write("main.xml", WindowLayout(""));
     CRunnerWnd window;
     ASSERT_TRUE(window.Open(layout));
+    window.Arrange();
     window.Show();
     QL_ProcessEvents();
     RECT before;

@@ -148,3 +148,9 @@ void QList_EnableMultilineSelect(HELE list, bool enable) {
                                    : QAbstractItemView::SingleSelection);
     }
 }
+
+void QList_EnableHeader(HELE list, bool enable) {
+    if (ReportList* w = ListOf(list)) {
+        w->setHeaderHidden(!enable);
+    }
+}

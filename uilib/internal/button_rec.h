@@ -5,10 +5,20 @@
 
 class QAbstractButton;
 
+#include <array>
+#include <memory>
+
 struct QButtonState : QEleExtra {
     HIMAGE icon = nullptr;  // kept for a button whose widget comes later
+    std::array<std::shared_ptr<QImageRec>, QBTN_IMAGE_COUNT> images;
+    int textAlign = QTEXT_CENTER | QTEXT_VCENTER;
+    bool alignSet = false;
+    bool painterInstalled = false;
 };
 
 QAbstractButton* QEle_Button(HELE ele);
 // Creates the widget of a button element made without one, under `host`.
 void QEle_AttachButtonWidget(HELE ele, QWidget* host);
+// From now on the button draws its state images, background colour and
+// aligned caption itself whenever it has any of them.
+void QBtn_InstallPainter(HELE btn);

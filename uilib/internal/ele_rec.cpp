@@ -56,6 +56,9 @@ class QEleInputFilter : public QObject {
                 return Polish(w);
             case QEvent::Resize:
                 if (w == ele->widget) {
+                    if (ele->bkImage) {
+                        QEle_ApplyBkImage(ele);
+                    }
                     QEle_RaiseEvent(ele, QEVENT_SIZE, 0);
                 }
                 return false;

@@ -31,6 +31,7 @@
 class QMainWindow;
 class QDialog;
 class QImage;
+struct QImageRec;
 
 // Kind state hung on an element by the code that made it.
 struct QEleExtra {
@@ -66,6 +67,7 @@ struct QEleRec {
     COLORREF bkColor = RGB(255, 255, 255);
     bool hasBkColor = false;
     COLORREF textColor = RGB(0, 0, 0);
+    std::shared_ptr<QImageRec> bkImage;  // drawn under the content
     std::wstring toolTip;
     bool toolTipsOn = true;
 
@@ -91,7 +93,7 @@ struct QWndRec {
     bool modalRunning = false;
     bool modalEnded = false;
     int modalResult = QMODAL_CANCEL;
-    std::shared_ptr<QImage> background;
+    std::shared_ptr<QImageRec> background;
     int roundRadius = 0;
     QMainWindow* Frame() const;
     QDialog* Dialog() const;
@@ -136,6 +138,10 @@ int QWnd_Deliver(HWINDOW wnd, int message, std::intptr_t wParam, std::intptr_t l
 // state before toggling; when 105 is not dealt with, the check toggles (a
 // radio becomes checked) and event 0 is raised.
 void QEle_ClickWidgetless(HELE ele, unsigned flags, POINT pt);
+
+// Gives a widget that paints itself the element's background image, drawn
+// at the widget's present size (again after each resize).
+void QEle_ApplyBkImage(HELE ele);
 
 // Current key flags (QMK_*) from Qt's state and the test override.
 unsigned QEle_KeyFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers mods);

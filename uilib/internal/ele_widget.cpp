@@ -2,6 +2,7 @@
 
 #include "uilib/internal/draw_rec.h"
 #include "uilib/internal/ele_rec.h"
+#include "uilib/internal/image_rec.h"
 
 #include <QPainter>
 
@@ -18,6 +19,9 @@ void QEleWidget::paintEvent(QPaintEvent*) {
     if (!ele->transparent) {
         painter.fillRect(rect(),
                          ele->hasBkColor ? QColorFrom(ele->bkColor) : palette().base().color());
+    }
+    if (ele->bkImage) {
+        QImage_Paint(painter, *ele->bkImage, rect());
     }
     if (ele->border) {
         painter.setPen(QColor(128, 128, 128));

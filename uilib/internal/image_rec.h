@@ -4,13 +4,20 @@
 #include "uilib/quillo.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <vector>
 
 struct QImageRec {
     QImage image;
-    bool stretch = false;
+    int mode = QIMAGE_DRAW_NORMAL;  // how it fills a rectangle
+    RECT grid;                      // nine-grid border sizes (left, top, right, bottom)
 };
+
+// Draws `image` into `target` as its mode says, clipped to `target`.
+void QImage_Paint(QPainter& painter, const QImageRec& image, const QRect& target);
+// The image drawn at `size` as its mode says (transparent where it leaves nothing).
+QPixmap QImage_Render(const QImageRec& image, QSize size);
 
 struct QImageListRec {
     int cx = 16;

@@ -1,0 +1,139 @@
+// Buttons with state images, a background colour or an aligned caption draw
+// themselves: the look the style gives them, not the platform's.
+
+#include "uilib/internal/button_rec.h"
+#include "uilib/internal/hooks.h"
+#include "uilib/internal/image_rec.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QPainter>
+
+namespace {
+
+int Alignment(int align) {
+    const int horizontal = (align & QTEXT_RIGHT)    ? Qt::AlignRight
+                           : (align & QTEXT_CENTER) ? Qt::AlignHCenter
+                                                    : Qt::AlignLeft;
+    const int vertical = (align & QTEXT_BOTTOM)    ? Qt::AlignBottom
+                         : (align & QTEXT_VCENTER) ? Qt::AlignVCenter
+                                                   : Qt::AlignTop;
+    return horizontal | vertical;
+}
+
+bool IsToggle(HELE ele) {
+    return ele->type == QOBJ_RADIO || ele->type == QOBJ_CHECK;
+}
+
+// The image of the button's present state; the leave image of its check state
+// when that state has none.
+const QImageRec* StateImage(HELE ele, const QAbstractButton& button, const QButtonState& st) {
+    const bool toggle = IsToggle(ele);
+    const bool checked = button.isChecked();
+    int state = !button.isEnabled()   ? QBTN_IMAGE_DISABLE
+                : button.isDown()     ? QBTN_IMAGE_DOWN
+                : button.underMouse() ? QBTN_IMAGE_STAY
+                                      : QBTN_IMAGE_LEAVE;
+    int leave = QBTN_IMAGE_LEAVE;
+    if (toggle && checked) {
+        static constexpr int kChecked[] = {QBTN_IMAGE_LEAVE_CHECK, QBTN_IMAGE_STAY_CHECK,
+                                           QBTN_IMAGE_DOWN_CHECK, QBTN_IMAGE_DISABLE_CHECK};
+        state = kChecked[state];
+        leave = QBTN_IMAGE_LEAVE_CHECK;
+    } else if (!toggle && checked && state == QBTN_IMAGE_LEAVE) {
+        state = QBTN_IMAGE_CHECK;
+    }
+    const auto& chosen = st.images[state] ? st.images[state] : st.images[leave];
+    return chosen.get();
+}
+
+class ButtonPainter : public QObject {
+  public:
+    ButtonPainter(HELE ele, QAbstractButton* button) : QObject(button), ele_(ele) {}
+
+  protected:
+    bool eventFilter(QObject* obj, QEvent* event) override {
+        auto* button = qobject_cast<QAbstractButton*>(obj);
+        auto* st = QEle_IsAlive(ele_) ? ele_->As<QButtonState>() : nullptr;
+        if (event->type() != QEvent::Paint || !button || !st) {
+            return false;
+        }
+        const QImageRec* image = StateImage(ele_, *button, *st);
+        const bool toggle = IsToggle(ele_);
+        // A radio or check button without images keeps the platform's mark,
+        // and so does a push button nothing styles.
+        if (!image && (toggle || (!ele_->hasBkColor && !ele_->bkImage && !st->alignSet))) {
+            return false;
+        }
+        QPainter painter(button);
+        const QRect whole = button->rect();
+        const QColor fill =
+            ele_->hasBkColor ? QColorFrom(ele_->bkColor) : button->palette().button().color();
+        if (!ele_->transparent && (ele_->hasBkColor || !toggle)) {
+            painter.fillRect(whole, fill);
+        }
+        if (ele_->bkImage) {
+            QImage_Paint(painter, *ele_->bkImage, whole);
+        }
+        QRect text = whole.adjusted(3, 1, -3, -1);
+        if (toggle) {
+            const QRect mark(0, 0, whole.height(), whole.height());
+            QImage_Paint(painter, *image, mark);
+            text.setLeft(mark.right() + 3);
+        } else if (image) {
+            QImage_Paint(painter, *image, whole);
+        } else if (ele_->border) {
+            painter.setPen(fill.darker(150));
+            painter.drawRect(whole.adjusted(0, 0, -1, -1));
+        }
+        if (!button->icon().isNull()) {
+            const QSize size = button->iconSize();
+            const QRect icon(text.left(), whole.top() + (whole.height() - size.height()) / 2,
+                             size.width(), size.height());
+            button->icon().paint(&painter, icon);
+            text.setLeft(icon.right() + 3);
+        }
+        painter.setPen(QColorFrom(ele_->textColor));
+        const int align =
+            toggle ? (st->textAlign & ~QTEXT_CENTER & ~QTEXT_RIGHT) | QTEXT_VCENTER : st->textAlign;
+        painter.drawText(text, Alignment(align), button->text());
+        return true;
+    }
+
+  private:
+    HELE ele_;
+};
+
+QButtonState* StateOf(HELE btn) {
+    return QEle_IsAlive(btn) ? btn->As<QButtonState>() : nullptr;
+}
+
+}  // namespace
+
+void QBtn_InstallPainter(HELE btn) {
+    QButtonState* st = StateOf(btn);
+    QAbstractButton* button = QEle_Button(btn);
+    if (!st || !button || st->painterInstalled) {
+        return;
+    }
+    st->painterInstalled = true;
+    button->installEventFilter(new ButtonPainter(btn, button));
+    button->setAttribute(Qt::WA_Hover);
+}
+
+void QBtn_SetImage(HELE btn, int state, HIMAGE image) {
+    QButtonState* st = StateOf(btn);
+    if (!st || state < 0 || state >= QBTN_IMAGE_COUNT) {
+        return;
+    }
+    st->images[state] = QImage_IsAlive(image) ? std::make_shared<QImageRec>(*image) : nullptr;
+    QEle_RedrawEle(btn);
+}
+
+void QBtn_SetTextAlign(HELE btn, int align) {
+    if (QButtonState* st = StateOf(btn)) {
+        st->textAlign = align;
+        st->alignSet = true;
+        QEle_RedrawEle(btn);
+    }
+}
