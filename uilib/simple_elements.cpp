@@ -117,7 +117,7 @@ HELE QPic_Create(int x, int y, int cx, int cy, QParent parent) {
 void QPic_SetImage(HELE pic, HIMAGE image) {
     if (auto* label = WidgetOf<QLabel>(pic, QOBJ_PICTURE)) {
         pic->As<PictureState>()->image = image;
-        label->setScaledContents(image && image->stretch);
+        label->setScaledContents(image && image->mode == QIMAGE_DRAW_STRETCH);
         label->setPixmap(image ? QPixmap::fromImage(image->image) : QPixmap());
     }
 }
