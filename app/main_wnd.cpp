@@ -271,16 +271,23 @@ int CMainWnd::OnStyleChooserRequest(HWINDOW, std::intptr_t, std::intptr_t choose
     return 1;
 }
 
+// Only the keys acted on here are taken: every other key goes on to the
+// focused control, so Tab, Return, Escape and typing work in every pane.
 int CMainWnd::OnKeyDown(HWINDOW, std::intptr_t wParam, std::intptr_t) {
-    HELE active = QFrameWnd_GetActivatePane(m_hWindow);
-    if (active == m_panes[PANE_LAYOUT] || active == m_panes[PANE_RELATIONS] ||
-        active == m_panes[PANE_RESOURCES]) {
-        m_designerView.OnKeyDown(static_cast<int>(wParam));
+    const int key = static_cast<int>(wParam);
+    // The tool bar's labels promise these from anywhere in the window.
+    if (key == QVK_F4) {
+        CloseFiles();
         return 1;
     }
-    // Keys of the other panes stay theirs: the file tree and the lists keep
-    // their keyboard navigation.
-    return 0;
+    if (key == QVK_F5) {
+        Preview();
+        return 1;
+    }
+    HELE active = QFrameWnd_GetActivatePane(m_hWindow);
+    const bool canvasPane = active == m_panes[PANE_LAYOUT] || active == m_panes[PANE_RELATIONS] ||
+                            active == m_panes[PANE_RESOURCES];
+    return canvasPane && m_designerView.OnKeyDown(key) ? 1 : 0;
 }
 
 int CMainWnd::OnDestroy(HWINDOW, std::intptr_t, std::intptr_t) {

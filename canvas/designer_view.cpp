@@ -159,8 +159,8 @@ void CDesignerView::CloseLayout() {
 }
 
 // Keyboard commands land with the editing tools.
-void CDesignerView::OnKeyDown(int virtualKey) {
-    m_editing.Keyboard().OnKeyDown(virtualKey);
+bool CDesignerView::OnKeyDown(int virtualKey) {
+    return m_editing.Keyboard().OnKeyDown(virtualKey);
 }
 
 void CDesignerView::MarkModified() {

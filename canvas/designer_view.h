@@ -41,7 +41,7 @@ class CDesignerView : public CQEventMsg, public LayoutCanvas {
     void CloseLayout();
 
     // Keys reaching the canvas through the main window.
-    void OnKeyDown(int virtualKey);
+    bool OnKeyDown(int virtualKey);  // false for a key the canvas does not act on
     // Selection handles over the canvas, painted last on the main window.
     void PaintSelectionHandles(HDRAW draw);
 

@@ -41,21 +41,21 @@ bool IsWindowPart(const CTObject* object) {
 
 }  // namespace
 
-void KeyboardCommands::OnKeyDown(int virtualKey) {
+bool KeyboardCommands::OnKeyDown(int virtualKey) {
     const bool ctrl = KeyHeld(QVK_CONTROL);
     const bool shift = KeyHeld(QVK_SHIFT);
     if (ctrl) {
         switch (virtualKey) {
             case QVK_C:
                 Copy();
-                return;
+                return true;
             case QVK_S:
                 if (m_save)
                     m_save();
-                return;
+                return true;
             case QVK_V:
                 Paste();
-                return;
+                return true;
             default:
                 break;
         }
@@ -67,11 +67,17 @@ void KeyboardCommands::OnKeyDown(int virtualKey) {
             const int step = ctrl ? kLongStep : 1;
             Nudge(d.x * step, d.y * step);
         }
-    } else if (virtualKey == QVK_TAB) {
-        WalkSiblings(shift ? -1 : 1);
-    } else if (virtualKey == QVK_DELETE) {
-        Delete();
+        return true;
     }
+    if (virtualKey == QVK_TAB) {
+        WalkSiblings(shift ? -1 : 1);
+        return true;
+    }
+    if (virtualKey == QVK_DELETE) {
+        Delete();
+        return true;
+    }
+    return false;
 }
 
 bool KeyboardCommands::SelectionIsEditable() const {

@@ -16,8 +16,9 @@ class KeyboardCommands {
     KeyboardCommands(CDesignerView& designer, Placement& placement, std::function<void()> save)
         : m_designer(designer), m_placement(placement), m_save(std::move(save)) {}
 
-    // A key that reached the canvas (virtual-key code).
-    void OnKeyDown(int virtualKey);
+    // A key that reached the canvas (virtual-key code); false for the keys
+    // the canvas does not act on, which go on to the focused control.
+    bool OnKeyDown(int virtualKey);
 
     void Copy();
     void Paste();

@@ -9,7 +9,7 @@
 namespace {
 
 // Shift+Tab arrives as Qt's back-tab key; it is the tab key with Shift held.
-constexpr std::array<std::pair<int, int>, 20> kKeys{{
+constexpr std::array<std::pair<int, int>, 21> kKeys{{
     {Qt::Key_Backspace, 8},
     {Qt::Key_Tab, QVK_TAB},
     {Qt::Key_Backtab, QVK_TAB},
@@ -30,6 +30,7 @@ constexpr std::array<std::pair<int, int>, 20> kKeys{{
     {Qt::Key_Down, QVK_DOWN},
     {Qt::Key_Insert, 45},
     {Qt::Key_Delete, QVK_DELETE},
+    {Qt::Key_Menu, 93},
 }};
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
@@ -21,6 +22,21 @@ bool AcceptsTyping(const QWidget* w) {
     }
     return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
            qobject_cast<const QTextEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w);
+}
+
+// The window a key is typed in. A message box, a menu or any other window of
+// its own keeps its keys from the window that owns it; a floating pane
+// belongs to its frame.
+HWINDOW KeyWindow(QWidget* w) {
+    for (QWidget* at = w; at; at = at->parentWidget()) {
+        if (at->property("quilloWnd").isValid()) {
+            return QWnd_FromWidget(at);
+        }
+        if (at->isWindow() && !qobject_cast<QDockWidget*>(at)) {
+            return nullptr;
+        }
+    }
+    return nullptr;
 }
 
 // Key presses anywhere in a window become its message 256; presses and focus
@@ -49,7 +65,7 @@ class QAppInputFilter : public QObject {
         if (delivering_) {
             return false;
         }
-        HWINDOW wnd = QWnd_FromWidget(w);
+        HWINDOW wnd = KeyWindow(w);
         int vk = QVk_FromQtKey(e->key());
         if (!wnd || vk == 0) {
             return false;

@@ -21,6 +21,11 @@ void QTest_RecordMessageBoxes(bool on);
 const std::vector<QTestMessageBox>& QTest_MessageBoxes();
 void QTest_ClearMessageBoxes();
 
+// While a script is set, message boxes are also shown for real, and
+// `script` runs once a box is up; it must close the box (a key, a click). A
+// box it leaves open is closed and counted as an unended modal.
+void QTest_SetMessageBoxScript(std::function<void()> script);
+
 // Modal windows: `script` runs once the modal loop has started, with the
 // dialog shown; it must end the dialog (QModalWnd_DoOk / DoCancel, or a click
 // on its button). A loop the script leaves running is ended with cancel and
@@ -82,6 +87,12 @@ void QTest_ClickPaneTitle(HELE pane);
 // A key press and release delivered to the focused widget of `wnd`
 // (or to `ele`'s widget when given).
 void QTest_KeyClick(HWINDOW wnd, int vk, unsigned modifiers = 0, HELE ele = nullptr);
+// A key press and release where the keyboard focus is, in whatever window
+// has it (a message box included).
+void QTest_KeyClickFocus(int vk, unsigned modifiers = 0);
+// The element that has the keyboard focus (its widget or a part of it); none
+// when the focus is elsewhere (a message box) or nowhere.
+HELE QTest_FocusElement();
 // Replaces the text of an edit or combo box by typing `text`, then Enter
 // unless `commit` is false (in a dialog, Enter presses its default button).
 void QTest_TypeText(HELE ele, const std::wstring& text, bool commit = true);

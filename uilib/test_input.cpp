@@ -117,7 +117,21 @@ QWidget* KeyTarget(HWINDOW wnd, HELE ele) {
     return focus ? focus : wnd->widget.data();
 }
 
+}  // namespace
+
+// Qt's own entry to the shortcut map (QtTest's key clicks use it too).
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k,
+                                               Qt::KeyboardModifiers mods,
+                                               const QString& text = QString(),
+                                               bool autorep = false, ushort count = 1);
+
+namespace {
+
+// As a keyboard's key: shortcuts (mnemonics such as Alt+S) come first.
 void SendKey(QWidget* target, int qtKey, Qt::KeyboardModifiers mods, const QString& text) {
+    if (qt_sendShortcutOverrideEvent(target, 0, qtKey, mods, text)) {
+        return;
+    }
     QKeyEvent press(QEvent::KeyPress, qtKey, mods, text);
     QApplication::sendEvent(target, &press);
     QKeyEvent release(QEvent::KeyRelease, qtKey, mods, text);
@@ -207,6 +221,32 @@ void QTest_KeyClick(HWINDOW wnd, int vk, unsigned modifiers, HELE ele) {
         text = (mods & Qt::ShiftModifier) ? QString(QChar(vk)) : QString(QChar(vk)).toLower();
     }
     SendKey(target, qtKey, mods, text);
+}
+
+void QTest_KeyClickFocus(int vk, unsigned modifiers) {
+    QWidget* target = QApplication::focusWidget();
+    if (!target) {
+        target = QApplication::activeModalWidget() ? QApplication::activeModalWidget()
+                                                   : QApplication::activeWindow();
+    }
+    const int qtKey = QtKey_FromVk(vk);
+    if (!target || qtKey == 0) {
+        return;
+    }
+    HeldModifiers held(modifiers);
+    SendKey(target, qtKey, QtModifiers(modifiers), QString());
+}
+
+HELE QTest_FocusElement() {
+    for (const QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+        if (HELE ele = QEle_FromWidget(w)) {
+            return ele;
+        }
+        if (w->isWindow() && !qobject_cast<const QDockWidget*>(w)) {
+            return nullptr;  // a window of its own, such as a message box
+        }
+    }
+    return nullptr;
 }
 
 void QTest_TypeText(HELE ele, const std::wstring& text, bool commit) {

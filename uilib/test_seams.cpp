@@ -27,6 +27,9 @@ void QTest_ClearMessageBoxes() {
 void QTest_SetModalScript(std::function<void(HWINDOW dialog)> script) {
     QTestSeams().modalScript = std::move(script);
 }
+void QTest_SetMessageBoxScript(std::function<void()> script) {
+    QTestSeams().boxScript = std::move(script);
+}
 int QTest_UnendedModalCount() {
     return QTestSeams().unendedModals;
 }

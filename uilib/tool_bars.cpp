@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QShortcutEvent>
 #include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
@@ -25,9 +26,25 @@ QToolBar* BarOf(HELE bar) {
     return StateOf(bar) ? qobject_cast<QToolBar*>(bar->widget.data()) : nullptr;
 }
 
+// Alt plus the underlined letter clicks at once (Qt animates the press for
+// a tenth of a second first); a letter two buttons share moves the focus.
+class MnemonicToolButton : public QToolButton {
+  public:
+    using QToolButton::QToolButton;
+
+  protected:
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(e)->isAmbiguous()) {
+            click();
+            return true;
+        }
+        return QToolButton::event(e);
+    }
+};
+
 // A tool-bar button gets its widget when it joins a tool bar.
 void MakeToolButton(HELE btn, QToolBar* bar) {
-    auto* button = new QToolButton(bar);
+    auto* button = new MnemonicToolButton(bar);
     button->setText(QStr(btn->text));
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     button->setAutoRaise(true);

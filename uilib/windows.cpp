@@ -2,6 +2,7 @@
 
 #include "uilib/internal/draw_rec.h"
 #include "uilib/internal/ele_rec.h"
+#include "uilib/internal/focus_return.h"
 #include "uilib/internal/hooks.h"
 #include "uilib/internal/image_rec.h"
 #include "uilib/internal/test_state.h"
@@ -244,7 +245,13 @@ int QModalWnd_DoModal(HWINDOW wnd) {
     if (QTestSeams().testing) {
         QTimer::singleShot(0, dialog, [wnd] { RunModalScript(wnd); });
     }
-    dialog->exec();
+    {
+        QFocusReturn focusReturn;
+        // Without a window manager nobody else gives the dialog the keyboard.
+        dialog->show();
+        dialog->activateWindow();
+        dialog->exec();
+    }
     const int result = wnd->modalResult;
     wnd->modalRunning = false;
     // The window lives for its modal loop only.

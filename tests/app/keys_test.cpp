@@ -2,6 +2,8 @@
 // that stand for the canvas.
 
 #include "model/design_objects.h"
+#include "project/data_registry.h"
+#include "project/file_view.h"
 #include "tests/support/designer_fixture.h"
 
 namespace {
@@ -39,6 +41,15 @@ class KeysTest : public DesignerFixture {
         QPane_Show(Pane(pane));
         ActivatePane(pane);
         PressRight();
+    }
+
+    // Selects the row by a click and opens its menu with `vk`; the menu closes unchosen.
+    void ChooseFromMenuWithKey(HELE tree, int item, int vk, unsigned modifiers = 0) {
+        QTest_ClickTreeItem(tree, item);
+        QTest_SetMenuChooser([](const QTestMenu&) { return -1; });
+        QTest_KeyClick(Main().Window(), vk, modifiers, tree);
+        QTest_SetMenuChooser(nullptr);
+        QL_ProcessEvents();
     }
 
     void PressRight() {
@@ -88,6 +99,106 @@ TEST_F(KeysTest, CtrlSSavesFromTheCanvasButNotFromTheFileView) {
     QTest_KeyClick(Main().Window(), QVK_S, QMK_CONTROL);
     QL_ProcessEvents();
     EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{L"保存布局文件成功"});
+}
+
+constexpr int kVkTab = 9;
+constexpr int kVkReturn = 13;
+constexpr int kVkEscape = 27;
+
+// Keys typed in the box went to the main window, which took them: the arrow
+// moved the selection behind the box and Return or Escape never closed it.
+class MessageBoxKeys : public KeysTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(MessageBoxKeys, StayInTheBoxWhichClosesAndTheFocusComesBack) {
+    CQObject* button = OpenAndSelectButton();
+    ASSERT_NE(button, nullptr);
+    ActivatePane(PANE_LAYOUT);
+    const HELE focus = QTest_FocusElement();
+    ASSERT_NE(focus, nullptr);
+    bool boxHadFocus = false;
+    QTest_SetMessageBoxScript([&] {
+        boxHadFocus = QTest_FocusElement() == nullptr;
+        QTest_KeyClickFocus(QVK_RIGHT);
+        QTest_KeyClickFocus(GetParam());
+    });
+    QTest_KeyClick(Main().Window(), QVK_S, QMK_CONTROL);
+    QL_ProcessEvents();
+    QTest_SetMessageBoxScript(nullptr);
+    EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{L"保存布局文件成功"});
+    EXPECT_TRUE(boxHadFocus);
+    EXPECT_EQ(QTest_UnendedModalCount(), 0) << "the key did not close the box";
+    EXPECT_EQ(button->left, 10) << "the arrow reached the canvas";
+    EXPECT_EQ(QTest_FocusElement(), focus);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, MessageBoxKeys, ::testing::Values(kVkReturn, kVkEscape),
+                         [](const auto& info) {
+                             return std::string(info.param == kVkReturn ? "Return" : "Escape");
+                         });
+
+TEST_F(KeysTest, TabInTheCanvasPaneWasTakenByTheMainWindow) {
+    OpenAndSelectButton();
+    ActivatePane(PANE_LAYOUT);
+    const HELE before = QTest_FocusElement();
+    ASSERT_NE(before, nullptr);
+    QTest_KeyClickFocus(kVkTab);
+    QL_ProcessEvents();
+    EXPECT_NE(QTest_FocusElement(), before);
+}
+
+// F4 and F5 from whichever pane the user is in; Alt+S as "保存(&S)" shows.
+struct CommandKeyCase {
+    const char* name;
+    MainPane pane;
+};
+
+class CommandKeys : public KeysTest, public ::testing::WithParamInterface<CommandKeyCase> {};
+
+TEST_P(CommandKeys, WorkFromAnyPane) {
+    ASSERT_NE(OpenAndSelectButton(), nullptr);
+    QPane_Show(Pane(GetParam().pane));
+    ActivatePane(GetParam().pane);
+    QTest_KeyClickFocus(QVK_F5);
+    QL_ProcessEvents();
+    EXPECT_EQ(QTest_Launches().size(), 1u);
+    QTest_KeyClickFocus(QVK_S, QTEST_ALT);
+    QL_ProcessEvents();
+    // Saving is the layout's only while its pane is the active one.
+    const std::vector<std::wstring> saved{L"保存布局文件成功"};
+    EXPECT_EQ(MessageTexts(), GetParam().pane == PANE_LAYOUT ? saved : std::vector<std::wstring>{});
+    QTest_KeyClickFocus(QVK_F4);
+    QL_ProcessEvents();
+    EXPECT_EQ(Data_GetOpenLayout(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Panes, CommandKeys,
+                         ::testing::Values(CommandKeyCase{"Layout", PANE_LAYOUT},
+                                           CommandKeyCase{"Files", PANE_FILES},
+                                           CommandKeyCase{"Properties", PANE_LAYOUT_PROPERTIES},
+                                           CommandKeyCase{"Hint", PANE_HINT}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Return did nothing on a file-view row, and no key opened its menu.
+TEST_F(KeysTest, FileViewRowsAnswerReturnAndTheMenuKeys) {
+    WriteOpenProject({{"a.xml", kWindowWithButton}});
+    StartDesigner();
+    HELE tree = Main().FileView().Tree();
+    const int project = QTree_GetFirstItem(tree);
+    ChooseFromMenuWithKey(tree, project, 0x5D);            // the Menu key
+    ChooseFromMenuWithKey(tree, project, 121, QMK_SHIFT);  // Shift+F10
+    ASSERT_EQ(QTest_PoppedMenus().size(), 2u);
+    for (const QTestMenu& menu : QTest_PoppedMenus()) {
+        ASSERT_FALSE(menu.items.empty());
+        EXPECT_EQ(menu.items[0].text, L"激活项目");
+    }
+    // Both opened at the row.
+    EXPECT_EQ(QTest_PoppedMenus()[0].screenPoint.y, QTest_PoppedMenus()[1].screenPoint.y);
+    // Return opens the file, as a double-click does.
+    const int file = QTest_FindTreeItem(tree, L"a.xml");
+    QTest_ClickTreeItem(tree, file);
+    QTest_KeyClick(Main().Window(), kVkReturn, 0, tree);
+    QL_ProcessEvents();
+    EXPECT_NE(Data_GetOpenLayout(), nullptr);
 }
 
 }  // namespace

@@ -77,6 +77,10 @@ HELE QTree_Create(int x, int y, int cx, int cy, QParent parent) {
     HELE ele = QEle_Wrap(view, QOBJ_TREE, parent, x, y, cx, cy);
     ele->extra = std::make_unique<TreeState>();
     view->onUserSelect = [ele](int id) { QEle_RaiseEvent(ele, QEVENT_TREE_SELECT, id); };
+    view->onRowKey = [ele](int message, QPoint pt) {
+        QEle_DeliverMouse(ele, message, 0, POINT{pt.x(), pt.y()});
+        return true;
+    };
     view->onBindingRelease = [view](HELE bound, QPoint pt, Qt::KeyboardModifiers mods) {
         QPointer<TreeView> alive(view);
         QEle_ClickWidgetless(bound, QEle_KeyFlags(Qt::NoButton, mods), POINT{pt.x(), pt.y()});

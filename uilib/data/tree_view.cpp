@@ -1,5 +1,7 @@
 #include "uilib/data/tree_view.h"
 
+#include "uilib/quillo.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -412,7 +414,26 @@ void TreeView::mouseDoubleClickEvent(QMouseEvent* event) {
     }
 }
 
+bool TreeView::rowKey(const QKeyEvent* event) {
+    int message = 0;
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        message = QELE_MSG_LBUTTON_DBCLICK;
+    } else if (event->key() == Qt::Key_Menu ||
+               (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
+        message = QELE_MSG_RBUTTON_UP;
+    }
+    if (message == 0 || selected_ <= 0 || !onRowKey) {
+        return false;
+    }
+    scrollTo(selected_);
+    const QRect text = textRect(selected_);
+    return !text.isEmpty() && onRowKey(message, text.center());
+}
+
 void TreeView::keyPressEvent(QKeyEvent* event) {
+    if (rowKey(event)) {
+        return;
+    }
     const auto& rows = items_.rows();
     if (rows.empty()) {
         QFrame::keyPressEvent(event);

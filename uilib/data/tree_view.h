@@ -48,6 +48,10 @@ class TreeView : public QFrame {
     void scrollTo(int id);
 
     std::function<void(int id)> onUserSelect;
+    // Keys that act on the selected row as the mouse does on it: Return as
+    // a double-click, the Menu key and Shift+F10 as a right-button release
+    // (element message, `pt` in widget coordinates). True when handled.
+    std::function<bool(int message, QPoint pt)> onRowKey;
     // Left button up on a bound element; `pt` in the element's coordinates.
     std::function<void(QEleRec* ele, QPoint pt, Qt::KeyboardModifiers mods)> onBindingRelease;
     std::function<BoundLook(QEleRec* ele)> lookOf;
@@ -69,6 +73,7 @@ class TreeView : public QFrame {
     void wheelEvent(QWheelEvent* event) override;
 
   private:
+    bool rowKey(const QKeyEvent* event);
     struct RowGeometry {
         int top = 0;
         int expanderX = 0;

@@ -11,6 +11,7 @@ struct QTestState {
     bool recordBoxes = false;
     std::vector<QTestMessageBox> boxes;
     std::function<void(HWINDOW)> modalScript;
+    std::function<void()> boxScript;
     int unendedModals = 0;
     std::deque<std::wstring> openAnswers;
     std::deque<std::wstring> folderAnswers;
