@@ -101,7 +101,6 @@ TEST_F(KeysTest, CtrlSSavesFromTheCanvasButNotFromTheFileView) {
     EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{L"保存布局文件成功"});
 }
 
-constexpr int kVkTab = 9;
 constexpr int kVkReturn = 13;
 constexpr int kVkEscape = 27;
 
@@ -136,14 +135,28 @@ INSTANTIATE_TEST_SUITE_P(Keys, MessageBoxKeys, ::testing::Values(kVkReturn, kVkE
                              return std::string(info.param == kVkReturn ? "Return" : "Escape");
                          });
 
-TEST_F(KeysTest, TabInTheCanvasPaneWasTakenByTheMainWindow) {
-    OpenAndSelectButton();
-    ActivatePane(PANE_LAYOUT);
-    const HELE before = QTest_FocusElement();
-    ASSERT_NE(before, nullptr);
-    QTest_KeyClickFocus(kVkTab);
+// The focused control of a canvas pane gets the keys the canvas leaves:
+// Space on the focused "左对齐" button aligns the selection.
+TEST_F(KeysTest, SpaceOnAButtonOfTheCanvasPaneWasTakenByTheMainWindow) {
+    std::string text = kWindowWithButton;
+    text.insert(text.find("    </client>"),
+                "        <button id=\"b\" left=\"100\" top=\"50\" width=\"60\" height=\"25\" />\n");
+    WriteOpenProject({{"a.xml", text}});
+    StartDesigner();
+    DoubleClickFile(L"a.xml");
+    HELE client = Main().DesignerView().Window()->clientPart.element;
+    auto* ok = static_cast<CQObject*>(QEle_GetUserData(QEle_GetChildByIndex(client, 0)));
+    QTest_Click(ok->element, POINT{5, 5});
+    QTest_SetKeyDown(QVK_MENU, true);
+    QTest_Click(QEle_GetChildByIndex(client, 1), POINT{5, 5}, QTEST_ALT);
+    QTest_SetKeyDown(QVK_MENU, false);
     QL_ProcessEvents();
-    EXPECT_NE(QTest_FocusElement(), before);
+    ASSERT_EQ(Main().DesignerView().Selection().size(), 2u);
+    // Stands in for the user moving the focus to the button.
+    QEle_SetFocus(Main().AlignView().Button(0));
+    QTest_KeyClickFocus(32);
+    QL_ProcessEvents();
+    EXPECT_EQ(ok->left, 100);
 }
 
 // F4 and F5 from whichever pane the user is in; Alt+S as "保存(&S)" shows.
