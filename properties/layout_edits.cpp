@@ -26,11 +26,7 @@ int CPropertyView::ApplyLayoutItem(HELE grid, HELE eventEle, int item) {
         return 0;
     }
     const auto at = std::find(m_items.begin(), m_items.end(), item);
-    if (item == -1 || item == 0 || at == m_items.end() || !m_pageObject) {
-        return 1;
-    }
-    const std::vector<CTObject*>& selection = m_designer->Selection();
-    if (std::find(selection.begin(), selection.end(), m_pageObject) == selection.end()) {
+    if (item == -1 || item == 0 || at == m_items.end() || !PageObjectSelected()) {
         return 1;
     }
     const auto row = static_cast<PageRow>(at - m_items.begin());
@@ -49,12 +45,12 @@ int CPropertyView::ApplyLayoutItem(HELE grid, HELE eventEle, int item) {
 }
 
 void CPropertyView::ApplyStylePageItem(PageRow row, const std::wstring& value) {
-    auto* object = static_cast<CQObject*>(m_pageObject);
     CQWindow* window = m_designer->Window();
-    if (!object ||
+    if (!PageObjectSelected() ||
         (window && (m_pageObject == &window->ncClient || m_pageObject == &window->clientPart))) {
         return;
     }
+    auto* object = static_cast<CQObject*>(m_pageObject);
     ApplyKindItem(*object, row, value);
     SetItem(row, value);
 }
@@ -69,6 +65,14 @@ void CPropertyView::TakeChosenStyle(int chooserKind, const std::wstring& name) {
     }
     (chooserKind == 2 ? object->styleClass : object->styleAll) = name;
     SetItem(row, name);
+}
+
+// The selection drops destroyed objects; an editor that commits as the
+// window goes (its focus leaving) must not reach a shown object already gone.
+bool CPropertyView::PageObjectSelected() const {
+    const std::vector<CTObject*>& selection = m_designer->Selection();
+    return m_pageObject &&
+           std::find(selection.begin(), selection.end(), m_pageObject) != selection.end();
 }
 
 void CPropertyView::GeometryChanged() {

@@ -103,6 +103,7 @@ class CPropertyView : public CQEventMsg, public SelectionPages {
     bool ApplyCommonItem(CQObject& object, PageRow row, const std::wstring& value);
     void ApplyKindItem(CQObject& object, PageRow row, const std::wstring& value);
     void GeometryChanged();
+    bool PageObjectSelected() const;
 
     HELE m_hGrid = nullptr;
     CDesignerView* m_designer = nullptr;
