@@ -4,6 +4,7 @@
 #include "project/file_view.h"
 #include "project/path_util.h"
 #include "project/project_file.h"
+#include "xmldoc/file_error.h"
 
 namespace {
 
@@ -77,8 +78,9 @@ int CAddFileWnd::OnOk(HELE, HELE, int) {
         stored = relative.empty() ? typed : relative;
     }
     // The project file first: the view never lists a file the project file lacks.
-    if (!Project_AddFile(*project, kind->kind, stored)) {
-        m_form->Tell(L"错误");
+    FileError error;
+    if (!Project_AddFile(*project, kind->kind, stored, &error)) {
+        m_form->Tell(FileError_Message(L"错误", error));
         return 1;
     }
     Data* record =

@@ -4,7 +4,11 @@
 #include "project/designer_config.h"
 #include "project/designer_hub.h"
 #include "project/file_images.h"
+#include "project/layout_file_wnd.h"
 #include "project/project_file.h"
+#include "project/rename_file_wnd.h"
+#include "project/rename_project_wnd.h"
+#include "project/style_file_wnd.h"
 
 namespace {
 
@@ -254,8 +258,33 @@ void CFileView::SetProjectOpen(ProjectData* project, bool open) {
     }
 }
 
-void CFileView::RunRenameOrPropertiesDialog(int, Data*) {
-    // The rename and properties dialogs are not built yet.
+void CFileView::RunRenameOrPropertiesDialog(int id, Data* record) {
+    const bool projectCommand = id == FILE_CMD_RENAME_PROJECT || id == FILE_CMD_PROJECT_PROPERTIES;
+    const DataKind wanted = projectCommand                     ? DATA_PROJECT
+                            : id == FILE_CMD_LAYOUT_PROPERTIES ? DATA_LAYOUT
+                            : id == FILE_CMD_STYLE_PROPERTIES  ? DATA_STYLE
+                                                               : record->kind;
+    if (record->kind != wanted || (!projectCommand && !Data_FilePath(record))) {
+        return;
+    }
+    HWINDOW owner = Hub().MainWindow();
+    switch (id) {
+        case FILE_CMD_RENAME_PROJECT:
+            CRenameProjectWnd(m_hTree, static_cast<ProjectData*>(record)).DoModal(owner);
+            break;
+        case FILE_CMD_PROJECT_PROPERTIES:
+            CPropertyProjectWnd(m_hTree, static_cast<ProjectData*>(record)).DoModal(owner);
+            break;
+        case FILE_CMD_LAYOUT_PROPERTIES:
+            CLayoutFileWnd(m_hTree, static_cast<LayoutData*>(record)).DoModal(owner);
+            break;
+        case FILE_CMD_STYLE_PROPERTIES:
+            CStyleFileWnd(m_hTree, static_cast<StyleData*>(record)).DoModal(owner);
+            break;
+        default:
+            CRenameFileWnd(m_hTree, record).DoModal(owner);
+            break;
+    }
 }
 
 void CFileView::Message(const std::wstring& text) {

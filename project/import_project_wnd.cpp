@@ -4,6 +4,7 @@
 #include "project/file_view.h"
 #include "project/path_util.h"
 #include "project/project_file.h"
+#include "xmldoc/file_error.h"
 
 int CImportProjiectWnd::DoModal(HWINDOW owner, const std::wstring& startDir) {
     DialogForm form(owner, L"导入项目", 520, 1);
@@ -51,8 +52,9 @@ int CImportProjiectWnd::OnOk(HELE, HELE, int) {
         return 1;
     }
     const std::optional<std::wstring> name = Project_ReadName(path);
-    if (!name || Config_AddProject(*name, path, false) != ConfigAddResult::kAdded) {
-        m_form->Tell(L"导入项目失败");
+    FileError error;
+    if (!name || Config_AddProject(*name, path, false, &error) != ConfigAddResult::kAdded) {
+        m_form->Tell(FileError_Message(L"导入项目失败", error));
         return 1;
     }
     Project_AddToTree(m_fileView.Tree(), *name, path);

@@ -4,6 +4,7 @@
 #include "project/path_util.h"
 #include "project/project_file.h"
 #include "project/skeleton_files.h"
+#include "xmldoc/file_error.h"
 #include "xmldoc/text.h"
 #include "xmldoc/xml_document.h"
 
@@ -137,17 +138,18 @@ int CNewFileWnd::OnOk(HELE, HELE, int) {
         return 1;
     }
     const int pageKind = std::max(0, QComboBox_GetSelectItem(m_pageKindRow.field));
+    FileError error;
     if (!XmlDocument::SavePrinted(file, kNewEncoding, "",
-                                  Skeleton_NewFile(m_kind, kPageKinds[pageKind]))) {
-        m_form->Tell(kind.failure);
+                                  Skeleton_NewFile(m_kind, kPageKinds[pageKind]), &error)) {
+        m_form->Tell(FileError_Message(kind.failure, error));
         return 1;
     }
     const std::wstring relative = Path_Relate(project->directory, file);
-    if (!Project_AddFile(*project, kind.record, relative.empty() ? file : relative)) {
+    if (!Project_AddFile(*project, kind.record, relative.empty() ? file : relative, &error)) {
         // The project does not get a file it cannot list.
-        std::error_code error;
-        std::filesystem::remove(std::filesystem::path(Text_ToUtf8(file)), error);
-        m_form->Tell(L"保存项目文件失败");
+        std::error_code removeError;
+        std::filesystem::remove(std::filesystem::path(Text_ToUtf8(file)), removeError);
+        m_form->Tell(FileError_Message(L"保存项目文件失败", error));
         return 1;
     }
     Data* record = Project_InsertFile(m_fileView.Tree(), project, kind.record, file, name);

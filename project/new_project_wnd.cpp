@@ -5,6 +5,7 @@
 #include "project/path_util.h"
 #include "project/project_file.h"
 #include "project/skeleton_files.h"
+#include "xmldoc/file_error.h"
 #include "xmldoc/text.h"
 #include "xmldoc/xml_document.h"
 
@@ -66,17 +67,18 @@ int CNewProjectWnd::OnOk(HELE, HELE, int) {
         m_form->Tell(L"创建项目文件夹失败.");
         return 1;
     }
+    FileError error;
     for (const SkeletonFile& file : Skeleton_ProjectFiles(folder, names)) {
-        if (!XmlDocument::SavePrinted(file.path, kNewEncoding, file.header, file.printed)) {
+        if (!XmlDocument::SavePrinted(file.path, kNewEncoding, file.header, file.printed, &error)) {
             RemoveFolder(folder);
-            m_form->Tell(file.failure);
+            m_form->Tell(FileError_Message(file.failure, error));
             return 1;
         }
     }
     const std::wstring projectFile = folder + L"/" + names.project + L".qlproj";
-    if (Config_AddProject(names.project, projectFile, true) != ConfigAddResult::kAdded) {
+    if (Config_AddProject(names.project, projectFile, true, &error) != ConfigAddResult::kAdded) {
         RemoveFolder(folder);
-        m_form->Tell(L"保存项目信息到GUI设计器配置文件失败.");
+        m_form->Tell(FileError_Message(L"保存项目信息到GUI设计器配置文件失败.", error));
         return 1;
     }
     ProjectData* project = Project_AddToTree(m_fileView.Tree(), names.project, projectFile);

@@ -101,6 +101,26 @@ ProjectData* Project_AddToTree(HELE tree, const std::wstring& name, const std::w
     return static_cast<ProjectData*>(project);
 }
 
+void Project_SetFile(Data* record, const std::wstring& file, const std::wstring& fileName) {
+    if (const FileList* kind = record ? ListOf(record->kind) : nullptr) {
+        kind->setFile(record, file);
+        kind->setFileName(record, fileName);
+    }
+}
+
+int Project_TreeItemOf(const Data* record) {
+    switch (record ? record->kind : DATA_PROJECT) {
+        case DATA_LAYOUT:
+            return static_cast<const LayoutData*>(record)->treeId;
+        case DATA_STYLE:
+            return static_cast<const StyleData*>(record)->treeId;
+        case DATA_RES:
+            return static_cast<const ResData*>(record)->treeId;
+        default:
+            return -1;
+    }
+}
+
 int Project_FolderOf(const ProjectData& project, DataKind fileKind) {
     switch (fileKind) {
         case DATA_LAYOUT:
@@ -120,8 +140,7 @@ Data* Project_InsertFile(HELE tree, ProjectData* project, DataKind fileKind,
     }
     const int folder = Project_FolderOf(*project, fileKind);
     Data* record = Data_Create(fileKind);
-    kind->setFile(record, file);
-    kind->setFileName(record, fileName);
+    Project_SetFile(record, file, fileName);
     int item = QTree_InsertItem(tree, fileName, folder, kind->image, -1, -1, true);
     QTree_SetItemData(tree, item, record);
     kind->setTreeId(record, item);

@@ -28,6 +28,12 @@ int Project_FolderOf(const ProjectData& project, DataKind fileKind);
 Data* Project_InsertFile(HELE tree, ProjectData* project, DataKind fileKind,
                          const std::wstring& file, const std::wstring& fileName);
 
+// Sets the full path and the file name of a layout, style or resource record.
+void Project_SetFile(Data* record, const std::wstring& file, const std::wstring& fileName);
+
+// The tree item of a layout, style or resource record; -1 for other kinds.
+int Project_TreeItemOf(const Data* record);
+
 // Builds the three folder items under the project's item and one file item
 // and record per `param`. A file that cannot be read, lists out of order or
 // a stray element fail, and the folders and files built by then go again.

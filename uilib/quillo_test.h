@@ -119,6 +119,8 @@ HELE QTest_ElementAt(HWINDOW wnd, POINT pt);
 // The visible element of `wnd` (at any depth) whose text is `text`: buttons,
 // labels, group boxes; none when there is none.
 HELE QTest_FindEle(HWINDOW wnd, const std::wstring& text);
+// The first visible element of `wnd` of this object type (QOBJ_LIST...).
+HELE QTest_FindEleOfType(HWINDOW wnd, int type);
 // The field that accessibility names `label` in `wnd` (the field the label
 // belongs to); none when no field carries that name.
 HELE QTest_LabelledField(HWINDOW wnd, const std::wstring& label);

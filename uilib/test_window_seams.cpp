@@ -40,6 +40,10 @@ HELE QTest_FindEle(HWINDOW wnd, const std::wstring& text) {
     return FindEle(wnd, [&](HELE ele) { return ele->text == text; });
 }
 
+HELE QTest_FindEleOfType(HWINDOW wnd, int type) {
+    return FindEle(wnd, [&](HELE ele) { return ele->type == type; });
+}
+
 HELE QTest_LabelledField(HWINDOW wnd, const std::wstring& label) {
     const QString name = QStr(label);
     return FindEle(wnd, [&](HELE ele) {
@@ -47,7 +51,20 @@ HELE QTest_LabelledField(HWINDOW wnd, const std::wstring& label) {
             return false;
         }
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(ele->widget.data());
-        return iface && iface->isValid() && iface->text(QAccessible::Name) == name;
+        if (!iface || !iface->isValid()) {
+            return false;
+        }
+        // Fields take their name from their label, or (combo boxes on this
+        // platform) are labelled by it.
+        if (iface->text(QAccessible::Name) == name) {
+            return true;
+        }
+        for (const auto& [other, relation] : iface->relations(QAccessible::Label)) {
+            if (other && other->text(QAccessible::Name) == name) {
+                return true;
+            }
+        }
+        return false;
     });
 }
 

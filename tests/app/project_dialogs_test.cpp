@@ -5,6 +5,7 @@
 #include "app/main_menu.h"
 #include "project/data_registry.h"
 #include "project/file_view.h"
+#include "project/project_file.h"
 #include "tests/project/test_files.h"
 #include "tests/support/designer_fixture.h"
 #include "tests/support/dialog_driver.h"
@@ -242,6 +243,139 @@ TEST_F(ProjectDialogsTest, KeysTabAndLabelsReachEveryFieldAndEndTheDialogAsExpec
     EXPECT_EQ(QTest_UnendedModalCount(), 0);
     EXPECT_TRUE(fs::exists(InstallDir() / "returned" / "returned.qlproj"));
     EXPECT_EQ(ProjectItems(), std::vector<std::wstring>{L"returned"});
+}
+
+// The front door as a new user walks through it, from an empty TevaroData.
+TEST_F(ProjectDialogsTest, NewUserCreatesAProjectAddsFilesLinksThemRenamesAStyleAndRestarts) {
+    StartDesigner();
+    const fs::path folder = NewDefaultProject();
+    DoubleClickFile(L"layout.xml");
+    ASSERT_NE(Data_GetOpenLayout(), nullptr);
+
+    // The wizard: a modal window, a "tree" page and a resource file.
+    DialogDriver dialogs;
+    const auto wizard = [](int kind, const wchar_t* name, int pageKind = -1) {
+        return [=](HWINDOW d) {
+            QTest_ChooseComboItem(Field(d, L"请选择布局文件类型!"), kind);
+            Press(d, L"下一步");
+            if (pageKind >= 0) {
+                QTest_ChooseComboItem(Field(d, L"布局页类型:"), pageKind);
+            }
+            TypeInto(d, L"文件名:", name);
+            Press(d, L"确定");
+        };
+    };
+    dialogs.Then(wizard(1, L"dialog")).Then(wizard(3, L"treepage", 4)).Then(wizard(5, L"images"));
+    for (int i = 0; i < 3; ++i) {
+        ClickToolButton(L"新建");
+    }
+    EXPECT_NE(ReadGbFile(W(folder / "dialog.xml")).find("<modalWindow left=\"0\""),
+              std::string::npos);
+    EXPECT_NE(ReadGbFile(W(folder / "treepage.xml"))
+                  .find("<page>\n    <tree eleType=\"tree\" left=\"0\" top=\"0\" width=\"300\" "
+                        "height=\"200\" />\n</page>"),
+              std::string::npos);
+
+    // Two style files added: one from outside the project, one from inside.
+    const fs::path outer = InstallDir() / "shared" / "outer.css";
+    WriteGbFile(W(outer), kStyleSkeleton);
+    WriteGbFile(W(folder / "inner.css"), kStyleSkeleton);
+    for (const fs::path& path : {outer, folder / "inner.css"}) {
+        dialogs.Then([path](HWINDOW d) {
+            TypeInto(d, L"文件位置:", W(path));
+            Press(d, L"确定");
+        });
+        ClickToolButton(L"添加");
+    }
+    EXPECT_EQ(FolderFiles(L"布局文件"),
+              (std::vector<std::wstring>{L"layout.xml", L"dialog.xml", L"treepage.xml"}));
+    EXPECT_EQ(FolderFiles(L"样式文件"),
+              (std::vector<std::wstring>{L"style.css", L"outer.css", L"inner.css"}));
+    std::string project = ReadGbFile(W(folder / "MyProject.qlproj"));
+    for (const std::string& param :
+         {std::string("\"layout.xml\""), std::string("\".\\dialog.xml\""),
+          std::string("\".\\treepage.xml\""), "\"" + outer.string() + "\"",
+          std::string("\".\\inner.css\""), std::string("\".\\images.res\"")}) {
+        EXPECT_NE(project.find("<param path=" + param + " />"), std::string::npos) << param;
+    }
+
+    // The layout's properties add the outside style file and the new resource file.
+    std::vector<std::vector<std::wstring>> rowsBefore;
+    std::vector<std::wstring> offered;
+    dialogs
+        .Then([&](HWINDOW d) {
+            rowsBefore = ListRows(d, 2);
+            Press(d, L"添加文件");
+            Press(d, L"添加文件");
+            Press(d, L"确定");
+        })
+        .Then([&](HWINDOW picker) {
+            HELE list = QTest_FindEleOfType(picker, QOBJ_LISTBOX);
+            for (int row = 0; row < QListBox_GetCount(list); ++row) {
+                offered.push_back(QListBox_GetItemText(list, row));
+            }
+            ChooseListBoxRow(picker, L"outer.css");
+            Press(picker, L"确定");
+        })
+        .Then([](HWINDOW picker) {
+            ChooseListBoxRow(picker, L"images.res");
+            Press(picker, L"确定");
+        });
+    ChooseFileMenu(L"layout.xml", FILE_CMD_LAYOUT_PROPERTIES);
+    EXPECT_EQ(rowsBefore, (std::vector<std::vector<std::wstring>>{{L"style.css", L"样式"},
+                                                                  {L"resource.res", L"资源"}}));
+    // The picker leaves out the files listed already.
+    EXPECT_EQ(offered, (std::vector<std::wstring>{L"outer.css", L"inner.css", L"images.res"}));
+    const std::string includes =
+        "#include \".\\style.css\"\n#include \"..\\shared\\outer.css\"\n"
+        "#include \".\\resource.res\"\n#include \".\\images.res\"\n<?xml";
+    EXPECT_EQ(ReadGbFile(W(folder / "layout.xml")).rfind(includes, 0), 0u);
+
+    // Renaming style.css to main renames it everywhere.
+    dialogs.Then([](HWINDOW d) {
+        EXPECT_EQ(FieldText(d, L"文件名称:"), L"style.css");
+        TypeInto(d, L"文件名称:", L"main");
+        Press(d, L"确定");
+    });
+    ChooseFileMenu(L"style.css", FILE_CMD_RENAME_STYLE);
+    EXPECT_TRUE(MessageTexts().empty());
+    EXPECT_FALSE(fs::exists(folder / "style.css"));
+    EXPECT_TRUE(fs::exists(folder / "main.css"));
+    EXPECT_NE(ReadGbFile(W(folder / "MyProject.qlproj")).find("<param path=\".\\main.css\" />"),
+              std::string::npos);
+    const std::string layout = ReadGbFile(W(folder / "layout.xml"));
+    EXPECT_EQ(layout.rfind("#include \".\\main.css\"\n#include \"..\\shared\\outer.css\"\n", 0),
+              0u);
+    EXPECT_NE(layout.find("<style path=\".\\main.css\" />"), std::string::npos);
+    EXPECT_EQ(FolderFiles(L"样式文件"),
+              (std::vector<std::wstring>{L"main.css", L"outer.css", L"inner.css"}));
+
+    // A restart shows the same project, files and links.
+    RestartDesigner();
+    EXPECT_EQ(ProjectItems(), std::vector<std::wstring>{L"MyProject"});
+    EXPECT_EQ(FolderFiles(L"布局文件"),
+              (std::vector<std::wstring>{L"layout.xml", L"dialog.xml", L"treepage.xml"}));
+    EXPECT_EQ(FolderFiles(L"样式文件"),
+              (std::vector<std::wstring>{L"main.css", L"outer.css", L"inner.css"}));
+    EXPECT_EQ(FolderFiles(L"资源文件"),
+              (std::vector<std::wstring>{L"resource.res", L"images.res"}));
+    auto* reopened = static_cast<LayoutData*>(
+        QTree_GetItemData(Tree(), QTest_FindTreeItem(Tree(), L"layout.xml")));
+    std::vector<std::wstring> links;
+    for (const StyleData* style : reopened->refStyles) {
+        links.push_back(style->fileName);
+    }
+    for (const ResData* res : reopened->refRes) {
+        links.push_back(res->fileName);
+    }
+    EXPECT_EQ(links, (std::vector<std::wstring>{L"main.css", L"outer.css", L"resource.res",
+                                                L"images.res"}));
+    EXPECT_EQ(dialogs.Titles(),
+              (std::vector<std::wstring>{L"新建文件", L"新建文件", L"新建文件", L"添加文件",
+                                         L"添加文件", L"布局文件 - 属性", L"选择文件", L"选择文件",
+                                         L"样式文件重命名"}));
+    EXPECT_TRUE(MessageTexts().empty());
+    EXPECT_EQ(QTest_UnendedModalCount(), 0);
 }
 
 }  // namespace

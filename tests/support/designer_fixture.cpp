@@ -32,6 +32,12 @@ void DesignerFixture::StartDesigner() {
     QL_ProcessEvents();
 }
 
+void DesignerFixture::RestartDesigner() {
+    main_.reset();
+    QL_ProcessEvents();
+    StartDesigner();
+}
+
 void DesignerFixture::ActivatePane(MainPane pane) {
     QTest_ClickPaneTitle(main_->Pane(pane));
     QL_ProcessEvents();
@@ -97,5 +103,16 @@ void DesignerFixture::DoubleClickFile(const std::wstring& fileName) {
     const int item = QTest_FindTreeItem(tree, fileName);
     ASSERT_GT(item, 0) << "no file row with that name";
     QTest_DoubleClickTreeItem(tree, item);
+    QL_ProcessEvents();
+}
+
+void DesignerFixture::ChooseFileMenu(const std::wstring& rowText, int id) {
+    HELE tree = main_->FileView().Tree();
+    const int item = QTest_FindTreeItem(tree, rowText);
+    ASSERT_GT(item, 0) << "no file view row with that text";
+    QTest_ClickTreeItem(tree, item);
+    QTest_SetMenuChooser([id](const QTestMenu&) { return id; });
+    QTest_RightClick(tree, QTest_TreeItemPoint(tree, item));
+    QTest_SetMenuChooser(nullptr);
     QL_ProcessEvents();
 }

@@ -20,6 +20,8 @@ class DesignerFixture : public ::testing::Test {
 
     // Creates the main window; call after writing any configuration.
     void StartDesigner();
+    // Closes the designer and starts it again from what it saved.
+    void RestartDesigner();
 
     std::filesystem::path InstallDir() const { return installDir_; }
     std::filesystem::path ConfigFile() const {
@@ -47,6 +49,9 @@ class DesignerFixture : public ::testing::Test {
                                            const std::vector<ProjectFile>& resources = {});
     // Double-clicks the file's row in the file view.
     void DoubleClickFile(const std::wstring& fileName);
+    // Selects the file view's row with this text and chooses `id` from its
+    // context menu.
+    void ChooseFileMenu(const std::wstring& rowText, int id);
 
   private:
     std::filesystem::path installDir_;

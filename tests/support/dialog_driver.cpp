@@ -45,3 +45,27 @@ void Press(HWINDOW dialog, const std::wstring& text) {
     QTest_Click(button, POINT{5, 5});
     QL_ProcessEvents();
 }
+
+void ChooseListBoxRow(HWINDOW dialog, const std::wstring& text) {
+    HELE list = QTest_FindEleOfType(dialog, QOBJ_LISTBOX);
+    ASSERT_NE(list, nullptr) << "no list box";
+    for (int row = 0; row < QListBox_GetCount(list); ++row) {
+        if (QListBox_GetItemText(list, row) == text) {
+            QTest_ClickListBoxRow(list, row);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no list box row with that text";
+}
+
+std::vector<std::vector<std::wstring>> ListRows(HWINDOW dialog, int columns) {
+    std::vector<std::vector<std::wstring>> rows;
+    HELE list = QTest_FindEleOfType(dialog, QOBJ_LIST);
+    for (int row = 0; list && row < QList_GetItemCount(list); ++row) {
+        rows.emplace_back();
+        for (int column = 0; column < columns; ++column) {
+            rows.back().push_back(QList_GetItemText(list, row, column));
+        }
+    }
+    return rows;
+}

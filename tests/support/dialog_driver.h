@@ -30,5 +30,9 @@ HELE Field(HWINDOW dialog, const std::wstring& label);
 std::wstring FieldText(HWINDOW dialog, const std::wstring& label);
 // Types `text` over the field's text, without Enter.
 void TypeInto(HWINDOW dialog, const std::wstring& label, const std::wstring& text);
+// Clicks the row of the dialog's list box whose text is `text`.
+void ChooseListBoxRow(HWINDOW dialog, const std::wstring& text);
+// The rows of the dialog's list, each as its column texts.
+std::vector<std::vector<std::wstring>> ListRows(HWINDOW dialog, int columns);
 // Clicks the visible button with this text.
 void Press(HWINDOW dialog, const std::wstring& text);
