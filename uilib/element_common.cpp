@@ -27,6 +27,18 @@ QWidget* WindowWidget(HELE ele) {
     return QWnd_IsAlive(ele->window) ? ele->window->widget.data() : nullptr;
 }
 
+// The element is destroyed with its parent element or window, whose widget
+// holds its widget.
+bool GoesWithItsOwner(HELE ele) {
+    QWidget* owner = nullptr;
+    if (QEle_IsAlive(ele->parent)) {
+        owner = ele->parent->destroying ? ele->parent->widget.data() : nullptr;
+    } else if (QWnd_IsAlive(ele->window)) {
+        owner = ele->window->destroying ? ele->window->widget.data() : nullptr;
+    }
+    return owner && ele->widget && owner->isAncestorOf(ele->widget);
+}
+
 void ApplyColours(HELE ele) {
     QWidget* w = ele->widget;
     if (!w || qobject_cast<QEleWidget*>(w)) {
@@ -61,14 +73,36 @@ void QEle_Destroy(HELE ele) {
         QEle_Destroy(child);
     }
     QEle_RaiseEvent(ele, QEVENT_DESTROY, 0);
+    const bool withOwner = GoesWithItsOwner(ele);
     QEle_DetachRecord(ele);
     QEle_ReleaseCapture(ele);
     QEle_RetireRecord(ele);
     if (QWidget* w = ele->widget) {
+        // Hiding posts an event to the parent widget, and each post scans the
+        // queue of pending deletions: hiding every widget of a subtree cost
+        // the square of its size. The owner's widget hides them all.
+        if (!withOwner) {
+            w->hide();
+        }
         // The widget may be inside its own event handler: delete it later.
-        w->hide();
         w->deleteLater();
     }
+}
+
+void QEle_DestroyChildrenTogether(HELE host, const std::function<void()>& destroy) {
+    if (!QEle_IsAlive(host)) {
+        destroy();
+        return;
+    }
+    host->childrenInBatch = true;
+    destroy();
+    host->childrenInBatch = false;
+    // No record is freed before the message loop runs, so no address of a
+    // destroyed child can be live again yet.
+    auto& children = host->children;
+    children.erase(std::remove_if(children.begin(), children.end(),
+                                  [](HELE child) { return !QEle_IsAlive(child); }),
+                   children.end());
 }
 
 bool QEle_IsEle(HELE ele) {
@@ -410,9 +444,15 @@ void QEle_DetachRecord(HELE ele) {
     auto drop = [ele](std::vector<HELE>& list) {
         list.erase(std::remove(list.begin(), list.end(), ele), list.end());
     };
+    // A list that is going, or compacted after a batch, is left alone:
+    // dropping each member in turn would cost the square of its length.
     if (QEle_IsAlive(ele->parent)) {
-        drop(ele->parent->children);
+        if (!ele->parent->destroying && !ele->parent->childrenInBatch) {
+            drop(ele->parent->children);
+        }
     } else if (QWnd_IsAlive(ele->window)) {
-        drop(ele->window->topElements);
+        if (!ele->window->destroying) {
+            drop(ele->window->topElements);
+        }
     }
 }

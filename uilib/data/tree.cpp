@@ -167,10 +167,13 @@ bool QTree_DeleteItem(HELE tree, int item) {
         return false;
     }
     bool selectionGone = false;
-    const bool removed = view->items().remove(item, [&](TreeItem& it) {
-        emit view->itemRemoved(it.id);
-        DestroyBindings(it);
-        selectionGone = selectionGone || it.id == view->selected();
+    bool removed = false;
+    QEle_DestroyChildrenTogether(tree, [&] {
+        removed = view->items().remove(item, [&](TreeItem& it) {
+            emit view->itemRemoved(it.id);
+            DestroyBindings(it);
+            selectionGone = selectionGone || it.id == view->selected();
+        });
     });
     if (selectionGone) {
         view->select(-1);
@@ -181,7 +184,7 @@ bool QTree_DeleteItem(HELE tree, int item) {
 
 void QTree_DeleteAllItems(HELE tree) {
     if (TreeView* view = ViewOf(tree)) {
-        view->items().clear(DestroyBindings);
+        QEle_DestroyChildrenTogether(tree, [view] { view->items().clear(DestroyBindings); });
         emit view->itemsCleared();
         view->select(-1);
         view->itemsChanged();

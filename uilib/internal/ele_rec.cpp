@@ -305,6 +305,13 @@ int QEle_RaiseEvent(HELE ele, int event, int arg, HELE eventEle) {
     if (!eventEle) {
         eventEle = ele;
     }
+    // A window being destroyed has had its message 2: its elements hear of
+    // nothing but their own destruction, so that focus moving out of a
+    // vanishing editor commits nothing into objects already gone.
+    if (event != QEVENT_DESTROY && QEle_IsAlive(ele) && QWnd_IsAlive(ele->window) &&
+        ele->window->destroying) {
+        return 0;
+    }
     // Events travel up to the ancestors until one deals with them; the
     // destroy and size events concern their own element only.
     const bool bubbles = event != QEVENT_DESTROY && event != QEVENT_SIZE;

@@ -24,6 +24,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -46,6 +47,7 @@ struct QEleRec {
     std::vector<const QWidget*> watched;  // widgets whose input is the element's
     int type = QOBJ_ELE;
     bool destroying = false;
+    bool childrenInBatch = false;  // see QEle_DestroyChildrenTogether
     void* userData = nullptr;
     int id = 0;
     HELE parent = nullptr;
@@ -122,6 +124,9 @@ HELE QEle_Wrap(QWidget* w, int type, QParent parent, int x, int y, int cx, int c
 void QEle_WatchWidget(HELE ele, QWidget* w);
 // Takes the record out of its parent's (or window's) list of children.
 void QEle_DetachRecord(HELE ele);
+// Runs `destroy`, which destroys children of `host`, and then drops them from
+// its list of children at once.
+void QEle_DestroyChildrenTogether(HELE host, const std::function<void()>& destroy);
 // Makes a widgetless element a child of `host`, which draws it.
 void QEle_AdoptWidgetless(HELE host, HELE ele);
 // Called after a widget is created for an element made without one (tool-bar
