@@ -94,7 +94,8 @@ void QTest_KeyClickFocus(int vk, unsigned modifiers = 0);
 // when the focus is elsewhere (a message box) or nowhere.
 HELE QTest_FocusElement();
 // Replaces the text of an edit or combo box by typing `text`, then Enter
-// unless `commit` is false (in a dialog, Enter presses its default button).
+// unless `commit` is false (in a dialog, Enter presses its default button)
+// or the edit is multi-line (Enter would be one more line).
 void QTest_TypeText(HELE ele, const std::wstring& text, bool commit = true);
 // Clicks the tree row `item` (makes it the selection as a user would).
 void QTest_ClickTreeItem(HELE tree, int item);

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
 
@@ -260,8 +261,11 @@ void QTest_TypeText(HELE ele, const std::wstring& text, bool commit) {
         target = target->focusProxy();
     }
     target->setFocus(Qt::OtherFocusReason);
+    auto* multi = qobject_cast<QPlainTextEdit*>(target);
     if (auto* line = qobject_cast<QLineEdit*>(target)) {
         line->selectAll();
+    } else if (multi) {
+        multi->selectAll();
     }
     if (text.empty()) {
         SendKey(target, Qt::Key_Backspace, Qt::NoModifier, QString());  // clears the selection
@@ -269,7 +273,8 @@ void QTest_TypeText(HELE ele, const std::wstring& text, bool commit) {
     for (QChar c : QStr(text)) {
         SendKey(target, 0, Qt::NoModifier, QString(c));
     }
-    if (commit) {
+    // Enter would be one more line of a multi-line edit.
+    if (commit && !multi) {
         SendKey(target, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     }
 }

@@ -91,22 +91,27 @@ std::string Text_ToUtf8(const std::wstring& wide) {
     return out;
 }
 
-std::wstring Text_FromUtf8(const std::string& utf8) {
+namespace {
+
+std::wstring FromUtf8(std::string_view utf8) {
     std::wstring out;
     out.reserve(utf8.size());
     for (size_t pos = 0; pos < utf8.size();) {
+        char32_t c = static_cast<unsigned char>(utf8[pos]);
+        if (c < 0x80) {  // most texts are ASCII
+            out.push_back(static_cast<wchar_t>(c));
+            ++pos;
+            continue;
+        }
         const size_t length = Text_Utf8Length(utf8, pos);
         if (length == 0) {
             out.push_back(static_cast<wchar_t>(kReplacement));
             ++pos;
             continue;
         }
-        char32_t c = static_cast<unsigned char>(utf8[pos]);
-        if (length > 1) {
-            c &= 0x7F >> length;
-            for (size_t i = 1; i < length; ++i) {
-                c = (c << 6) | (static_cast<unsigned char>(utf8[pos + i]) & 0x3F);
-            }
+        c &= 0x7F >> length;
+        for (size_t i = 1; i < length; ++i) {
+            c = (c << 6) | (static_cast<unsigned char>(utf8[pos + i]) & 0x3F);
         }
         out.push_back(static_cast<wchar_t>(c));
         pos += length;
@@ -114,6 +119,12 @@ std::wstring Text_FromUtf8(const std::string& utf8) {
     return out;
 }
 
+}  // namespace
+
+std::wstring Text_FromUtf8(const std::string& utf8) {
+    return FromUtf8(utf8);
+}
+
 std::wstring Text_FromUtf8(const char* utf8) {
-    return utf8 ? Text_FromUtf8(std::string(utf8)) : L"";
+    return utf8 ? FromUtf8(utf8) : L"";
 }

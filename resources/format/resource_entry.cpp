@@ -19,6 +19,7 @@ constexpr ResAttr kImageAttrs[] = {
     {"posx11", &ResourceEntry::posx11},   {"posx22", &ResourceEntry::posx22},
     {"posy11", &ResourceEntry::posy11},   {"posy22", &ResourceEntry::posy22},
 };
+static_assert(std::size(kImageAttrs) == kResImageAttrCount);
 constexpr int kRegion = 6, kNineGrid = 10;
 // What each source fills, as rows of the table above: file the path in
 // value; res resID and resType; zip the archive in value, picFile, zipPassword.

@@ -87,6 +87,7 @@ struct ResAttr {
     std::wstring ResourceEntry::*field;
 };
 // name, value, resID, resType, picFile, zipPassword, then the eight numbers.
+inline constexpr int kResImageAttrCount = 14;
 std::span<const ResAttr> Res_ImageAttrs();
 // name and value: every element but image.
 std::span<const ResAttr> Res_PlainAttrs();

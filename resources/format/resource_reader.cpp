@@ -6,76 +6,121 @@
 #include "xmldoc/xml_document.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <string_view>
+#include <unordered_map>
 
 namespace {
 
 using tinyxml2::XMLElement;
 
-void Store(const XMLElement& element, std::span<const ResAttr> attrs, ResourceEntry& entry) {
-    for (const ResAttr& attr : attrs) {
-        entry.*attr.field = Text_FromUtf8(element.Attribute(attr.name));
+// The values of one element, gathered in a single pass over its attributes:
+// a row of the image attribute table each, then "from" and "zoom".
+class Values {
+  public:
+    explicit Values(const XMLElement& element) {
+        for (const tinyxml2::XMLAttribute* a = element.FirstAttribute(); a; a = a->Next()) {
+            const auto row = Rows().find(a->Name());
+            if (row != Rows().end()) {
+                values_[row->second] = a->Value();
+            }
+        }
     }
-}
 
-bool AllPresent(const XMLElement& element, std::span<const ResAttr> attrs) {
-    return std::all_of(attrs.begin(), attrs.end(),
-                       [&](const ResAttr& attr) { return element.Attribute(attr.name); });
-}
+    const char* From() const { return values_[kFromRow]; }
+    const char* Zoom() const { return values_[kZoomRow]; }
+    const char* Of(const ResAttr& attr) const {
+        const std::span<const ResAttr> table = Res_ImageAttrs();
+        for (size_t row = 0; row < table.size(); ++row) {
+            if (table[row].field == attr.field) {
+                return values_[row];
+            }
+        }
+        return nullptr;
+    }
+    bool AllPresent(std::span<const ResAttr> attrs) const {
+        return std::all_of(attrs.begin(), attrs.end(), [this](const ResAttr& a) { return Of(a); });
+    }
+    // Absent ones as empty texts.
+    void Store(std::span<const ResAttr> attrs, ResourceEntry& entry) const {
+        for (const ResAttr& attr : attrs) {
+            entry.*attr.field = Text_FromUtf8(Of(attr));
+        }
+    }
+
+  private:
+    static constexpr int kFromRow = kResImageAttrCount, kZoomRow = kResImageAttrCount + 1;
+
+    // Rows by attribute name: the image table's, then "from" and "zoom".
+    static const std::unordered_map<std::string_view, int>& Rows() {
+        static const auto rows = [] {
+            std::unordered_map<std::string_view, int> map{{"from", kFromRow}, {"zoom", kZoomRow}};
+            const std::span<const ResAttr> table = Res_ImageAttrs();
+            for (size_t row = 0; row < table.size(); ++row) {
+                map.emplace(table[row].name, static_cast<int>(row));
+            }
+            return map;
+        }();
+        return rows;
+    }
+
+    std::array<const char*, kResImageAttrCount + 2> values_{};
+};
 
 // The code of an image element, filling what its source and mode store; -1
 // when the element breaks a rule.
-int ReadImage(const XMLElement& element, ResourceEntry& entry) {
-    if (AllPresent(element, Res_RegionAttrs())) {
-        Store(element, Res_RegionAttrs(), entry);
+int ReadImage(const Values& values, ResourceEntry& entry) {
+    if (values.AllPresent(Res_RegionAttrs())) {
+        values.Store(Res_RegionAttrs(), entry);
     }
-    const char* from = element.Attribute("from");
-    const int source = from ? Res_SourceOfText(from) : RES_FROM_FILE;
+    const int source = values.From() ? Res_SourceOfText(values.From()) : RES_FROM_FILE;
     if (source < 0) {
         return -1;
     }
     // Only an image file may leave its drawing mode out.
-    const char* zoom = element.Attribute("zoom");
-    const int mode = zoom ? Res_ModeOfText(zoom) : source == RES_FROM_FILE ? RES_ZOOM_NO : -1;
+    const int mode = values.Zoom()             ? Res_ModeOfText(values.Zoom())
+                     : source == RES_FROM_FILE ? RES_ZOOM_NO
+                                               : -1;
     if (mode < 0) {
         return -1;
     }
-    if (source == RES_FROM_RES && !AllPresent(element, Res_SourceAttrs(source))) {
+    if (source == RES_FROM_RES && !values.AllPresent(Res_SourceAttrs(source))) {
         return -1;
     }
-    Store(element, Res_SourceAttrs(source), entry);
+    values.Store(Res_SourceAttrs(source), entry);
     if (mode == RES_ZOOM_JIUGONGGE) {
-        Store(element, Res_NineGridAttrs(), entry);
+        values.Store(Res_NineGridAttrs(), entry);
     }
     return Res_ImageCode(source, mode);
 }
 
 // Reads one child of the root; false when it leaves nothing.
 bool ReadEntry(const XMLElement& element, ResourceEntry& entry) {
-    if (!element.Attribute("name")) {
-        return false;
-    }
     static constexpr std::pair<const char*, int> kPlainTags[] = {
         {"id", kResCodeId}, {"string", kResCodeString}, {"color", kResCodeColor}};
     const char* tag = element.Name();
     auto plain = std::find_if(std::begin(kPlainTags), std::end(kPlainTags),
                               [&](const auto& row) { return std::strcmp(row.first, tag) == 0; });
-    if (plain != std::end(kPlainTags)) {
-        entry.code = plain->second;
-    } else if (std::strcmp(tag, Res_FolderTag(RES_FOLDER_IMAGE)) == 0) {
-        entry.code = ReadImage(element, entry);
-        if (entry.code < 0) {
-            // Kept as it was, so that saving writes it back unchanged.
-            entry = ResourceEntry{};
-            entry.code = kResCodeKept;
-            auto kept = std::make_shared<tinyxml2::XMLDocument>();
-            kept->InsertEndChild(element.DeepClone(kept.get()));
-            entry.kept = std::move(kept);
-        }
-    } else {
+    const bool image = std::strcmp(tag, Res_FolderTag(RES_FOLDER_IMAGE)) == 0;
+    if (plain == std::end(kPlainTags) && !image) {
         return false;
     }
-    Store(element, Res_PlainAttrs(), entry);
+    const Values values(element);
+    if (!values.Of(Res_PlainAttrs()[0])) {
+        return false;  // no name
+    }
+    if (!image) {
+        entry.code = plain->second;
+    } else if ((entry.code = ReadImage(values, entry)) < 0) {
+        // Kept as it was, so that saving writes it back unchanged.
+        entry = ResourceEntry{};
+        entry.code = kResCodeKept;
+        auto kept = std::make_shared<tinyxml2::XMLDocument>();
+        kept->InsertEndChild(element.DeepClone(kept.get()));
+        entry.kept = std::move(kept);
+    }
+    values.Store(Res_PlainAttrs(), entry);
     return true;
 }
 
@@ -94,12 +139,19 @@ bool Res_ReadFile(const std::wstring& path, std::vector<ResourceEntry>& entries,
         }
         return false;
     }
+    size_t children = 0;
     for (const XMLElement* child = root->FirstChildElement(); child;
          child = child->NextSiblingElement()) {
-        ResourceEntry entry;
+        ++children;
+    }
+    entries.reserve(entries.size() + children);
+    for (const XMLElement* child = root->FirstChildElement(); child;
+         child = child->NextSiblingElement()) {
+        ResourceEntry& entry = entries.emplace_back();
         if (ReadEntry(*child, entry)) {
             entry.line = child->GetLineNum();
-            entries.push_back(std::move(entry));
+        } else {
+            entries.pop_back();
         }
     }
     return true;

@@ -1,0 +1,233 @@
+// Opens and saves generated resource files in the resource pane and opens
+// the image manager over them, printing the time of each step beside a
+// floor measured in the same run: parsing the same bytes with tinyxml2 and
+// inserting as many bare tree rows; printing and writing the same document;
+// a modal window with a list of as many bare rows.
+//
+//   resources_bench [entries...]   (default: 500 1000 2000 4000 5000 8000)
+
+#include "bench/bench_support.h"
+#include "project/data_registry.h"
+#include "resources/res_manager.h"
+#include "resources/res_view.h"
+#include "uilib/quillo_test.h"
+#include "xmldoc/xml_document.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr int kRuns = 3;
+
+// Two in five entries are images, the rest IDs, strings and colours, mixed.
+bool IsImage(int i) {
+    return i % 5 == 1 || i % 5 == 3;
+}
+
+// The name of entry `i`: the floors show the same texts, so that both pay
+// the same for measuring and drawing them.
+std::string Name(int i) {
+    switch (i % 5) {
+        case 0:
+            return "ID_" + std::to_string(i);
+        case 2:
+            return "s" + std::to_string(i);
+        case 4:
+            return "c" + std::to_string(i);
+        default:
+            return "img" + std::to_string(i);
+    }
+}
+
+std::wstring Wide(const std::string& ascii) {
+    return std::wstring(ascii.begin(), ascii.end());
+}
+
+void WriteResources(const fs::path& path, int entries) {
+    std::ofstream out(path, std::ios::binary);
+    out << "<?xml version=\"1.0\" encoding=\"gb2312\" ?>\r\n<!--resources-->\r\n<resources>\r\n";
+    for (int i = 0; i < entries; ++i) {
+        const std::string name = Name(i);
+        switch (i % 5) {
+            case 0:
+                out << "    <id name=\"" << name << "\" value=\"" << 1000 + i << "\" />\r\n";
+                break;
+            case 2:
+                out << "    <string name=\"" << name << "\" value=\"text " << i << "\" />\r\n";
+                break;
+            case 4:
+                out << "    <color name=\"" << name << "\" value=\"#00FF00\" />\r\n";
+                break;
+            default:
+                out << "    <image name=\"" << name << "\" value=\"res\\img" << i
+                    << ".png\" posx1=\"0\" posx2=\"100\" posy1=\"0\" posy2=\"80\" posx11=\"10\" "
+                       "posx22=\"10\" posy11=\"10\" posy22=\"10\" zoom=\"jiugongge\" "
+                       "from=\"file\" />\r\n";
+        }
+    }
+    out << "</resources>\r\n";
+}
+
+// Seconds from `open` to the modal loop running with the window shown.
+double TimeModal(const std::function<void()>& open) {
+    Clock::time_point start;
+    double seconds = 0;
+    QTest_SetModalScript([&](HWINDOW dialog) {
+        QL_ProcessEvents();
+        seconds = Bench_Seconds(start);
+        QModalWnd_DoCancel(dialog);
+    });
+    start = Clock::now();
+    open();
+    QTest_SetModalScript(nullptr);
+    return seconds;
+}
+
+struct Figures {
+    double open, openFloor, save, saveFloor, manager, managerFloor;
+};
+
+Figures Run(CResView& view, HELE floorPane, HWINDOW frame, const fs::path& dir, int entries) {
+    const fs::path file = dir / ("res" + std::to_string(entries) + ".res");
+    WriteResources(file, entries);
+    sync();
+    ResData res;
+    res.file = file.wstring();
+    res.fileName = file.filename().wstring();
+    Figures f{};
+    std::vector<std::wstring> names, imageNames;
+    for (int i = 0; i < entries; ++i) {
+        names.push_back(Wide(Name(i)));
+        if (IsImage(i)) {
+            imageNames.push_back(names.back());
+        }
+    }
+
+    // Floor: parse the same bytes, insert as many bare rows (and the folders).
+    auto start = Clock::now();
+    {
+        tinyxml2::XMLDocument doc;
+        doc.LoadFile(file.c_str());
+        HELE tree = QTree_Create(0, 0, 220, 300, floorPane);
+        for (int folder = 0; folder < RES_FOLDER_COUNT; ++folder) {
+            QTree_InsertItem(tree, L"folder");
+        }
+        for (const std::wstring& name : names) {
+            QTree_InsertItem(tree, name);
+        }
+        QL_ProcessEvents();
+        f.openFloor = Bench_Seconds(start);
+        QEle_Destroy(tree);
+        QL_ProcessEvents();
+    }
+
+    start = Clock::now();
+    if (!view.Open(&res)) {
+        std::fprintf(stderr, "open failed\n");
+        std::exit(1);
+    }
+    QL_ProcessEvents();
+    f.open = Bench_Seconds(start);
+
+    start = Clock::now();
+    if (!view.Save()) {
+        std::fprintf(stderr, "save failed\n");
+        std::exit(1);
+    }
+    f.save = Bench_Seconds(start);
+
+    // Floor: print and write the same document over an existing file.
+    XmlDocument saved;
+    saved.LoadFile(file.wstring());
+    const fs::path copy = dir / "copy.res";
+    fs::copy_file(file, copy, fs::copy_options::overwrite_existing);
+    sync();
+    start = Clock::now();
+    saved.SaveFile(copy.wstring());
+    f.saveFloor = Bench_Seconds(start);
+
+    f.manager = TimeModal([&] { view.RunManager(RES_MANAGER_IMAGE); });
+    // Floor: a window of the manager's size with a list of as many bare rows.
+    f.managerFloor = TimeModal([&] {
+        HWINDOW wnd = QModalWnd_CreateWindow(880, 600, L"floor", frame);
+        HELE list = QList_Create(10, 50, 240, 440, wnd);
+        QList_AddColumn(list, 120, L"name");
+        for (const std::wstring& name : imageNames) {
+            QList_SetItemData(list, QList_AddItem(list, name), nullptr);
+        }
+        QModalWnd_DoModal(wnd);
+    });
+
+    view.Close();
+    QL_ProcessEvents();
+    return f;
+}
+
+double Best(double a, double b) {
+    return std::min(a, b);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<int> sizes;
+    for (int i = 1; i < argc; ++i) {
+        sizes.push_back(std::atoi(argv[i]));
+    }
+    if (sizes.empty()) {
+        sizes = {500, 1000, 2000, 4000, 5000, 8000};
+    }
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QInitQuillo(0);
+    QTest_Reset();  // the modal script times the managers; nothing else is faked
+    char pattern[] = "/tmp/quillo-res-bench-XXXXXX";
+    const fs::path dir = mkdtemp(pattern);
+
+    HWINDOW frame = QFrameWnd_CreateWindow(0, 0, 1024, 680, L"bench", nullptr, 1791);
+    HELE pane = QPane_Create(L"资源", frame);
+    HELE floorPane = QPane_Create(L"floor", frame);
+    QFrameWnd_AddPane(frame, nullptr, pane, QPANE_ALIGN_LEFT, 50);
+    QFrameWnd_AddPane(frame, pane, floorPane, QPANE_ALIGN_RIGHT, 50);
+    CResView view;
+    view.Setup(pane);
+    QFrameWnd_AdjustLayout(frame, 0);
+    QWnd_ShowWindow(frame, 5);
+    QL_ProcessEvents();
+
+    std::printf("%8s %9s %9s %6s %9s %9s %6s %9s %9s %6s %10s\n", "entries", "open s", "floor s",
+                "ratio", "save s", "floor s", "ratio", "manager s", "floor s", "ratio",
+                "open/entry");
+    for (int n : sizes) {
+        // The best of a few runs: the machine's other load only ever adds time.
+        Figures f = Run(view, floorPane, frame, dir, n);
+        for (int again = 1; again < kRuns; ++again) {
+            const Figures next = Run(view, floorPane, frame, dir, n);
+            f.open = Best(f.open, next.open);
+            f.openFloor = Best(f.openFloor, next.openFloor);
+            f.save = Best(f.save, next.save);
+            f.saveFloor = Best(f.saveFloor, next.saveFloor);
+            f.manager = Best(f.manager, next.manager);
+            f.managerFloor = Best(f.managerFloor, next.managerFloor);
+        }
+        std::printf("%8d %9.4f %9.4f %6.2f %9.4f %9.4f %6.2f %9.4f %9.4f %6.2f %8.2fus\n", n,
+                    f.open, f.openFloor, f.open / f.openFloor, f.save, f.saveFloor,
+                    f.save / f.saveFloor, f.manager, f.managerFloor, f.manager / f.managerFloor,
+                    1e6 * f.open / n);
+    }
+    QWnd_CloseWindow(frame);
+    QL_ProcessEvents();
+    fs::remove_all(dir);
+    return 0;
+}
