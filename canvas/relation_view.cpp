@@ -111,6 +111,9 @@ int CRelationView::OnItemSelected(HELE ele, HELE eventEle, int item) {
         m_designer->SelectObject(object);
         m_current = object;
     }
+    // A row whose object could not be selected (locked) does not stay current.
+    const std::vector<CTObject*>& selection = m_designer->Selection();
+    ShowCurrentRow(selection.empty() ? nullptr : selection.back());
     return 1;
 }
 
