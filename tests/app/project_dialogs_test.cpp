@@ -196,6 +196,23 @@ TEST_F(ProjectDialogsTest, NewProjectRefusalsWriteNothingAndKeepTheDialog) {
     EXPECT_EQ(Data_GetActiveProject(), nullptr);
 }
 
+// The message said only that the configuration could not be written.
+TEST_F(ProjectDialogsTest, NewProjectWhoseConfigurationCannotBeWrittenSaysWhy) {
+    StartDesigner();
+    WriteGbFile(W(ConfigFile()), "<!--no projects yet-->\n");
+    fs::permissions(ConfigFile(), fs::perms::owner_read);
+    DialogDriver dialogs;
+    dialogs.Then([](HWINDOW d) {
+        Press(d, L"确定");
+        Press(d, L"取消");
+    });
+    ChooseMainMenu(MENU_NEW_PROJECT);
+    EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{L"保存项目信息到GUI设计器配置文件失败.\n"
+                                                        L"权限不够: " +
+                                                        W(ConfigFile())});
+    EXPECT_FALSE(fs::exists(InstallDir() / "MyProject"));
+}
+
 TEST_F(ProjectDialogsTest, NewProjectIsRefusedWhileAProjectIsOpen) {
     WriteOpenProject({{"a.xml", "<window />\n"}});
     StartDesigner();
