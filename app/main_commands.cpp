@@ -34,9 +34,13 @@ void CMainWnd::Save() {
         Tell(m_hWindow, m_resView.Save(&error) ? L"保存资源文件成功"
                                                : FileError_Message(L"保存资源文件失败", error));
     }
+    m_recovery.Sync();
 }
 
 void CMainWnd::CloseFiles() {
+    if (!AskToSaveChanges(OPEN_ALL)) {
+        return;
+    }
     CloseLayoutFile();
     CloseStyleFile();
     CloseResourceFile();
@@ -95,12 +99,15 @@ bool CMainWnd::OpenResourceFile(ResData* res) {
 
 void CMainWnd::CloseLayoutFile() {
     m_designerView.CloseLayout();
+    m_recovery.Sync();
 }
 void CMainWnd::CloseStyleFile() {
     m_styleView.Close();
+    m_recovery.Sync();
 }
 void CMainWnd::CloseResourceFile() {
     m_resView.Close();
+    m_recovery.Sync();
 }
 
 void CMainWnd::ShowLayoutPane() {

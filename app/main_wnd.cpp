@@ -51,6 +51,7 @@ CMainWnd::CMainWnd() = default;
 
 CMainWnd::~CMainWnd() {
     if (m_hWindow && QWnd_IsWindow(m_hWindow)) {
+        m_closingForGood = true;
         QWnd_CloseWindow(m_hWindow);
     }
     if (&Hub() == this) {
@@ -77,6 +78,7 @@ bool CMainWnd::Create() {
     QFrameWnd_AdjustLayout(m_hWindow, 0);
     RegisterWindowHandlers();
     QWnd_ShowWindow(m_hWindow, 5);
+    m_recovery.OfferRecoveries([this](const std::wstring& file) { return FindFileRecord(file); });
     return true;
 }
 
@@ -137,6 +139,7 @@ void CMainWnd::SetUpViews() {
     m_propertyView.Connect(m_designerView, m_relationView, m_heleProView, m_outPutView, m_hWindow);
     m_alignView.Connect(m_designerView);
     m_heleProView.Connect(m_propertyView, m_styleView);
+    m_recovery.Setup(m_hWindow, m_configLocation.dataDir + L"/recovery", {&m_designerView});
 }
 
 void CMainWnd::RegisterWindowHandlers() {
@@ -144,6 +147,7 @@ void CMainWnd::RegisterWindowHandlers() {
     QWnd_RegisterMessageEx(m_hWindow, QWM_MENU_COMMAND, this, &CMainWnd::OnMenuCommand);
     QWnd_RegisterMessageEx(m_hWindow, QWM_KEYDOWN, this, &CMainWnd::OnKeyDown);
     QWnd_RegisterMessageEx(m_hWindow, QWM_DESTROY, this, &CMainWnd::OnDestroy);
+    QWnd_RegisterMessageEx(m_hWindow, QWM_CLOSE, this, &CMainWnd::OnClose);
 }
 
 void CMainWnd::DisarmToolbox() {

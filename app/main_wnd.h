@@ -2,6 +2,7 @@
 // The designer's main frame window: tool bar, main menu, nine panes and the
 // views that fill them. One object lives for the whole run.
 
+#include "app/recovery.h"
 #include "canvas/align_view.h"
 #include "canvas/canvas_host.h"
 #include "canvas/designer_view.h"
@@ -85,6 +86,9 @@ class CMainWnd : public CQEventMsg, public DesignerHub, public CanvasHost {
     void ShowLayoutPane() override;
     void ShowStylePane() override;
     void ShowResourcePane() override;
+    bool AskToSaveChanges(unsigned files) override;
+    void DocumentChanged() override { m_recovery.Changed(); }
+    CRecovery& Recovery() { return m_recovery; }
 
     // CanvasHost (MainWindow as above, RelationView as above)
     HELE LayoutPane() override { return m_panes[PANE_LAYOUT]; }
@@ -110,6 +114,8 @@ class CMainWnd : public CQEventMsg, public DesignerHub, public CanvasHost {
     int OnMenuCommand(HWINDOW wnd, std::intptr_t wParam, std::intptr_t lParam);
     int OnKeyDown(HWINDOW wnd, std::intptr_t wParam, std::intptr_t lParam);
     int OnDestroy(HWINDOW wnd, std::intptr_t wParam, std::intptr_t lParam);
+    int OnClose(HWINDOW wnd, std::intptr_t wParam, std::intptr_t lParam);
+    Data* FindFileRecord(const std::wstring& file) const;
     int OnNCPaint(HWINDOW wnd, HDRAW draw);
 
     HWINDOW m_hWindow = nullptr;
@@ -126,9 +132,11 @@ class CMainWnd : public CQEventMsg, public DesignerHub, public CanvasHost {
     CStyleView m_styleView;
     CStyleChooser m_styleChooser;
     CResView m_resView;
-    ConfigLocation m_configLocation;
+    CRecovery m_recovery;
     std::wstring m_installDir;
+    ConfigLocation m_configLocation;
     int m_toolKind = 0;  // element kind armed in the toolbox, 0 for the pointer
     bool m_shuttingDown = false;
+    bool m_closingForGood = false;  // the window goes without asking (destruction)
     std::array<HELE, 7> m_toolButtons{};
 };

@@ -7,6 +7,7 @@
 #include "canvas/selection_pages.h"
 #include "layout/layout_writer.h"
 #include "project/data_registry.h"
+#include "project/designer_hub.h"
 
 #include <algorithm>
 
@@ -41,7 +42,26 @@ void CDesignerView::Setup(HELE layoutPane, CanvasHost& host) {
 }
 
 bool CDesignerView::OpenLayout(LayoutData* layout) {
-    if (!layout || m_layout) {
+    return layout && Read(layout, layout->file);
+}
+
+bool CDesignerView::OpenCopy(Data* record, const std::wstring& copy) {
+    if (!record || record->kind != DATA_LAYOUT || !Read(static_cast<LayoutData*>(record), copy)) {
+        return false;
+    }
+    // The copy stands in for the file: saving writes the file itself.
+    if (m_open.window) {
+        m_open.window->file = m_layout->file;
+    } else if (m_open.page) {
+        m_open.page->file = m_layout->file;
+    }
+    MarkModified();
+    return true;
+}
+
+// Reads `source` as the content of `layout`; on success it is the open layout.
+bool CDesignerView::Read(LayoutData* layout, const std::wstring& source) {
+    if (m_layout) {
         return false;
     }
     std::vector<std::wstring> styleFiles;
@@ -49,7 +69,7 @@ bool CDesignerView::OpenLayout(LayoutData* layout) {
         styleFiles.push_back(style->file);
     }
     OpenedLayout opened;
-    const bool ok = Layout_Read(*this, layout->file, styleFiles, opened);
+    const bool ok = Layout_Read(*this, source, styleFiles, opened);
     if (opened.layoutKind >= 0) {
         layout->layoutType = opened.layoutKind;
     }
@@ -98,10 +118,7 @@ void CDesignerView::FitScrollSize() {
     QSView_SetSize(m_hCanvas, withMargin(width), withMargin(height));
 }
 
-bool CDesignerView::SaveLayout(FileError* error) {
-    if (!m_layout) {
-        return false;
-    }
+LayoutSource CDesignerView::WriteSource() const {
     LayoutSource source;
     source.layoutKind = m_open.layoutKind;
     source.window = m_open.window.get();
@@ -119,7 +136,14 @@ bool CDesignerView::SaveLayout(FileError* error) {
     for (const ResData* res : m_layout->refRes) {
         source.includes.push_back(res->file);
     }
-    const WriteResult result = Layout_Write(source);
+    return source;
+}
+
+bool CDesignerView::SaveLayout(FileError* error) {
+    if (!m_layout) {
+        return false;
+    }
+    const WriteResult result = Layout_Write(WriteSource());
     if (!result.message.empty()) {
         QMessageBox(m_host->MainWindow(), result.message, L"提示");
     }
@@ -132,6 +156,23 @@ bool CDesignerView::SaveLayout(FileError* error) {
     m_modified = false;
     SetPaneTitle(m_layout->fileName);
     return true;
+}
+
+bool CDesignerView::WriteCopy(const std::wstring& path) {
+    if (!m_layout) {
+        return false;
+    }
+    LayoutSource source = WriteSource();
+    source.targetFile = path;
+    return Layout_Write(source).ok;
+}
+
+std::wstring CDesignerView::FilePath() const {
+    return m_layout ? m_layout->file : std::wstring();
+}
+
+std::wstring CDesignerView::FileName() const {
+    return m_layout ? m_layout->fileName : std::wstring();
 }
 
 void CDesignerView::CloseLayout() {
@@ -164,7 +205,11 @@ bool CDesignerView::OnKeyDown(int virtualKey) {
 }
 
 void CDesignerView::MarkModified() {
-    if (m_modified || !m_layout) {
+    if (!m_layout) {
+        return;
+    }
+    Hub().DocumentChanged();
+    if (m_modified) {
         return;
     }
     m_modified = true;
@@ -190,7 +235,7 @@ void CDesignerView::RelayoutWindow() {
 // Canvas handlers.
 
 int CDesignerView::OnPaneClose(HELE ele, HELE eventEle, int) {
-    if (ele == eventEle) {
+    if (ele == eventEle && Hub().AskToSaveChanges(OPEN_LAYOUT)) {
         CloseLayout();
     }
     return 0;

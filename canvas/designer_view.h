@@ -7,7 +7,9 @@
 #include "canvas/canvas_host.h"
 #include "layout/layout_canvas.h"
 #include "layout/layout_reader.h"
+#include "layout/layout_writer.h"
 #include "model/design_objects.h"
+#include "project/open_document.h"
 #include "uilib/quillo.h"
 #include "xmldoc/file_error.h"
 
@@ -28,7 +30,7 @@ enum CanvasMenuId : int {
 // A side sized with the mouse or the keys must stay longer than this.
 inline constexpr int kMinimumSide = 10;
 
-class CDesignerView : public CQEventMsg, public LayoutCanvas {
+class CDesignerView : public CQEventMsg, public LayoutCanvas, public OpenDocument {
   public:
     ~CDesignerView() override;
 
@@ -46,7 +48,15 @@ class CDesignerView : public CQEventMsg, public LayoutCanvas {
     void PaintSelectionHandles(HDRAW draw);
 
     void MarkModified() override;
-    bool Modified() const { return m_modified; }
+
+    // OpenDocument
+    bool IsOpen() const override { return m_layout != nullptr; }
+    bool Modified() const override { return m_modified; }
+    std::wstring FilePath() const override;
+    std::wstring FileName() const override;
+    bool SaveDocument(FileError* error) override { return SaveLayout(error); }
+    bool WriteCopy(const std::wstring& path) override;
+    bool OpenCopy(Data* record, const std::wstring& copy) override;
 
     // Selection. Without property pages, choosing makes the object the only one.
     void SelectObject(CQObject* object);
@@ -97,6 +107,8 @@ class CDesignerView : public CQEventMsg, public LayoutCanvas {
     void ForgetObject(CQObject* object) override;
 
   private:
+    bool Read(LayoutData* layout, const std::wstring& source);
+    LayoutSource WriteSource() const;
     void EndDrag();
     void SetPaneTitle(const std::wstring& title);
     void ShowOpenedWindow();

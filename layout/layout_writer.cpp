@@ -25,9 +25,12 @@ class LayoutWriter {
         if (!(isPage ? WritePage() : WriteWindow())) {
             return {};
         }
-        const std::wstring& target = isPage ? source_.page->file : source_.window->file;
+        // The file's own header tells which include lines to keep, also when
+        // the layout is written elsewhere (a recovery copy).
+        const std::wstring& file = isPage ? source_.page->file : source_.window->file;
+        const std::wstring& target = source_.targetFile.empty() ? file : source_.targetFile;
         const auto paths =
-            Include_Merge(PreviousHeader(target), source_.projectDir, source_.includes);
+            Include_Merge(PreviousHeader(file), source_.projectDir, source_.includes);
         if (!paths) {
             return {false, L"转换路径错误", {}};
         }

@@ -25,6 +25,7 @@ struct LayoutSource {
     std::wstring projectDir;
     std::vector<std::wstring> includes;  // style files, then resource files (full paths)
     const tinyxml2::XMLElement* reference = nullptr;  // as read; none writes an empty one
+    std::wstring targetFile;             // where to write; empty: the window's or page's file
 };
 
 struct WriteResult {

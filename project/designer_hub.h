@@ -10,6 +10,13 @@ struct LayoutData;
 struct StyleData;
 struct ResData;
 
+enum OpenFiles : unsigned {
+    OPEN_LAYOUT = 1,
+    OPEN_STYLE = 2,
+    OPEN_RESOURCE = 4,
+    OPEN_ALL = 7,
+};
+
 class DesignerHub {
   public:
     virtual ~DesignerHub() = default;
@@ -31,6 +38,13 @@ class DesignerHub {
     virtual void CloseLayoutFile() = 0;
     virtual void CloseStyleFile() = 0;
     virtual void CloseResourceFile() = 0;
+
+    // Before open files are closed: asks, for each modified one among
+    // `files` (OpenFiles flags), whether to save it. False when the user
+    // cancels or a save fails; the caller then closes nothing.
+    virtual bool AskToSaveChanges(unsigned /*files*/) { return true; }
+    // An open file changed (every edit, not only the first).
+    virtual void DocumentChanged() {}
 
     // Bring the pane "布局", "样式" or "资源" forward.
     virtual void ShowLayoutPane() = 0;

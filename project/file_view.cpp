@@ -69,10 +69,13 @@ bool CFileView::Activate(ProjectData* project, int item) {
     return true;
 }
 
-void CFileView::CloseActiveProject() {
+bool CFileView::CloseActiveProject() {
     ProjectData* project = Data_GetActiveProject();
     if (!project) {
-        return;
+        return true;
+    }
+    if (!Hub().AskToSaveChanges(OPEN_ALL)) {
+        return false;
     }
     // The views showing the project's files go first, so no view is left
     // holding a record about to be destroyed.
@@ -89,6 +92,7 @@ void CFileView::CloseActiveProject() {
     SetProjectOpen(project, false);
     Project_RemoveFolders(m_hTree, project);
     Data_SetActiveProject(nullptr);
+    return true;
 }
 
 int CFileView::OnTreeDoubleClick(HELE, unsigned, const POINT& pt) {
@@ -218,8 +222,8 @@ void CFileView::RemoveProject(Data* record, int item) {
     if (record->kind != DATA_PROJECT) {
         return;
     }
-    if (record == Data_GetActiveProject()) {
-        CloseActiveProject();
+    if (record == Data_GetActiveProject() && !CloseActiveProject()) {
+        return;
     }
     QTree_DeleteItem(m_hTree, item);
     Config_RemoveProject(static_cast<ProjectData*>(record));
@@ -229,6 +233,17 @@ void CFileView::RemoveFile(Data* record, int item, DataKind kind, const wchar_t*
     ProjectData* project = Data_GetActiveProject();
     if (!project || record->kind != kind) {
         return;
+    }
+    unsigned openAs = 0;
+    if (record == Data_GetOpenLayout()) {
+        openAs = OPEN_LAYOUT;
+    } else if (record == Data_GetOpenStyle()) {
+        openAs = OPEN_STYLE;
+    } else if (record == Data_GetOpenRes()) {
+        openAs = OPEN_RESOURCE;
+    }
+    if (openAs && !Hub().AskToSaveChanges(openAs)) {
+        return;  // the user keeps the file open: nothing removed
     }
     if (record == Data_GetOpenLayout()) {
         Hub().CloseLayoutFile();

@@ -34,7 +34,8 @@ class CFileView : public CQEventMsg {
     // Reads the project file under `item`; fails while a project is active.
     bool Activate(ProjectData* project, int item);
     // Closes the open files, then removes the project's folders and records.
-    void CloseActiveProject();
+    // False when the user keeps the project open to save changes first.
+    bool CloseActiveProject();
 
   private:
     int OnTreeDoubleClick(HELE ele, unsigned flags, const POINT& pt);

@@ -1,4 +1,4 @@
-// Message boxes with one OK button.
+// Message boxes with one OK button, and questions with buttons of their own.
 
 #include "uilib/internal/ele_rec.h"
 #include "uilib/internal/focus_return.h"
@@ -6,27 +6,43 @@
 
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
+
+namespace {
+
+QWidget* BoxParent(QParent owner) {
+    QWidget* parent = QEle_ParentWidget(owner);
+    return parent ? parent->window() : nullptr;
+}
+
+void* OwnerOf(QParent owner) {
+    return owner.ele ? static_cast<void*>(owner.ele) : static_cast<void*>(owner.wnd);
+}
+
+// Without a window manager nobody else gives the box the keyboard.
+void RunBox(QMessageBox& box) {
+    box.show();
+    box.activateWindow();
+    box.exec();
+}
+
+}  // namespace
 
 int QMessageBox(QParent owner, const std::wstring& text, const std::wstring& caption,
                 int /*style*/) {
     QTestState& seams = QTestSeams();
     const bool shown = !(seams.recordBoxes || seams.testing) || seams.boxScript;
     if (seams.recordBoxes || seams.testing) {
-        void* who = owner.ele ? static_cast<void*>(owner.ele) : static_cast<void*>(owner.wnd);
-        seams.boxes.push_back(QTestMessageBox{who, text, caption});
+        seams.boxes.push_back(QTestMessageBox{OwnerOf(owner), text, caption, {}});
     }
     if (!shown) {
         return 1;
     }
     QFocusReturn focusReturn;
-    QWidget* parent = QEle_ParentWidget(owner);
-    if (parent) {
-        parent = parent->window();
-    }
     // The library's function hides Qt's class name here.
     class QMessageBox box(QMessageBox::Information, QStr(caption), QStr(text), QMessageBox::Ok,
-                          parent);
+                          BoxParent(owner));
     if (seams.boxScript) {
         // A box the script leaves open is closed and counted, so no test hangs.
         QTimer::singleShot(0, &box, [&box, &seams] {
@@ -38,9 +54,39 @@ int QMessageBox(QParent owner, const std::wstring& text, const std::wstring& cap
             }
         });
     }
-    // Without a window manager nobody else gives the box the keyboard.
-    box.show();
-    box.activateWindow();
-    box.exec();
+    RunBox(box);
     return 1;
+}
+
+int QMessageBox_Ask(QParent owner, const std::wstring& text, const std::wstring& caption,
+                    const std::vector<std::wstring>& buttons) {
+    QTestState& seams = QTestSeams();
+    if (seams.recordBoxes || seams.testing) {
+        seams.boxes.push_back(QTestMessageBox{OwnerOf(owner), text, caption, buttons});
+        if (seams.questionAnswers.empty()) {
+            ++seams.unansweredQuestions;
+            return -1;
+        }
+        const int answer = seams.questionAnswers.front();
+        seams.questionAnswers.pop_front();
+        return answer;
+    }
+    QFocusReturn focusReturn;
+    class QMessageBox box(QMessageBox::Question, QStr(caption), QStr(text), QMessageBox::NoButton,
+                          BoxParent(owner));
+    std::vector<QPushButton*> pushButtons;
+    for (const std::wstring& label : buttons) {
+        pushButtons.push_back(box.addButton(QStr(label), QMessageBox::ActionRole));
+    }
+    if (!pushButtons.empty()) {
+        box.setDefaultButton(pushButtons.front());
+        box.setEscapeButton(pushButtons.back());
+    }
+    RunBox(box);
+    for (std::size_t i = 0; i < pushButtons.size(); ++i) {
+        if (box.clickedButton() == pushButtons[i]) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
 }

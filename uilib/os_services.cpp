@@ -100,6 +100,16 @@ std::wstring QL_ChooseOpenFile(HWINDOW owner, const std::wstring& filter,
                                              QtFilter(filter)));
 }
 
+std::wstring QL_ChooseSaveFile(HWINDOW owner, const std::wstring& filter,
+                               const std::wstring& initialPath) {
+    QTestState& seams = QTestSeams();
+    if (seams.testing) {
+        return TakeAnswer(seams.saveAnswers);
+    }
+    return WStr(QFileDialog::getSaveFileName(OwnerWidget(owner), QString(), QStr(initialPath),
+                                             QtFilter(filter)));
+}
+
 std::wstring QL_ChooseFolder(HWINDOW owner, const std::wstring& title) {
     QTestState& seams = QTestSeams();
     if (seams.testing) {

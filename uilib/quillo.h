@@ -114,7 +114,9 @@ enum QKeyFlag : unsigned {
 enum QWndMessage : int {
     QWM_DESTROY = 2,
     QWM_SIZE = 5,              // second parameter: new client width | height << 16
+    QWM_CLOSE = 16,            // the close box or QWnd_CloseWindow; a handler returning 1 keeps it open
     QWM_KEYDOWN = 256,         // first parameter: virtual-key code
+    QWM_TIMER = 275,           // first parameter: the timer's id
     QWM_STYLE_CHOOSER = 1524,  // designer's own: second parameter is the chooser kind
     QWM_MENU_COMMAND = 28676,  // first parameter: menu item id
 };
@@ -315,10 +317,17 @@ bool QL_CreateFolder(const std::wstring& path);
 // Renames a file; false when `to` exists already (it is never replaced) or
 // the rename fails.
 bool QL_RenameFile(const std::wstring& from, const std::wstring& to);
+// Save-file chooser; empty when cancelled.
+std::wstring QL_ChooseSaveFile(HWINDOW owner, const std::wstring& filter,
+                               const std::wstring& initialPath);
 
 // Message boxes with one OK button. `owner` may be an element, a window or none.
 int QMessageBox(QParent owner, const std::wstring& text, const std::wstring& caption,
                 int style = 1);
+// A question with one button per text, the first the default; returns the
+// index of the button chosen, -1 when the box is closed (Escape).
+int QMessageBox_Ask(QParent owner, const std::wstring& text, const std::wstring& caption,
+                    const std::vector<std::wstring>& buttons);
 
 // ---------------------------------------------------------------------------
 // Windows
@@ -368,6 +377,10 @@ int QWnd_GetCaptionHeight(HWINDOW wnd);
 void QWnd_EnableDragBorder(HWINDOW wnd, bool enable);
 void QWnd_SetImage(HWINDOW wnd, HIMAGE image);  // background
 void QWnd_SetTransparentFlag(HWINDOW wnd, int flag);
+// A timer delivering QWM_TIMER with `id` every `ms` milliseconds until killed;
+// setting it again restarts it.
+void QWnd_SetTimer(HWINDOW wnd, int id, int ms);
+void QWnd_KillTimer(HWINDOW wnd, int id);
 // Queued delivery to the window's handlers of `message`.
 void QWnd_PostMessage(HWINDOW wnd, int message, std::intptr_t wParam, std::intptr_t lParam);
 // Client point of the window to screen coordinates.

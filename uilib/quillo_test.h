@@ -16,10 +16,15 @@ struct QTestMessageBox {
     void* owner = nullptr;  // the HELE or HWINDOW given, or nullptr
     std::wstring text;
     std::wstring caption;
+    std::vector<std::wstring> buttons;  // a question's buttons; empty for one OK button
 };
 void QTest_RecordMessageBoxes(bool on);
 const std::vector<QTestMessageBox>& QTest_MessageBoxes();
 void QTest_ClearMessageBoxes();
+// Questions (QMessageBox_Ask) take their answers, button indexes, from this
+// queue; one asked with the queue empty is answered -1 (closed) and counted.
+void QTest_QueueQuestionAnswer(int button);
+int QTest_UnansweredQuestionCount();
 
 // While a script is set, message boxes are also shown for real, and
 // `script` runs once a box is up; it must close the box (a key, a click). A
@@ -38,6 +43,11 @@ void QTest_QueueOpenFileAnswer(const std::wstring& path);
 void QTest_QueueFolderAnswer(const std::wstring& path);
 // The colour chooser of a colour picker answers from this queue (empty = cancel).
 void QTest_QueueColorAnswer(COLORREF color);
+void QTest_QueueSaveFileAnswer(const std::wstring& path);
+
+// Timers: delivers QWM_TIMER now for every timer set on `wnd`, as if their
+// time had come.
+void QTest_FireTimers(HWINDOW wnd);
 
 // Popup menus: while a chooser is installed, QMenu_Popup does not block; the
 // update handler runs, the menu's items are recorded, and the chooser's answer

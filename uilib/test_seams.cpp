@@ -24,6 +24,13 @@ void QTest_ClearMessageBoxes() {
     QTestSeams().boxes.clear();
 }
 
+void QTest_QueueQuestionAnswer(int button) {
+    QTestSeams().questionAnswers.push_back(button);
+}
+int QTest_UnansweredQuestionCount() {
+    return QTestSeams().unansweredQuestions;
+}
+
 void QTest_SetModalScript(std::function<void(HWINDOW dialog)> script) {
     QTestSeams().modalScript = std::move(script);
 }
@@ -42,6 +49,9 @@ void QTest_QueueOpenFileAnswer(const std::wstring& path) {
 }
 void QTest_QueueFolderAnswer(const std::wstring& path) {
     QTestSeams().folderAnswers.push_back(path);
+}
+void QTest_QueueSaveFileAnswer(const std::wstring& path) {
+    QTestSeams().saveAnswers.push_back(path);
 }
 
 void QTest_SetMenuChooser(std::function<int(const QTestMenu& menu)> chooser) {

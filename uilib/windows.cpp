@@ -117,6 +117,10 @@ class QFrameWidget : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override {
+        if (QWnd_Deliver(wnd, QWM_CLOSE, 0, 0) == 1) {
+            event->ignore();
+            return;
+        }
         event->accept();
         QWnd_Destroy(wnd);
     }
@@ -354,6 +358,9 @@ void QWnd_CloseWindow(HWINDOW wnd) {
         EndModal(wnd, QMODAL_CANCEL);
         return;
     }
+    if (QWnd_Deliver(wnd, QWM_CLOSE, 0, 0) == 1) {
+        return;
+    }
     QWnd_Destroy(wnd);
 }
 
@@ -430,6 +437,45 @@ void QWnd_EnableDragBorder(HWINDOW wnd, bool enable) {
 }
 
 void QWnd_SetTransparentFlag(HWINDOW, int) {}
+
+void QWnd_SetTimer(HWINDOW wnd, int id, int ms) {
+    if (!QWnd_IsAlive(wnd) || !wnd->widget) {
+        return;
+    }
+    auto* timer = qobject_cast<QTimer*>(wnd->timers[id].data());
+    if (!timer) {
+        timer = new QTimer(wnd->widget);
+        QObject::connect(timer, &QTimer::timeout, timer,
+                         [wnd, id] { QWnd_Deliver(wnd, QWM_TIMER, id, 0); });
+        wnd->timers[id] = timer;
+    }
+    timer->start(ms);
+}
+
+void QWnd_KillTimer(HWINDOW wnd, int id) {
+    if (!QWnd_IsAlive(wnd)) {
+        return;
+    }
+    if (auto it = wnd->timers.find(id); it != wnd->timers.end()) {
+        delete it->second.data();
+        wnd->timers.erase(it);
+    }
+}
+
+void QTest_FireTimers(HWINDOW wnd) {
+    if (!QWnd_IsAlive(wnd)) {
+        return;
+    }
+    std::vector<int> ids;
+    for (const auto& [id, timer] : wnd->timers) {
+        if (auto* t = qobject_cast<QTimer*>(timer.data()); t && t->isActive()) {
+            ids.push_back(id);
+        }
+    }
+    for (int id : ids) {
+        QWnd_Deliver(wnd, QWM_TIMER, id, 0);
+    }
+}
 
 void QWnd_PostMessage(HWINDOW wnd, int message, std::intptr_t wParam, std::intptr_t lParam) {
     QTimer::singleShot(

@@ -276,6 +276,7 @@ TEST_F(Keys, CopiesGoWithTheirObjectsAndWithTheClosedLayout) {
 
     Click(Object(L"lst")->element, POINT{50, 50});
     Key(QVK_C, true);
+    QTest_QueueQuestionAnswer(1);  // the deletion is not kept: "不保存"
     ClickToolButton(L"关闭(&F4)");
     EXPECT_TRUE(Designer().CopyList().empty());
     EXPECT_TRUE(Selection().empty());

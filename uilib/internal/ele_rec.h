@@ -97,6 +97,7 @@ struct QWndRec {
     int modalResult = QMODAL_CANCEL;
     std::shared_ptr<QImageRec> background;
     int roundRadius = 0;
+    std::map<int, QPointer<QObject>> timers;  // QTimer by id, children of the widget
     QMainWindow* Frame() const;
     QDialog* Dialog() const;
 };

@@ -16,6 +16,9 @@ struct QTestState {
     std::deque<std::wstring> openAnswers;
     std::deque<std::wstring> folderAnswers;
     std::deque<COLORREF> colorAnswers;
+    std::deque<std::wstring> saveAnswers;
+    std::deque<int> questionAnswers;
+    int unansweredQuestions = 0;
     std::function<int(const QTestMenu&)> menuChooser;
     std::vector<QTestMenu> poppedMenus;
     bool recordLaunches = false;

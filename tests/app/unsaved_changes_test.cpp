@@ -1,0 +1,165 @@
+// Closing a file with unsaved changes asks first: "保存" writes it, "不保存"
+// leaves the file as it was, "取消" stops the whole action.
+
+#include "app/main_menu.h"
+#include "project/file_view.h"
+#include "tests/project/test_files.h"
+#include "tests/support/designer_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kLayout =
+    "<?xml version=\"1.0\" encoding=\"gb2312\" ?>\n"
+    "<!--Quillo界面库-布局文件-->\n"
+    "<window left=\"0\" top=\"0\" width=\"300\" height=\"200\" value=\"演示\">\n"
+    "    <NCClient />\n"
+    "    <client>\n"
+    "        <button id=\"ok\" left=\"10\" top=\"10\" width=\"60\" height=\"25\" value=\"确定\" "
+    "/>\n"
+    "    </client>\n"
+    "    <reference />\n"
+    "</window>\n";
+
+enum Answer { kSave = 0, kDontSave = 1, kCancel = 2 };
+const char* const kAnswerNames[] = {"Save", "DontSave", "Cancel"};
+
+// Every way the user closes the open layout.
+enum class ClosePath {
+    kToolBar,
+    kMenuCloseFile,
+    kMenuCloseProject,
+    kPaneButton,
+    kRemoveFile,
+    kExit
+};
+const char* const kClosePathNames[] = {"ToolBarClose",    "MenuCloseFile", "MenuCloseProject",
+                                       "PaneCloseButton", "RemoveTheFile", "ExitCommand"};
+
+class UnsavedChanges : public DesignerFixture {
+  protected:
+    // Opens a.xml and drags its button: the layout is modified.
+    void OpenAndChange() {
+        dir_ = WriteOpenProject({{"a.xml", kLayout}});
+        StartDesigner();
+        DoubleClickFile(L"a.xml");
+        ASSERT_NE(Main().DesignerView().Window(), nullptr);
+        before_ = ReadBytes(File().wstring());
+        HELE button = QEle_GetChildByIndex(Main().DesignerView().Window()->clientPart.element, 0);
+        QTest_Click(button, POINT{30, 12});
+        QTest_Drag(button, POINT{30, 12}, POINT{45, 12});
+        QL_ProcessEvents();
+        ASSERT_EQ(QPane_GetTitle(Pane(PANE_LAYOUT)), L"a.xml *");
+        QTest_ClearMessageBoxes();
+    }
+    fs::path File() const { return dir_ / "a.xml"; }
+    // The questions asked since the change.
+    std::vector<std::wstring> Questions() const {
+        std::vector<std::wstring> texts;
+        for (const QTestMessageBox& box : QTest_MessageBoxes()) {
+            if (!box.buttons.empty()) {
+                texts.push_back(box.text);
+            }
+        }
+        return texts;
+    }
+
+    void Close(ClosePath path) {
+        switch (path) {
+            case ClosePath::kToolBar:
+                ClickToolButton(L"关闭(&F4)");
+                break;
+            case ClosePath::kMenuCloseFile:
+                ChooseMainMenu(MENU_CLOSE_FILE);
+                break;
+            case ClosePath::kMenuCloseProject:
+                ChooseMainMenu(MENU_CLOSE_PROJECT);
+                break;
+            case ClosePath::kPaneButton:
+                QTest_Click(QPane_GetButtonClose(Pane(PANE_LAYOUT)), POINT{3, 3});
+                QL_ProcessEvents();
+                break;
+            case ClosePath::kRemoveFile: {
+                HELE tree = Main().FileView().Tree();
+                const int row = QTest_FindTreeItem(tree, L"a.xml");
+                QTest_ClickTreeItem(tree, row);
+                QTest_SetMenuChooser([](const QTestMenu&) { return FILE_CMD_REMOVE_LAYOUT; });
+                QTest_RightClick(tree, QTest_TreeItemPoint(tree, row));
+                QTest_SetMenuChooser(nullptr);
+                QL_ProcessEvents();
+                break;
+            }
+            case ClosePath::kExit:
+                ChooseMainMenu(MENU_EXIT);
+                break;
+        }
+    }
+
+    fs::path dir_;
+    std::string before_;
+};
+
+class EachClosePath : public UnsavedChanges,
+                      public ::testing::WithParamInterface<std::tuple<ClosePath, Answer>> {};
+
+TEST_P(EachClosePath, AsksAndDoesWhatTheAnswerSays) {
+    const auto& [path, answer] = GetParam();
+    OpenAndChange();
+    QTest_QueueQuestionAnswer(answer);
+    Close(path);
+    ASSERT_EQ(Questions(), std::vector<std::wstring>{L"保存对 a.xml 的修改吗?"});
+    EXPECT_EQ(QTest_MessageBoxes()[0].buttons,
+              (std::vector<std::wstring>{L"保存", L"不保存", L"取消"}));
+    const std::string after = ReadBytes(File().wstring());
+    switch (answer) {
+        case kSave:
+            EXPECT_NE(after, before_);
+            EXPECT_EQ(after.find("left=\"10\""), std::string::npos) << "the drag is saved";
+            EXPECT_EQ(Main().DesignerView().Window(), nullptr);
+            break;
+        case kDontSave:
+            EXPECT_EQ(after, before_);
+            EXPECT_EQ(Main().DesignerView().Window(), nullptr);
+            break;
+        case kCancel:
+            EXPECT_EQ(after, before_);
+            ASSERT_NE(Main().DesignerView().Window(), nullptr) << "still open";
+            EXPECT_EQ(QPane_GetTitle(Pane(PANE_LAYOUT)), L"a.xml *");
+            EXPECT_TRUE(QWnd_IsWindow(Main().Window()));
+            EXPECT_NE(QTest_FindTreeItem(Main().FileView().Tree(), L"a.xml"), -1);
+            break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EachClosePath,
+    ::testing::Combine(::testing::Values(ClosePath::kToolBar, ClosePath::kMenuCloseFile,
+                                         ClosePath::kMenuCloseProject, ClosePath::kPaneButton,
+                                         ClosePath::kRemoveFile, ClosePath::kExit),
+                       ::testing::Values(kSave, kDontSave, kCancel)),
+    [](const auto& info) {
+        return std::string(kClosePathNames[static_cast<int>(std::get<0>(info.param))]) +
+               kAnswerNames[std::get<1>(info.param)];
+    });
+
+TEST_F(UnsavedChanges, AnUnmodifiedLayoutClosesWithoutAQuestion) {
+    WriteOpenProject({{"a.xml", kLayout}});
+    StartDesigner();
+    DoubleClickFile(L"a.xml");
+    ClickToolButton(L"关闭(&F4)");
+    EXPECT_TRUE(Questions().empty());
+    EXPECT_EQ(Main().DesignerView().Window(), nullptr);
+}
+
+TEST_F(UnsavedChanges, AFailedSaveStopsTheClose) {
+    OpenAndChange();
+    fs::remove_all(dir_);  // the project folder is gone: the save cannot be done
+    QTest_QueueQuestionAnswer(kSave);
+    ChooseMainMenu(MENU_EXIT);
+    EXPECT_EQ(MessageTexts().back().substr(0, 9), L"保存布局文件失败\n");
+    EXPECT_TRUE(QWnd_IsWindow(Main().Window()));
+    EXPECT_NE(Main().DesignerView().Window(), nullptr);
+}
+
+}  // namespace
