@@ -21,7 +21,7 @@ void* OwnerOf(QParent owner) {
 }
 
 // Without a window manager nobody else gives the box the keyboard.
-void RunBox(QMessageBox& box) {
+void RunBox(class QMessageBox& box) {
     box.show();
     box.activateWindow();
     box.exec();
