@@ -292,6 +292,11 @@ void QWnd_ShowWindow(HWINDOW wnd, int cmdShow) {
             w->show();
             break;
     }
+    // A shown window takes the keyboard, as the system gives it on Windows;
+    // without a window manager nobody else would.
+    if (cmdShow != QSW_HIDE && cmdShow != QSW_MINIMIZE) {
+        w->activateWindow();
+    }
 }
 
 bool QWnd_IsMaximized(HWINDOW wnd) {
