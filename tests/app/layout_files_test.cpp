@@ -80,6 +80,15 @@ class LayoutFiles : public DesignerFixture {
         EXPECT_EQ(QPane_GetTitle(Pane(PANE_LAYOUT)), L"布局");
     }
 
+    // Saves from the menu: the file is `before` with the button one pixel right.
+    void ExpectSavedWithTheNudge(const fs::path& file, const std::string& before) {
+        ChooseMainMenu(MENU_SAVE_FILE);
+        EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{L"保存布局文件成功"});
+        std::string expected = before;
+        expected.replace(expected.find("left=\"10\" top=\"10\""), 9, "left=\"11\"");
+        EXPECT_EQ(ReadBytes(file.wstring()), expected);
+    }
+
     // Selects the button on the canvas and moves it one pixel right.
     void NudgeButton() {
         HELE button = QEle_GetChildByIndex(Main().DesignerView().Window()->clientPart.element, 0);
@@ -152,11 +161,7 @@ TEST_F(LayoutFiles, SaveGivesTheSameBytesBackThenWritesTheChange) {
 
     NudgeButton();
     QTest_ClearMessageBoxes();
-    ChooseMainMenu(MENU_SAVE_FILE);
-    EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{L"保存布局文件成功"});
-    std::string expected = before;
-    expected.replace(expected.find("left=\"10\" top=\"10\""), 9, "left=\"11\"");
-    EXPECT_EQ(ReadBytes(file.wstring()), expected);
+    ExpectSavedWithTheNudge(file, before);
 }
 
 // What the designer does not understand, in a layout saved after an edit.
@@ -180,11 +185,7 @@ TEST_P(KeptOnSave, SavingAnEditChangesNothingElse) {
     DoubleClickFile(L"a.xml");
     ASSERT_NE(Main().DesignerView().Window(), nullptr);
     NudgeButton();
-    ChooseMainMenu(MENU_SAVE_FILE);
-    EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{L"保存布局文件成功"});
-    std::string expected = before;
-    expected.replace(expected.find("left=\"10\" top=\"10\""), 9, "left=\"11\"");
-    EXPECT_EQ(ReadBytes(file.wstring()), expected);
+    ExpectSavedWithTheNudge(file, before);
 }
 
 const std::string kButtonOk =
