@@ -2,6 +2,37 @@
 
 #include <fstream>
 
+namespace fs = std::filesystem;
+
+namespace {
+
+// The generated layout: buttons in group boxes of ten, so the tree has depth.
+// The floor creates bare elements with the same nesting and geometry.
+struct Placed {
+    int left, top, width, height;
+};
+Placed GroupAt(int group) {
+    return {(group % 8) * 110, (group / 8 % 6) * 110, 100, 100};
+}
+Placed ButtonAt(int index) {
+    return {index * 5, index * 8, 60, 25};
+}
+
+template <class OnGroup, class OnButton, class OnGroupEnd>
+void ForEachElement(int elements, OnGroup onGroup, OnButton onButton, OnGroupEnd onGroupEnd) {
+    int written = 0;
+    for (int group = 0; written < elements; ++group) {
+        onGroup(group, GroupAt(group));
+        ++written;
+        for (int i = 0; i < 10 && written < elements; ++i, ++written) {
+            onButton(written, ButtonAt(i));
+        }
+        onGroupEnd();
+    }
+}
+
+}  // namespace
+
 double Bench_Seconds(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
@@ -14,4 +45,44 @@ void Bench_WriteStyles(const std::filesystem::path& path, int offset) {
             << "\" bkColor=\"#FFFFFF\" />\n";
     }
     out << "</style>\n";
+}
+
+void Bench_WriteLayout(const fs::path& path, int elements) {
+    std::ofstream out(path);
+    out << "<?xml version=\"1.0\" encoding=\"gb2312\" ?>\n<window left=\"0\" top=\"0\" "
+           "width=\"900\" "
+           "height=\"700\">\n    <NCClient />\n    <client>\n";
+    auto attrs = [&out](const Placed& p) {
+        out << "left=\"" << p.left << "\" top=\"" << p.top << "\" width=\"" << p.width
+            << "\" height=\"" << p.height << "\"";
+    };
+    ForEachElement(
+        elements,
+        [&](int group, const Placed& p) {
+            out << "        <groupBox id=\"g" << group << "\" ";
+            attrs(p);
+            out << " value=\"grp\">\n";
+        },
+        [&](int index, const Placed& p) {
+            out << "            <button id=\"b" << index % (2 * kStylesPerFile) << "\" ";
+            attrs(p);
+            out << " value=\"ok\" />\n";
+        },
+        [&] { out << "        </groupBox>\n"; });
+    out << "    </client>\n    <reference />\n</window>\n";
+}
+
+HELE Bench_CreateBareElements(QParent canvas, int elements) {
+    HELE frame = QEle_Create(10, 10, 900, 700, canvas);
+    QEle_ShowEle(frame, false);  // shown once, complete: the cheapest way to show many
+    HELE client = QEle_Create(8, 36, 884, 656, frame);
+    HELE group = nullptr;
+    ForEachElement(
+        elements,
+        [&](int, const Placed& p) {
+            group = QEle_Create(p.left, p.top, p.width, p.height, client);
+        },
+        [&](int, const Placed& p) { QEle_Create(p.left, p.top, p.width, p.height, group); }, [] {});
+    QEle_ShowEle(frame, true);
+    return frame;
 }

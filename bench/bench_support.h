@@ -4,9 +4,18 @@
 #include <chrono>
 #include <filesystem>
 
+#include "uilib/quillo.h"
+
 inline constexpr int kStylesPerFile = 1000;
 
 double Bench_Seconds(std::chrono::steady_clock::time_point since);
 
 // A style file of kStylesPerFile "id" styles for buttons "b<offset>" onwards.
 void Bench_WriteStyles(const std::filesystem::path& path, int offset);
+
+// A 900 x 700 window layout of `elements` elements: buttons "b<n>" (n below
+// two style files' IDs) in group boxes of ten, so the tree has depth.
+void Bench_WriteLayout(const std::filesystem::path& path, int elements);
+// Bare elements in the same tree and places as the layout's elements, inside
+// a frame and client of the layout window's size; returns the frame.
+HELE Bench_CreateBareElements(QParent canvas, int elements);

@@ -74,73 +74,6 @@ long PeakKb() {
     return peak;
 }
 
-// The generated layout: buttons in group boxes of ten, so the tree has depth.
-// The floor creates bare elements with the same nesting and geometry.
-struct Placed {
-    int left, top, width, height;
-};
-Placed GroupAt(int group) {
-    return {(group % 8) * 110, (group / 8 % 6) * 110, 100, 100};
-}
-Placed ButtonAt(int index) {
-    return {index * 5, index * 8, 60, 25};
-}
-
-template <class OnGroup, class OnButton, class OnGroupEnd>
-void ForEachElement(int elements, OnGroup onGroup, OnButton onButton, OnGroupEnd onGroupEnd) {
-    int written = 0;
-    for (int group = 0; written < elements; ++group) {
-        onGroup(group, GroupAt(group));
-        ++written;
-        for (int i = 0; i < 10 && written < elements; ++i, ++written) {
-            onButton(written, ButtonAt(i));
-        }
-        onGroupEnd();
-    }
-}
-
-void WriteLayout(const fs::path& path, int elements) {
-    std::ofstream out(path);
-    out << "<?xml version=\"1.0\" encoding=\"gb2312\" ?>\n<window left=\"0\" top=\"0\" "
-           "width=\"900\" "
-           "height=\"700\">\n    <NCClient />\n    <client>\n";
-    auto attrs = [&out](const Placed& p) {
-        out << "left=\"" << p.left << "\" top=\"" << p.top << "\" width=\"" << p.width
-            << "\" height=\"" << p.height << "\"";
-    };
-    ForEachElement(
-        elements,
-        [&](int group, const Placed& p) {
-            out << "        <groupBox id=\"g" << group << "\" ";
-            attrs(p);
-            out << " value=\"grp\">\n";
-        },
-        [&](int index, const Placed& p) {
-            out << "            <button id=\"b" << index % (2 * kStylesPerFile) << "\" ";
-            attrs(p);
-            out << " value=\"ok\" />\n";
-        },
-        [&] { out << "        </groupBox>\n"; });
-    out << "    </client>\n    <reference />\n</window>\n";
-}
-
-// Bare elements in the same tree and places as the layout's elements, inside
-// a frame and client of the layout window's size.
-HELE CreateBareElements(HELE canvas, int elements) {
-    HELE frame = QEle_Create(10, 10, 900, 700, canvas);
-    QEle_ShowEle(frame, false);  // shown once, complete: the cheapest way to show many
-    HELE client = QEle_Create(8, 36, 884, 656, frame);
-    HELE group = nullptr;
-    ForEachElement(
-        elements,
-        [&](int, const Placed& p) {
-            group = QEle_Create(p.left, p.top, p.width, p.height, client);
-        },
-        [&](int, const Placed& p) { QEle_Create(p.left, p.top, p.width, p.height, group); }, [] {});
-    QEle_ShowEle(frame, true);
-    return frame;
-}
-
 struct Figures {
     double open, openFloor, save, saveFloor, kbPerElement;
 };
@@ -170,7 +103,7 @@ double TimedOpen(CDesignerView& designer, LayoutData& layout) {
 
 Figures Run(CDesignerView& designer, const fs::path& dir, int elements) {
     const fs::path file = dir / ("layout" + std::to_string(elements) + ".xml");
-    WriteLayout(file, elements);
+    Bench_WriteLayout(file, elements);
     // On disk before anything is timed: otherwise the save's flush to disk
     // would also pay for writing the generated file, and the floor's would not.
     sync();
@@ -183,7 +116,7 @@ Figures Run(CDesignerView& designer, const fs::path& dir, int elements) {
         tinyxml2::XMLDocument doc;
         doc.LoadFile(p.c_str());
     }
-    HELE holder = CreateBareElements(designer.CanvasView(), elements);
+    HELE holder = Bench_CreateBareElements(designer.CanvasView(), elements);
     QL_ProcessEvents();
     f.openFloor = Bench_Seconds(start);
     QEle_Destroy(holder);
@@ -283,7 +216,7 @@ void PrintAbsurd(CDesignerView& designer, const fs::path& dir) {
 void PrintCycles(CDesignerView& designer, const fs::path& dir, int cycles) {
     constexpr int kElements = 2000;
     const fs::path file = dir / "cycles.xml";
-    WriteLayout(file, kElements);
+    Bench_WriteLayout(file, kElements);
     BenchLayout bench(dir, file);
     const long start = ResidentKb();
     long afterFirst = 0;

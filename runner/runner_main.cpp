@@ -153,7 +153,7 @@ int Runner_Run(const RunnerArgs& args, std::ostream& out, std::ostream& err) {
         case RunnerMode::Check:
             return Check(args, s, out);
         case RunnerMode::Render:
-            s.window.Show();
+            s.window.PrepareRender();
             if (!QWnd_SaveImage(s.window.Window(), args.renderPath)) {
                 Report(args, err, L"cannot write the image \"" + args.renderPath + L"\"");
                 return RUNNER_FAILED;

@@ -90,6 +90,15 @@ void CRunnerWnd::Show() {
     QWnd_ShowWindow(m_hWindow, QSW_SHOW);
 }
 
+void CRunnerWnd::PrepareRender() {
+    const CQWindow* window = m_layout.window.get();
+    if (window && window->windowKind == 2) {
+        Show();
+    } else if (window) {
+        QWnd_SetRoundCorner(m_hWindow, window->options.bRound ? kRoundRadius : 0);
+    }
+}
+
 void CRunnerWnd::BuildWindowFrame() {
     CQWindow& window = *m_layout.window;
     HELE nc = window.ncClient.element;

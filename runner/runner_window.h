@@ -40,6 +40,9 @@ class CRunnerWnd : public CQEventMsg {
 
     // Applies the window's options (centre, round corners) and shows it.
     void Show();
+    // Readies the window to be drawn into an image without showing it: only
+    // a frame's docked panes need the window laid out on a screen.
+    void PrepareRender();
 
   private:
     void BuildWindowFrame();

@@ -1,0 +1,108 @@
+// Renders generated window layouts with two 1,000-entry style files to a PNG,
+// as `QUILLO_XML.exe --render` does, and prints the time beside a floor
+// measured in the same run: parsing the same three files with tinyxml2,
+// creating as many bare elements in a window of the same size, painting it
+// and writing the same PNG.
+//
+//   runner_bench [elements...]   (default: 500 1000 2000 4000 8000)
+
+#include "bench/bench_support.h"
+#include "runner/runner_main.h"
+
+#include <tinyxml2.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <vector>
+
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kRuns = 3;
+
+struct Figures {
+    double render, floor;
+};
+
+Figures Run(const fs::path& dir, int elements) {
+    const fs::path layout = dir / ("layout" + std::to_string(elements) + ".xml");
+    Bench_WriteLayout(layout, elements);
+    Figures f{};
+    const fs::path floorPng = dir / "floor.png";
+    auto start = std::chrono::steady_clock::now();
+    {
+        for (const fs::path& p : {layout, dir / "a.css", dir / "b.css"}) {
+            tinyxml2::XMLDocument doc;
+            doc.LoadFile(p.c_str());
+        }
+        HWINDOW window = QFrameWnd_CreateWindow(0, 0, 900, 700, L"floor");
+        QWnd_EnableSystemFrame(window, false);
+        Bench_CreateBareElements(window, elements);
+        if (!QWnd_SaveImage(window, floorPng.wstring())) {
+            std::fprintf(stderr, "floor render failed\n");
+            std::exit(1);
+        }
+        f.floor = Bench_Seconds(start);
+        QWnd_CloseWindow(window);
+        QL_ProcessEvents();
+    }
+
+    RunnerArgs args;
+    args.mode = RunnerMode::Render;
+    args.renderPath = (dir / "out.png").wstring();
+    args.layout = layout.wstring();
+    args.styles = {(dir / "a.css").wstring(), (dir / "b.css").wstring()};
+    std::ostringstream out, err;
+    start = std::chrono::steady_clock::now();
+    if (Runner_Run(args, out, err) != RUNNER_OK) {
+        std::fprintf(stderr, "render failed: %s\n", err.str().c_str());
+        std::exit(1);
+    }
+    f.render = Bench_Seconds(start);
+    QL_ProcessEvents();
+    return f;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<int> sizes;
+    for (int i = 1; i < argc; ++i) {
+        sizes.push_back(std::atoi(argv[i]));
+    }
+    if (sizes.empty()) {
+        sizes = {500, 1000, 2000, 4000, 8000};
+    }
+    // As the runner's --render: drawn into memory.
+    QInitQuillo(QINIT_NO_DISPLAY);
+    char pattern[] = "/tmp/quillo-runner-bench-XXXXXX";
+    const fs::path dir = mkdtemp(pattern);
+    Bench_WriteStyles(dir / "a.css", 0);
+    Bench_WriteStyles(dir / "b.css", kStylesPerFile);
+
+    std::printf("%8s %10s %9s %6s %11s\n", "elements", "render s", "floor s", "ratio",
+                "render x/2x");
+    double previous = 0;
+    for (int n : sizes) {
+        // The best of a few runs: the machine's other load only ever adds time.
+        Figures f = Run(dir, n);
+        for (int again = 1; again < kRuns; ++again) {
+            const Figures next = Run(dir, n);
+            f.render = std::min(f.render, next.render);
+            f.floor = std::min(f.floor, next.floor);
+        }
+        std::printf("%8d %10.4f %9.4f %6.2f", n, f.render, f.floor, f.render / f.floor);
+        if (previous > 0) {
+            std::printf(" %11.2f", f.render / previous);
+        }
+        std::printf("\n");
+        previous = f.render;
+    }
+    fs::remove_all(dir);
+    return 0;
+}
