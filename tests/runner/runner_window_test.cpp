@@ -1,5 +1,9 @@
 #include "runner/runner_window.h"
+#include "runner/runner_session.h"
 #include "tests/runner/runner_fixture.h"
+#include "xmldoc/text.h"
+
+#include <cstdlib>
 
 namespace {
 
@@ -76,6 +80,46 @@ TEST_F(RunnerWindow, CaptionDragMovesTheWindow) {
     EXPECT_EQ(after.left - before.left, 40);
     EXPECT_EQ(after.top - before.top, 20);
     EXPECT_EQ(after.right - after.left, 300);
+}
+
+}  // namespace
+
+namespace {
+
+// The live window on the screen, for a person to look at (run on a real
+// display; QUILLO_SCREENSHOT names the file).
+TEST_F(RunnerWindow, ScreenshotOfAStyledWindow) {
+    const char* target = std::getenv("QUILLO_SCREENSHOT");
+    if (!target) {
+        GTEST_SKIP() << "QUILLO_SCREENSHOT names no file";
+    }
+    const std::wstring layout =
+        Write("main.xml", WindowLayout(R"(
+<button id="ok" left="20" top="20" width="100" height="30" value="确定" styleClass="blueBtn" />
+<edit id="name" left="20" top="70" width="150" height="24" value="你好" />
+<check id="ck" left="20" top="110" width="100" height="20" value="选项" />
+<radio id="r1" left="140" top="110" width="80" height="20" value="单选" />
+<picture id="pic" left="200" top="20" width="120" height="80" styleClass="framed" />
+)",
+                                       360, 240, " value=\"预览窗口\" styleClass=\"win\""));
+    WriteRaw("grid.png", NineGridPng());
+    const std::wstring css = Write("s.css", StyleFile(R"(
+<window type="class" name="win" bkColor="#F0F4FA" captionHeight="32" />
+<button type="class" name="blueBtn" bkColor="#2060C0" textColor="#FFFFFF" />
+<picture type="class" name="framed" image="@grid" />
+)"));
+    const std::wstring res = Write("r.res", ResourceFile(R"(
+<image name="grid" value="grid.png" posx11="5" posx22="5" posy11="5" posy22="5" zoom="jiugongge" from="file" />
+)"));
+    RunnerArgs args;
+    args.layout = layout;
+    args.styles = {css};
+    args.resources = {res};
+    RunnerSession session;
+    ASSERT_TRUE(session.Open(args));
+    session.Window().Show();
+    QL_ProcessEvents();
+    EXPECT_TRUE(QTest_GrabScreen(session.Window().Window(), Text_FromUtf8(target)));
 }
 
 }  // namespace
