@@ -1,6 +1,9 @@
 #include "tests/runner/runner_fixture.h"
 #include "xmldoc/text.h"
 
+#include <sys/wait.h>
+#include <cstdlib>
+
 namespace {
 
 using RunnerCheck = RunnerTest;
@@ -98,6 +101,28 @@ TEST_F(RunnerCheck, FindsEachStyleAndResourceFaultAtItsLine) {
                  r + "7: image \"noArchive\": the zip archive \"b.zip\" does not exist\n" + r +
                  "8: ID \"num\" has the value \"twelve\", which is not a number\n" + r +
                  "9: posy1 \"x\" is not a number\n");
+}
+
+}  // namespace
+
+namespace {
+
+// The installed program, started as a team's build starts it.
+TEST_F(RunnerCheck, InstalledProgramChecksAndRendersFromItsCommandLine) {
+    const std::wstring layout =
+        Write("main.xml", WindowLayout(R"(<button id="a" left="0" top="0" width="10" height="10" />
+<button id="a" left="0" top="20" width="10" height="10" />
+)"));
+    const std::string program = std::string(QUILLO_BIN_DIR) + "/QUILLO_XML.exe";
+    const std::string quoted = "\"" + Text_ToUtf8(layout) + "|\"";
+    const std::string png = Text_ToUtf8(dir.File("out.png"));
+    const std::string quiet = " >/dev/null 2>&1";
+    EXPECT_EQ(WEXITSTATUS(std::system((program + " --check " + quoted + quiet).c_str())), 1);
+    EXPECT_EQ(
+        WEXITSTATUS(std::system((program + " --render " + png + " " + quoted + quiet).c_str())), 0);
+    EXPECT_EQ(ReadBytes(dir.File("out.png")).substr(1, 3), "PNG");
+    EXPECT_EQ(WEXITSTATUS(std::system((program + " --help" + quiet).c_str())), 0);
+    EXPECT_EQ(WEXITSTATUS(std::system((program + " --bogus" + quiet).c_str())), 2);
 }
 
 }  // namespace
