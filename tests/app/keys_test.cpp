@@ -191,6 +191,23 @@ INSTANTIATE_TEST_SUITE_P(Panes, CommandKeys,
                                            CommandKeyCase{"Hint", PANE_HINT}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// "关闭(&F4)" and "预览(&F5)" share their letter: Alt+F moves between them
+// and Space presses the one reached.
+TEST_F(KeysTest, AltFReachesTheButtonsThatUnderlineF) {
+    ASSERT_NE(OpenAndSelectButton(), nullptr);
+    std::vector<std::wstring> reached;
+    for (int i = 0; i < 2; ++i) {
+        QTest_KeyClickFocus('F', QTEST_ALT);
+        QL_ProcessEvents();
+        HELE focus = QTest_FocusElement();
+        reached.push_back(focus ? QBtn_GetText(focus) : L"");
+    }
+    EXPECT_EQ(reached, (std::vector<std::wstring>{L"关闭(&F4)", L"预览(&F5)"}));
+    QTest_KeyClickFocus(32);
+    QL_ProcessEvents();
+    EXPECT_EQ(QTest_Launches().size(), 1u);
+}
+
 // Return did nothing on a file-view row, and no key opened its menu.
 TEST_F(KeysTest, FileViewRowsAnswerReturnAndTheMenuKeys) {
     WriteOpenProject({{"a.xml", kWindowWithButton}});
