@@ -1,5 +1,6 @@
 #include "bench/bench_support.h"
 
+#include <cstdlib>
 #include <fstream>
 
 namespace fs = std::filesystem;
@@ -35,6 +36,14 @@ void ForEachElement(int elements, OnGroup onGroup, OnButton onButton, OnGroupEnd
 
 double Bench_Seconds(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+std::vector<int> Bench_Sizes(int argc, char** argv, std::vector<int> defaults) {
+    std::vector<int> sizes;
+    for (int i = 1; i < argc; ++i) {
+        sizes.push_back(std::atoi(argv[i]));
+    }
+    return sizes.empty() ? defaults : sizes;
 }
 
 void Bench_WriteStyles(const std::filesystem::path& path, int offset) {

@@ -3,12 +3,16 @@
 
 #include <chrono>
 #include <filesystem>
+#include <vector>
 
 #include "uilib/quillo.h"
 
 inline constexpr int kStylesPerFile = 1000;
 
 double Bench_Seconds(std::chrono::steady_clock::time_point since);
+
+// The element counts given on the command line, or `defaults` when none are.
+std::vector<int> Bench_Sizes(int argc, char** argv, std::vector<int> defaults);
 
 // A style file of kStylesPerFile "id" styles for buttons "b<offset>" onwards.
 void Bench_WriteStyles(const std::filesystem::path& path, int offset);

@@ -182,13 +182,7 @@ double Best(double a, double b) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<int> sizes;
-    for (int i = 1; i < argc; ++i) {
-        sizes.push_back(std::atoi(argv[i]));
-    }
-    if (sizes.empty()) {
-        sizes = {500, 1000, 2000, 4000, 5000, 8000};
-    }
+    const std::vector<int> sizes = Bench_Sizes(argc, argv, {500, 1000, 2000, 4000, 5000, 8000});
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QInitQuillo(0);
     QTest_Reset();  // the modal script times the managers; nothing else is faked

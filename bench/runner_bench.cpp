@@ -71,13 +71,7 @@ Figures Run(const fs::path& dir, int elements) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<int> sizes;
-    for (int i = 1; i < argc; ++i) {
-        sizes.push_back(std::atoi(argv[i]));
-    }
-    if (sizes.empty()) {
-        sizes = {500, 1000, 2000, 4000, 8000};
-    }
+    const std::vector<int> sizes = Bench_Sizes(argc, argv, {500, 1000, 2000, 4000, 8000});
     // As the runner's --render: drawn into memory.
     QInitQuillo(QINIT_NO_DISPLAY);
     char pattern[] = "/tmp/quillo-runner-bench-XXXXXX";

@@ -59,3 +59,37 @@ TEST_F(RunnerRender, BadInputFailsWithTheFileAndLineAndWritesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A frame window's panes become docked panes inside the client area, each
+// showing its elements; a group's panes share one tabbed place.
+TEST_F(RunnerRender, FramePanesDockInsideTheClientArea) {
+    const std::wstring layout = Write("frame.xml", R"(<?xml version="1.0" encoding="gb2312" ?>
+<!--Quillo界面库-布局文件-->
+<frameWindow left="0" top="0" width="400" height="300" value="框架" bRound="0">
+    <client>
+        <pane id="left" left="0" top="0" width="120" height="264" value="左窗格" align="left">
+            <element id="lv" left="0" top="0" width="300" height="300" />
+        </pane>
+        <paneGroup align="right" destID="left">
+            <pane id="p1" left="0" top="0" width="200" height="264" value="一" />
+            <pane id="p2" left="0" top="0" width="200" height="264" value="二" />
+        </paneGroup>
+    </client>
+    <reference />
+</frameWindow>
+)");
+    const std::wstring css =
+        Write("s.css", StyleFile(R"(<element type="id" id="lv" name="lv" bkColor="#FF0000" />
+)"));
+    HIMAGE image = Render(layout + L"|" + css + L"|");
+    ASSERT_TRUE(image);
+    EXPECT_EQ(QImage_GetWidth(image), 400);
+    // The left pane's view, below its title, inside the left border.
+    EXPECT_EQ(QTest_ImagePixel(image, 40, 150), RGB(255, 0, 0));
+    // Nothing of the panes covers the caption.
+    EXPECT_EQ(QTest_ImagePixel(image, 200, 3), QTest_ImagePixel(image, 2, 2));
+}
+
+}  // namespace
