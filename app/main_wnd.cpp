@@ -139,7 +139,8 @@ void CMainWnd::SetUpViews() {
     m_propertyView.Connect(m_designerView, m_relationView, m_heleProView, m_outPutView, m_hWindow);
     m_alignView.Connect(m_designerView);
     m_heleProView.Connect(m_propertyView, m_styleView);
-    m_recovery.Setup(m_hWindow, m_configLocation.dataDir + L"/recovery", {&m_designerView});
+    m_recovery.Setup(m_hWindow, m_configLocation.dataDir + L"/recovery",
+                     {&m_designerView, &m_styleView, &m_resView});
 }
 
 void CMainWnd::RegisterWindowHandlers() {

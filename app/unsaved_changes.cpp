@@ -17,6 +17,8 @@ struct DocumentRow {
 bool CMainWnd::AskToSaveChanges(unsigned files) {
     const DocumentRow rows[] = {
         {OPEN_LAYOUT, &m_designerView, L"保存布局文件失败"},
+        {OPEN_STYLE, &m_styleView, L"保存样式文件失败"},
+        {OPEN_RESOURCE, &m_resView, L"保存资源文件失败"},
     };
     for (const DocumentRow& row : rows) {
         OpenDocument& doc = *row.document;

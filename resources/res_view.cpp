@@ -45,8 +45,22 @@ void CResView::Setup(HELE resourcesPane) {
 }
 
 bool CResView::Open(ResData* file) {
+    return file && Read(file, file->file);
+}
+
+bool CResView::OpenCopy(Data* record, const std::wstring& copy) {
+    if (!record || record->kind != DATA_RES || Data_GetOpenRes() ||
+        !Read(static_cast<ResData*>(record), copy)) {
+        return false;
+    }
+    MarkModified();
+    return true;
+}
+
+// Reads `source` as the content of `file`; on success it is the open resource file.
+bool CResView::Read(ResData* file, const std::wstring& source) {
     std::vector<ResourceEntry> entries;
-    if (!file || !Res_ReadFile(file->file, entries)) {
+    if (!Res_ReadFile(source, entries)) {
         return false;
     }
     for (int folder = 0; folder < RES_FOLDER_COUNT; ++folder) {
@@ -57,23 +71,52 @@ bool CResView::Open(ResData* file) {
     }
     Data_SetOpenRes(file);
     EnableButtons(true);
-    QPane_SetTitle(m_hPane, file->fileName);
+    m_modified.Clear(m_hPane, file->fileName);
     RedrawPane();
     return true;
 }
 
 bool CResView::Save(FileError* error) {
     ResData* file = Data_GetOpenRes();
-    if (!file) {
+    if (!file || !Write(file->file, error)) {
         return false;
     }
+    m_modified.Clear(m_hPane, file->fileName);
+    return true;
+}
+
+bool CResView::WriteCopy(const std::wstring& path) {
+    return Data_GetOpenRes() && Write(path, nullptr);
+}
+
+bool CResView::IsOpen() const {
+    return Data_GetOpenRes() != nullptr;
+}
+
+std::wstring CResView::FilePath() const {
+    const ResData* file = Data_GetOpenRes();
+    return file ? file->file : std::wstring();
+}
+
+std::wstring CResView::FileName() const {
+    const ResData* file = Data_GetOpenRes();
+    return file ? file->fileName : std::wstring();
+}
+
+void CResView::MarkModified() {
+    if (const ResData* file = Data_GetOpenRes()) {
+        m_modified.Set(m_hPane, file->fileName);
+    }
+}
+
+bool CResView::Write(const std::wstring& path, FileError* error) {
     ResFolderEntries folders;
     for (int folder = 0; folder < kResWrittenFolders; ++folder) {
         for (int item : EntryItems(m_folders[folder])) {
             folders[folder].push_back(EntryOf(item));
         }
     }
-    return Res_WriteFile(file->file, folders, error);
+    return Res_WriteFile(path, folders, error);
 }
 
 void CResView::Close() {
@@ -85,7 +128,7 @@ void CResView::Close() {
     std::fill(std::begin(m_folders), std::end(m_folders), 0);
     Data_SetOpenRes(nullptr);
     EnableButtons(false);
-    QPane_SetTitle(m_hPane, kClosedTitle);
+    m_modified.Clear(m_hPane, kClosedTitle);
     RedrawPane();
 }
 
@@ -103,6 +146,7 @@ ResourceEntry* CResView::AddEntry(std::unique_ptr<ResourceEntry> entry) {
     const int folder = m_folders[Res_FolderOfCode(entry->code)];
     const int item = QTree_InsertItem(m_hTree, entry->name, folder);
     QTree_SetItemData(m_hTree, item, entry.get());
+    MarkModified();  // cleared again when the entry comes from opening the file
     return entry.release();
 }
 
@@ -112,12 +156,15 @@ void CResView::DeleteEntry(ResourceEntry* entry) {
         QTree_DeleteItem(m_hTree, item);
         delete entry;
         RedrawPane();
+        MarkModified();
     }
 }
 
+// After the managers changed the entry.
 void CResView::ShowEntryName(const ResourceEntry* entry) {
     if (const int item = ItemOf(entry); item > 0) {
         QTree_SetItemText(m_hTree, item, entry->name);
+        MarkModified();
     }
 }
 

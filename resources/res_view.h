@@ -2,6 +2,8 @@
 // The resources of the open resource file, in the "资源" pane: a tree of five
 // folders, one child item per entry, the entry attached as its item data.
 
+#include "project/modified_mark.h"
+#include "project/open_document.h"
 #include "resources/format/resource_entry.h"
 #include "uilib/quillo.h"
 #include "xmldoc/file_error.h"
@@ -13,13 +15,22 @@
 struct ResData;
 class CResManager;
 
-class CResView : public CQEventMsg {
+class CResView : public CQEventMsg, public OpenDocument {
   public:
     void Setup(HELE resourcesPane);
 
     bool Open(ResData* file);
     bool Save(FileError* error = nullptr);
     void Close();
+
+    // OpenDocument
+    bool IsOpen() const override;
+    bool Modified() const override { return m_modified.IsSet(); }
+    std::wstring FilePath() const override;
+    std::wstring FileName() const override;
+    bool SaveDocument(FileError* error) override { return Save(error); }
+    bool WriteCopy(const std::wstring& path) override;
+    bool OpenCopy(Data* record, const std::wstring& copy) override;
 
     HELE Tree() const { return m_hTree; }
     HELE Pane() const { return m_hPane; }
@@ -45,6 +56,9 @@ class CResView : public CQEventMsg {
     CResManager* OpenManager() const { return m_manager; }
 
   private:
+    bool Read(ResData* file, const std::wstring& source);
+    bool Write(const std::wstring& path, FileError* error);
+    void MarkModified();
     int OnAdd(HELE, HELE, int);
     int OnDelete(HELE, HELE, int);
     int OnEdit(HELE, HELE, int);
@@ -69,4 +83,5 @@ class CResView : public CQEventMsg {
     HELE m_hEdit = nullptr;
     int m_folders[RES_FOLDER_COUNT] = {};
     CResManager* m_manager = nullptr;
+    ModifiedMark m_modified;
 };

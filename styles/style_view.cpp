@@ -51,8 +51,22 @@ void CStyleView::Setup(HELE stylesPane) {
 // File
 
 bool CStyleView::Open(StyleData* file) {
+    return file && Read(file, file->file);
+}
+
+bool CStyleView::OpenCopy(Data* record, const std::wstring& copy) {
+    if (!record || record->kind != DATA_STYLE || Data_GetOpenStyle() ||
+        !Read(static_cast<StyleData*>(record), copy)) {
+        return false;
+    }
+    MarkModified();
+    return true;
+}
+
+// Reads `source` as the content of `file`; on success it is the open style file.
+bool CStyleView::Read(StyleData* file, const std::wstring& source) {
     StyleFile read;
-    if (!file || !StyleFile_Read(file->file, &read)) {
+    if (!StyleFile_Read(source, &read)) {
         return false;
     }
     for (int kind = STYLE_KIND_ALL; kind <= STYLE_KIND_ID; ++kind) {
@@ -64,12 +78,47 @@ bool CStyleView::Open(StyleData* file) {
     }
     m_skipped = std::move(read.skipped);
     Data_SetOpenStyle(file);
-    QPane_SetTitle(m_hPane, file->fileName);
+    m_modified.Clear(m_hPane, file->fileName);
     RedrawPane();
     return true;
 }
 
 bool CStyleView::Save(FileError* error) {
+    StyleData* file = Data_GetOpenStyle();
+    FileError ignored;
+    if (!file || !Write(file->file, error ? error : &ignored)) {
+        return false;
+    }
+    m_modified.Clear(m_hPane, file->fileName);
+    return true;
+}
+
+bool CStyleView::WriteCopy(const std::wstring& path) {
+    return Write(path, nullptr);
+}
+
+bool CStyleView::IsOpen() const {
+    return Data_GetOpenStyle() != nullptr;
+}
+
+std::wstring CStyleView::FilePath() const {
+    const StyleData* file = Data_GetOpenStyle();
+    return file ? file->file : std::wstring();
+}
+
+std::wstring CStyleView::FileName() const {
+    const StyleData* file = Data_GetOpenStyle();
+    return file ? file->fileName : std::wstring();
+}
+
+void CStyleView::MarkModified() {
+    if (const StyleData* file = Data_GetOpenStyle()) {
+        m_modified.Set(m_hPane, file->fileName);
+    }
+}
+
+// `error` null: a quiet copy, which tells the user nothing.
+bool CStyleView::Write(const std::wstring& path, FileError* error) {
     StyleData* file = Data_GetOpenStyle();
     if (!file) {
         return false;
@@ -79,11 +128,13 @@ bool CStyleView::Save(FileError* error) {
         ProjectData* project = Data_GetActiveProject();
         resource = project ? Path_Relate(project->directory, file->refRes->file) : L"";
         if (resource.empty()) {
-            QMessageBox(QEle_GetHWindow(m_hPane), L"转换路径错误", L"提示");
+            if (error) {
+                QMessageBox(QEle_GetHWindow(m_hPane), L"转换路径错误", L"提示");
+            }
             return false;
         }
     }
-    return StyleFile_Write(file->file, EntriesInOrder(), m_skipped.get(), resource, error);
+    return StyleFile_Write(path, EntriesInOrder(), m_skipped.get(), resource, error);
 }
 
 void CStyleView::Close() {
@@ -93,7 +144,7 @@ void CStyleView::Close() {
     m_skipped.reset();
     std::fill(std::begin(m_roots), std::end(m_roots), -1);
     Data_SetOpenStyle(nullptr);
-    QPane_SetTitle(m_hPane, L"样式");
+    m_modified.Clear(m_hPane, L"样式");
     RedrawPane();
 }
 
@@ -149,6 +200,7 @@ StyleEntry* CStyleView::AddEntry(std::unique_ptr<StyleEntry> entry) {
     AppendItem(*entry);
     m_entries.push_back(std::move(entry));
     QEle_RedrawEle(m_hTree);
+    MarkModified();
     return m_entries.back().get();
 }
 
@@ -163,6 +215,7 @@ void CStyleView::RemoveEntries(StyleKind kind, const std::wstring& name, int ele
             }
             QTree_DeleteItem(m_hTree, item);
             std::erase_if(m_entries, [entry](const auto& owned) { return owned.get() == entry; });
+            MarkModified();
         }
         item = next;
     }
@@ -253,16 +306,27 @@ int CStyleView::OnTakeValue(HELE grid, HELE eventEle, int item) {
     } else {
         m_editor.TakeValue(item);
     }
+    MarkModified();
     return 1;
 }
 
 int CStyleView::OnAddProperty(HELE button, HELE, int) {
+    const StyleEntry* entry = EntryOf(m_selected);
+    const auto mask = entry ? entry->attrs->mask : 0;
     m_editor.AddProperty(QEle_GetHWindow(button));
+    if (entry && entry->attrs->mask != mask) {
+        MarkModified();
+    }
     return 1;
 }
 
 int CStyleView::OnDeleteProperty(HELE, HELE, int) {
+    const StyleEntry* entry = EntryOf(m_selected);
+    const auto mask = entry ? entry->attrs->mask : 0;
     m_editor.DeleteProperty();
+    if (entry && entry->attrs->mask != mask) {
+        MarkModified();
+    }
     return 1;
 }
 
@@ -280,5 +344,6 @@ int CStyleView::OnDeleteStyle(HELE, HELE, int) {
     QTree_DeleteItem(m_hTree, item);
     std::erase_if(m_entries, [entry](const auto& owned) { return owned.get() == entry; });
     QEle_RedrawEle(m_hTree);
+    MarkModified();
     return 1;
 }

@@ -3,6 +3,8 @@
 // per style kind and the selected style's rows in the grid beside it. The
 // styles live here until the main save command writes them back.
 
+#include "project/modified_mark.h"
+#include "project/open_document.h"
 #include "styles/format/style_file.h"
 #include "styles/style_editor.h"
 #include "uilib/quillo.h"
@@ -15,7 +17,7 @@
 
 struct StyleData;
 
-class CStyleView : public CQEventMsg {
+class CStyleView : public CQEventMsg, public OpenDocument {
   public:
     void Setup(HELE stylesPane);
 
@@ -24,6 +26,15 @@ class CStyleView : public CQEventMsg {
     // Writes the open file; false with `error` when it cannot be written.
     bool Save(FileError* error = nullptr);
     void Close();
+
+    // OpenDocument
+    bool IsOpen() const override;
+    bool Modified() const override { return m_modified.IsSet(); }
+    std::wstring FilePath() const override;
+    std::wstring FileName() const override;
+    bool SaveDocument(FileError* error) override { return Save(error); }
+    bool WriteCopy(const std::wstring& path) override;
+    bool OpenCopy(Data* record, const std::wstring& copy) override;
 
     // Appends a style under its kind's root (the style chooser's "新建").
     StyleEntry* AddEntry(std::unique_ptr<StyleEntry> entry);
@@ -55,6 +66,9 @@ class CStyleView : public CQEventMsg {
     HELE AddOkButton() const { return m_hAddOk; }
 
   private:
+    bool Read(StyleData* file, const std::wstring& source);
+    bool Write(const std::wstring& path, FileError* error);
+    void MarkModified();
     int OnSelectStyle(HELE tree, HELE eventEle, int item);
     int OnDeleteStyle(HELE, HELE, int);
     int OnAddStyle(HELE button, HELE, int);
@@ -93,4 +107,5 @@ class CStyleView : public CQEventMsg {
     HELE m_hKindBox = nullptr;
     HELE m_hNameEdit = nullptr;
     HELE m_hAddOk = nullptr;
+    ModifiedMark m_modified;
 };

@@ -158,6 +158,28 @@ TEST_F(ResourcePane, DeleteRemovesEntriesButNotFolders) {
                       "</resources>\n"));
 }
 
+TEST_F(ResourcePane, ADeletionMarksTheFileUntilItIsSavedAndIsAskedForOnClose) {
+    OpenResourceFile(kMixed);
+    ClickTreeItem(L"ID_OK");
+    ClickPaneButton(View().DeleteButton());
+    EXPECT_EQ(QPane_GetTitle(View().Pane()), L"ui.res *");
+    SaveFromToolBar();
+    EXPECT_EQ(QPane_GetTitle(View().Pane()), L"ui.res");
+    ClickTreeItem(L"title");
+    ClickPaneButton(View().DeleteButton());
+    const std::string saved = ReadGbFile(ResFile().wstring());
+    QTest_ClearMessageBoxes();
+    QTest_QueueQuestionAnswer(2);  // "取消"
+    ClickToolButton(L"关闭(&F4)");
+    ASSERT_FALSE(QTest_MessageBoxes().empty());
+    EXPECT_EQ(QTest_MessageBoxes()[0].text, L"保存对 ui.res 的修改吗?");
+    EXPECT_TRUE(View().IsOpen());
+    QTest_QueueQuestionAnswer(1);  // "不保存"
+    ClickToolButton(L"关闭(&F4)");
+    EXPECT_FALSE(View().IsOpen());
+    EXPECT_EQ(ReadGbFile(ResFile().wstring()), saved);
+}
+
 TEST_F(ResourcePane, EditOfAFolderOrAKeptElementOpensNothing) {
     OpenResourceFile(kMixed);
     OnModals({});
