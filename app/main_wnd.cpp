@@ -292,6 +292,10 @@ int CMainWnd::OnKeyDown(HWINDOW, std::intptr_t wParam, std::intptr_t) {
     HELE active = QFrameWnd_GetActivatePane(m_hWindow);
     const bool canvasPane = active == m_panes[PANE_LAYOUT] || active == m_panes[PANE_RELATIONS] ||
                             active == m_panes[PANE_RESOURCES];
+    // Up and Down move through the relation view's rows.
+    if (active == m_panes[PANE_RELATIONS] && (key == QVK_UP || key == QVK_DOWN)) {
+        return 0;
+    }
     return canvasPane && m_designerView.OnKeyDown(key) ? 1 : 0;
 }
 

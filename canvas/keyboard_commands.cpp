@@ -34,6 +34,8 @@ bool ArrowDirection(int virtualKey, POINT& direction) {
 }
 
 constexpr int kLongStep = 10;  // Ctrl+arrow
+constexpr int kVkBackspace = 8;
+constexpr int kVkReturn = 13;
 
 bool IsWindowPart(const CTObject* object) {
     return object->kind == KIND_NCCLIENT || object->kind == KIND_CLIENT;
@@ -76,6 +78,9 @@ bool KeyboardCommands::OnKeyDown(int virtualKey) {
     if (virtualKey == QVK_DELETE) {
         Delete();
         return true;
+    }
+    if (virtualKey == kVkReturn || virtualKey == kVkBackspace) {
+        return SelectChildOrParent(virtualKey == kVkReturn);
     }
     return false;
 }
@@ -208,6 +213,13 @@ void KeyboardCommands::WalkSiblings(int step) {
     if (CQObject* next = Walk_Sibling(m_designer.Host().RelationView(), *from, step)) {
         m_designer.SelectObject(next);
     }
+}
+
+// Down and up the tree; nothing to go to leaves the key to the focused control.
+bool KeyboardCommands::SelectChildOrParent(bool child) {
+    const std::vector<CTObject*>& selection = m_designer.Selection();
+    return !selection.empty() &&
+           m_designer.Host().RelationView().ChooseRowBelowOrAbove(*selection.back(), child);
 }
 
 void KeyboardCommands::Copy() {

@@ -1,8 +1,8 @@
 #pragma once
 // The canvas's keys: moving the selection by a pixel (Ctrl: ten), sizing it
 // by a pixel (Shift), walking it through its siblings (Tab, Shift+Tab),
-// deleting it, copying and pasting it, and saving. Ctrl-drag copies through
-// the same copy and paste.
+// to the first child (Enter) and to the parent (Backspace), deleting it, copying and pasting it,
+// and saving. Ctrl-drag copies through the same copy and paste.
 
 #include <functional>
 
@@ -27,6 +27,9 @@ class KeyboardCommands {
     void Grow(int dw, int dh);
     // Selects the next (`step` 1) or previous (-1) sibling of the shown object.
     void WalkSiblings(int step);
+    // Selects the first child (`child`) or the parent of the shown object;
+    // false when it has none.
+    bool SelectChildOrParent(bool child);
 
   private:
     // Arrow keys and Delete act on placed elements only, not on the window

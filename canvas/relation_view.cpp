@@ -79,14 +79,31 @@ bool CRelationView::IsLocked(const CQObject* object) const {
     return false;
 }
 
+int CRelationView::RowOf(const CTObject* object) const {
+    return !object                         ? -1
+           : object->kind == KIND_NCCLIENT ? m_ncRootItem
+           : object->kind == KIND_CLIENT   ? m_clientRootItem
+                                           : static_cast<const CQObject*>(object)->treeItem;
+}
+
 void CRelationView::ShowCurrentRow(const CTObject* object) {
-    const int item = !object                         ? -1
-                     : object->kind == KIND_NCCLIENT ? m_ncRootItem
-                     : object->kind == KIND_CLIENT   ? m_clientRootItem
-                                                   : static_cast<const CQObject*>(object)->treeItem;
+    const int item = RowOf(object);
     if (item != QTree_GetSelectItem(m_hTree)) {
         QTree_SelectItem(m_hTree, item);
     }
+}
+
+bool CRelationView::ChooseRowBelowOrAbove(const CTObject& object, bool down) {
+    const int row = RowOf(&object);
+    if (row <= 0) {
+        return false;
+    }
+    const int target = down ? FirstChild(row) : QTree_GetParentItem(m_hTree, row);
+    if (target <= 0) {
+        return false;
+    }
+    ChooseRow(target);
+    return true;
 }
 
 int CRelationView::FirstChild(int item) const {
@@ -103,6 +120,11 @@ int CRelationView::OnItemSelected(HELE ele, HELE eventEle, int item) {
     if (ele != eventEle || item <= 0) {
         return 0;
     }
+    ChooseRow(item);
+    return 1;
+}
+
+void CRelationView::ChooseRow(int item) {
     if (item == m_clientRootItem) {
         m_designer->SelectClientRoot();
     } else if (item == m_ncRootItem) {
@@ -114,7 +136,6 @@ int CRelationView::OnItemSelected(HELE ele, HELE eventEle, int item) {
     // A row whose object could not be selected (locked) does not stay current.
     const std::vector<CTObject*>& selection = m_designer->Selection();
     ShowCurrentRow(selection.empty() ? nullptr : selection.back());
-    return 1;
 }
 
 // The handlers see the box's state before the click toggles it.

@@ -38,6 +38,9 @@ class CRelationView : public CQEventMsg, public LayoutTree {
     // The current row becomes the row of `object` (none: no row), without
     // choosing it again.
     void ShowCurrentRow(const CTObject* object);
+    // Chooses the first child row (`down`) or the parent row of `object`'s
+    // row as a click on that row does; false when there is none.
+    bool ChooseRowBelowOrAbove(const CTObject& object, bool down);
 
     // LayoutTree
     int FirstChild(int item) const override;
@@ -48,6 +51,9 @@ class CRelationView : public CQEventMsg, public LayoutTree {
 
   private:
     int OnItemSelected(HELE ele, HELE eventEle, int item);
+    void ChooseRow(int item);
+    // The row standing for `object`: the window parts and the page their root rows.
+    int RowOf(const CTObject* object) const;
     int OnLockBox(HELE box, int item);
     int OnHideBox(HELE box, int item);
     void RedrawHandles();

@@ -107,6 +107,57 @@ TEST_F(Keys, TabWalksTheSelectionThroughTheSiblingsInTreeOrder) {
     EXPECT_EQ(Selection(), std::vector<CTObject*>{a});
 }
 
+// Enter goes down to the first child row, Backspace up to the parent row,
+// as far as the client area.
+TEST_F(Keys, EnterSelectsTheFirstChildAndBackspaceTheParent) {
+    OpenLayout(EditingWindowXml());
+    CQObject* group = Object(L"g");
+    CQObject* a = Object(L"a");
+    CTObject* client = &Window().clientPart;
+    Click(group->element, POINT{150, 5});
+    const std::vector<std::pair<int, CTObject*>> steps{{13, a},     {13, a},     {8, group},
+                                                       {8, client}, {8, client}, {13, group}};
+    for (auto [vk, expected] : steps) {
+        Key(vk);
+        EXPECT_EQ(Selection(), std::vector<CTObject*>{expected}) << "after key " << vk;
+    }
+    EXPECT_EQ(Main().PropertyView().PageObject(), group);
+}
+
+// On a page, Backspace stops at the page root and Enter goes back down.
+TEST_F(Keys, EnterAndBackspaceOnAPageStopAtThePageRoot) {
+    OpenLayout(
+        "<?xml version=\"1.0\" encoding=\"gb2312\" ?>\n<page><element id=\"root\" "
+        "width=\"300\" height=\"200\"><button id=\"in\" left=\"10\" top=\"10\" "
+        "width=\"60\" height=\"25\" /></element></page>\n");
+    CQObject* root = Object(L"root");
+    CQObject* in = Object(L"in");
+    Click(in->element, POINT{5, 5});
+    Key(8);
+    EXPECT_EQ(Selection(), std::vector<CTObject*>{root});
+    Key(8);
+    EXPECT_EQ(Selection(), std::vector<CTObject*>{root});
+    Key(13);
+    EXPECT_EQ(Selection(), std::vector<CTObject*>{in});
+}
+
+// A placed element is a design, not a live control: a click gives it no
+// keyboard focus, and typed letters leave it as it is.
+TEST_F(Keys, APlacedEditTakesNeitherTheFocusNorTheTyping) {
+    std::string xml = EditingWindowXml();
+    xml.replace(xml.find("</client>"), 0,
+                "<edit id=\"e\" left=\"10\" top=\"200\" width=\"100\" height=\"25\" "
+                "value=\"x\" />");
+    OpenLayout(xml);
+    CQObject* edit = Object(L"e");
+    Click(edit->element, POINT{10, 10});
+    ASSERT_EQ(Selection(), std::vector<CTObject*>{edit});
+    EXPECT_NE(QTest_FocusElement(), edit->element);
+    QTest_KeyClick(Main().Window(), 'Q');
+    QL_ProcessEvents();
+    EXPECT_EQ(QEdit_GetText(edit->element), L"x");
+}
+
 TEST_F(Keys, DeleteWithTheClientAreaSelectedDoesNothing) {
     OpenLayout(EditingWindowXml());
     const int rows = QTree_GetItemCount(Main().RelationView().Tree());

@@ -430,8 +430,22 @@ bool TreeView::rowKey(const QKeyEvent* event) {
     return !text.isEmpty() && onRowKey(message, text.center());
 }
 
+bool TreeView::bindingKey(const QKeyEvent* event) {
+    if (event->key() != Qt::Key_Space || selected_ <= 0 || !onBindingRelease) {
+        return false;
+    }
+    const std::size_t index = (event->modifiers() & Qt::ControlModifier) ? 1 : 0;
+    const TreeItem* item = items_.find(selected_);
+    if (!item || item->bindings.size() <= index) {
+        return false;
+    }
+    const TreeBinding& b = item->bindings[index];
+    onBindingRelease(b.ele, b.rect.center() - b.rect.topLeft(), Qt::NoModifier);
+    return true;
+}
+
 void TreeView::keyPressEvent(QKeyEvent* event) {
-    if (rowKey(event)) {
+    if (rowKey(event) || bindingKey(event)) {
         return;
     }
     const auto& rows = items_.rows();

@@ -53,6 +53,8 @@ class TreeView : public QFrame {
     // (element message, `pt` in widget coordinates). True when handled.
     std::function<bool(int message, QPoint pt)> onRowKey;
     // Left button up on a bound element; `pt` in the element's coordinates.
+    // Space on the selected row stands for one on its first bound element,
+    // Ctrl+Space on its second.
     std::function<void(QEleRec* ele, QPoint pt, Qt::KeyboardModifiers mods)> onBindingRelease;
     std::function<BoundLook(QEleRec* ele)> lookOf;
     std::function<QPixmap(int image)> imageOf;
@@ -74,6 +76,7 @@ class TreeView : public QFrame {
 
   private:
     bool rowKey(const QKeyEvent* event);
+    bool bindingKey(const QKeyEvent* event);
     struct RowGeometry {
         int top = 0;
         int expanderX = 0;
