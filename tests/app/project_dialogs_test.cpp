@@ -262,6 +262,169 @@ TEST_F(ProjectDialogsTest, KeysTabAndLabelsReachEveryFieldAndEndTheDialogAsExpec
     EXPECT_EQ(ProjectItems(), std::vector<std::wstring>{L"returned"});
 }
 
+TEST_F(ProjectDialogsTest, ImportListsTheProjectOnceWithoutOpeningIt) {
+    const fs::path dir = InstallDir() / "elsewhere";
+    WriteGbFile(W(dir / "p.qlproj"), ProjectFileText("导入的", {}, {}, {}));
+    WriteGbFile(W(dir / "not.qlproj"), "<?xml version=\"1.0\" ?>\n<window />\n");
+    StartDesigner();
+    struct Case {
+        std::wstring typed;
+        bool browse;
+        std::vector<std::wstring> messages;
+    };
+    const Case cases[] = {
+        {W(dir / "p.qlproj"), true, {}},  // chosen through "浏览"
+        {W(dir / "p.qlproj"), false, {L"该项目已在项目列表中"}},
+        {W(dir / "not.qlproj"), false, {L"导入项目失败"}},
+        {W(dir / "missing.qlproj"), false, {L"导入项目失败"}},
+    };
+    for (const Case& c : cases) {
+        QTest_ClearMessageBoxes();
+        DialogDriver dialogs;
+        dialogs.Then([&](HWINDOW d) {
+            if (c.browse) {
+                QTest_QueueOpenFileAnswer(c.typed);
+                Press(d, L"浏览");
+                EXPECT_EQ(FieldText(d, L"项目位置:"), c.typed);
+            } else {
+                TypeInto(d, L"项目位置:", c.typed);
+            }
+            Press(d, L"确定");
+            if (!c.messages.empty()) {
+                Press(d, L"取消");
+            }
+        });
+        ChooseMainMenu(MENU_IMPORT_PROJECT);
+        EXPECT_EQ(MessageTexts(), c.messages) << c.typed;
+    }
+    EXPECT_EQ(ProjectItems(), std::vector<std::wstring>{L"导入的"});
+    EXPECT_EQ(Data_GetActiveProject(), nullptr);
+    EXPECT_EQ(QTree_GetItemImage(Tree(), QTree_GetFirstItem(Tree())), 0);
+    // A fresh designer had no configuration: the import made it.
+    EXPECT_EQ(ReadGbFile(W(ConfigFile())),
+              "<project name=\"导入的\" fullPath=\"" + (dir / "p.qlproj").string() + "\" />\n");
+}
+
+TEST_F(ProjectDialogsTest, AddFileStoresInsidePathsRelativelyAndRefusesWhatItCannotList) {
+    StartDesigner();
+    const fs::path folder = NewDefaultProject();
+    const fs::path outside = InstallDir() / "outside";
+    for (const fs::path& file :
+         {outside / "o.res", folder / "ui" / "i.xml", folder / "readme.txt", folder / "a.Xml"}) {
+        WriteGbFile(W(file), kResourceSkeleton);
+    }
+    struct Case {
+        fs::path typed;
+        std::wstring message;  // empty: added
+    };
+    const Case cases[] = {
+        {outside / "o.res", L""},
+        {folder / "ui" / "i.xml", L""},
+        {folder / "readme.txt", L"文件格式错误"},
+        {folder / "a.Xml", L"文件格式错误"},  // the extension test is exact
+        {folder / "gone.css", L"文件不存在"},
+        {folder / "ui" / "i.xml", L"该文件已在项目中"},
+    };
+    for (const Case& c : cases) {
+        QTest_ClearMessageBoxes();
+        DialogDriver dialogs;
+        dialogs.Then([&](HWINDOW d) {
+            TypeInto(d, L"文件位置:", W(c.typed));
+            Press(d, L"确定");
+            if (!c.message.empty()) {
+                Press(d, L"取消");
+            }
+        });
+        ChooseMainMenu(MENU_ADD_FILE);
+        EXPECT_EQ(MessageTexts(), c.message.empty() ? std::vector<std::wstring>{}
+                                                    : std::vector<std::wstring>{c.message})
+            << c.typed;
+    }
+    const std::string project = ReadGbFile(W(folder / "MyProject.qlproj"));
+    EXPECT_NE(project.find("<param path=\"" + (outside / "o.res").string() + "\" />"),
+              std::string::npos);
+    EXPECT_NE(project.find("<param path=\".\\ui\\i.xml\" />"), std::string::npos);
+    EXPECT_EQ(FolderFiles(L"布局文件"), (std::vector<std::wstring>{L"layout.xml", L"i.xml"}));
+    EXPECT_EQ(FolderFiles(L"资源文件"), (std::vector<std::wstring>{L"resource.res", L"o.res"}));
+}
+
+// A failed project-file save used to leave the file listed in the view.
+TEST_F(ProjectDialogsTest, AddFileWhoseProjectFileSaveFailsListsNothing) {
+    StartDesigner();
+    const fs::path folder = NewDefaultProject();
+    WriteGbFile(W(folder / "more.css"), kStyleSkeleton);
+    const std::string before = ReadBytes(W(folder / "MyProject.qlproj"));
+    std::vector<std::wstring> messages;
+    DialogDriver dialogs;
+    dialogs.Then([&](HWINDOW d) {
+        TypeInto(d, L"文件位置:", W(folder / "more.css"));
+        {
+            FileSizeLimit full(64);
+            Press(d, L"确定");
+        }
+        messages = {QTest_MessageBoxes().back().text};
+        Press(d, L"取消");
+    });
+    ChooseMainMenu(MENU_ADD_FILE);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind(L"错误\n", 0), 0u) << "the reason follows on a second line";
+    EXPECT_EQ(ReadBytes(W(folder / "MyProject.qlproj")), before);
+    EXPECT_EQ(FolderFiles(L"样式文件"), std::vector<std::wstring>{L"style.css"});
+}
+
+TEST_F(ProjectDialogsTest, WizardKeepsAGivenExtensionAsksForWhatIsMissingAndNeverOverwrites) {
+    StartDesigner();
+    const fs::path folder = NewDefaultProject();
+    const std::string style = ReadBytes(W(folder / "style.css"));
+    const fs::path chosen = InstallDir() / "chosen";
+    fs::create_directories(chosen);
+    std::vector<std::wstring> messages;
+    DialogDriver dialogs;
+    dialogs.Then([&](HWINDOW d) {
+        Press(d, L"下一步");
+        EXPECT_EQ(FieldText(d, L"位置:"), W(folder));
+        EXPECT_EQ(QTest_FindEle(d, L"布局页类型:"), nullptr);  // a window has no page kind
+        Press(d, L"确定");                                     // no name
+        TypeInto(d, L"文件名:", L"dialog.v2");
+        TypeInto(d, L"位置:", L"");
+        Press(d, L"确定");  // no folder
+        Press(d, L"上一步");
+        QTest_ChooseComboItem(Field(d, L"请选择布局文件类型!"), 4);  // 样式
+        Press(d, L"下一步");
+        EXPECT_EQ(FieldText(d, L"文件名:"), L"dialog.v2");
+        QTest_QueueFolderAnswer(W(folder));
+        Press(d, L"浏览");
+        TypeInto(d, L"文件名:", L"style");
+        Press(d, L"确定");  // style.css is there: refused
+        for (const auto& box : QTest_MessageBoxes()) {
+            messages.push_back(box.text);
+        }
+        Press(d, L"上一步");
+        QTest_ChooseComboItem(Field(d, L"请选择布局文件类型!"), 0);
+        Press(d, L"下一步");
+        TypeInto(d, L"文件名:", L"dialog.v2");
+        QTest_QueueFolderAnswer(W(chosen));
+        Press(d, L"浏览");
+        QTest_KeyClick(d, 13, 0, Field(d, L"文件名:"));  // Return finishes
+    });
+    ClickToolButton(L"新建");
+    EXPECT_EQ(messages, (std::vector<std::wstring>{L"请输入文件名", L"请选择文件夹",
+                                                   L"文件已存在,请换一个文件名"}));
+    EXPECT_EQ(ReadBytes(W(folder / "style.css")), style);
+    EXPECT_EQ(ReadGbFile(W(chosen / "dialog.v2")),
+              "<?xml version=\"1.0\" encoding=\"gb2312\" ?>\n<!--Quillo界面库-布局窗口文件-->\n"
+              "<window left=\"0\" top=\"0\" width=\"300\" height=\"200\" "
+              "value=\"Quillo界面库 - 我的窗口名\" />\n");
+    EXPECT_NE(
+        ReadGbFile(W(folder / "MyProject.qlproj")).find("<param path=\"..\\chosen\\dialog.v2\" />"),
+        std::string::npos);
+    EXPECT_EQ(FolderFiles(L"布局文件"), (std::vector<std::wstring>{L"layout.xml", L"dialog.v2"}));
+    auto* made = static_cast<LayoutData*>(
+        QTree_GetItemData(Tree(), QTest_FindTreeItem(Tree(), L"dialog.v2")));
+    EXPECT_EQ(made->layoutType, 0);
+    EXPECT_EQ(QTest_UnendedModalCount(), 0);
+}
+
 // The front door as a new user walks through it, from an empty TevaroData.
 TEST_F(ProjectDialogsTest, NewUserCreatesAProjectAddsFilesLinksThemRenamesAStyleAndRestarts) {
     StartDesigner();

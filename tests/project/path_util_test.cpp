@@ -78,4 +78,27 @@ TEST(PathLocate, MatchesEachComponentWithoutRegardToCase) {
     EXPECT_EQ(Path_Locate(dir.File("image_ui/missing.png")), dir.File("image_ui/missing.png"));
 }
 
+TEST(PathUtil, ExtensionRulesOfTheNewProjectAndTheWizard) {
+    struct Case {
+        const wchar_t* name;
+        const wchar_t* extension;
+        const wchar_t* withExact;  // new project: the extension exactly
+        const wchar_t* added;      // wizard and rename: only when there is none
+    };
+    const Case cases[] = {
+        {L"main.xml", L".xml", L"main.xml", L"main.xml"},
+        {L"main.XML", L".xml", L"main.XML.xml", L"main.XML"},
+        {L"dialog.v2", L".xml", L"dialog.v2.xml", L"dialog.v2"},
+        {L"a.Xml", L".xml", L"a.Xml.xml", L"a.Xml"},
+        {L"readme", L".css", L"readme.css", L"readme.css"},
+        {L"dir.v1/readme", L".res", L"dir.v1/readme.res", L"dir.v1/readme.res"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Path_WithExtension(c.name, c.extension), c.withExact);
+        EXPECT_EQ(Path_AddExtension(c.name, c.extension), c.added);
+    }
+    EXPECT_EQ(Path_Extension(L"readme.txt"), L".txt");
+    EXPECT_EQ(Path_Extension(L"E:\\a.b\\file"), L"");
+}
+
 }  // namespace
