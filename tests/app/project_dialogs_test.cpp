@@ -11,6 +11,8 @@
 #include "tests/support/dialog_driver.h"
 #include "xmldoc/text.h"
 
+#include <cstdlib>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -423,6 +425,46 @@ TEST_F(ProjectDialogsTest, WizardKeepsAGivenExtensionAsksForWhatIsMissingAndNeve
         QTree_GetItemData(Tree(), QTest_FindTreeItem(Tree(), L"dialog.v2")));
     EXPECT_EQ(made->layoutType, 0);
     EXPECT_EQ(QTest_UnendedModalCount(), 0);
+}
+
+// A tool for a person, not a check: QUILLO_SCREENSHOT_DIR names a folder for
+// a picture of each dialog.
+TEST_F(ProjectDialogsTest, ScreenshotsOfTheDialogs) {
+    const char* target = std::getenv("QUILLO_SCREENSHOT_DIR");
+    if (!target) {
+        GTEST_SKIP() << "set QUILLO_SCREENSHOT_DIR to a folder to take the pictures";
+    }
+    StartDesigner();
+    const auto grab = [target](const char* name) {
+        return [=](HWINDOW d) {
+            EXPECT_TRUE(QTest_GrabWindow(d, W(fs::path(target) / name)));
+            Press(d, L"取消");
+        };
+    };
+    DialogDriver dialogs;
+    dialogs.Then(grab("new_project.png")).Then(grab("import_project.png")).Then([&](HWINDOW d) {
+        Press(d, L"确定");
+    });
+    ChooseMainMenu(MENU_NEW_PROJECT);
+    ChooseMainMenu(MENU_IMPORT_PROJECT);
+    ChooseMainMenu(MENU_NEW_PROJECT);
+    dialogs.Then(grab("add_file.png"))
+        .Then([&](HWINDOW d) {
+            QTest_GrabWindow(d, W(fs::path(target) / "new_file_1.png"));
+            QTest_ChooseComboItem(Field(d, L"请选择布局文件类型!"), 3);
+            Press(d, L"下一步");
+            grab("new_file_2.png")(d);
+        })
+        .Then(grab("layout_properties.png"))
+        .Then(grab("style_properties.png"))
+        .Then(grab("rename_style.png"))
+        .Then(grab("project_properties.png"));
+    ChooseMainMenu(MENU_ADD_FILE);
+    ChooseMainMenu(MENU_NEW_FILE);
+    ChooseFileMenu(L"layout.xml", FILE_CMD_LAYOUT_PROPERTIES);
+    ChooseFileMenu(L"style.css", FILE_CMD_STYLE_PROPERTIES);
+    ChooseFileMenu(L"style.css", FILE_CMD_RENAME_STYLE);
+    ChooseFileMenu(L"MyProject", FILE_CMD_PROJECT_PROPERTIES);
 }
 
 // The front door as a new user walks through it, from an empty TevaroData.
