@@ -427,6 +427,31 @@ TEST_F(ProjectDialogsTest, WizardKeepsAGivenExtensionAsksForWhatIsMissingAndNeve
     EXPECT_EQ(QTest_UnendedModalCount(), 0);
 }
 
+// A project file the wizard could not save used to leave the new file on
+// disk, unlisted, and the user without a word.
+TEST_F(ProjectDialogsTest, WizardWhoseProjectFileSaveFailsLeavesNoFileBehind) {
+    StartDesigner();
+    const fs::path folder = NewDefaultProject();
+    std::vector<std::wstring> messages;
+    DialogDriver dialogs;
+    dialogs.Then([&](HWINDOW d) {
+        QTest_ChooseComboItem(Field(d, L"请选择布局文件类型!"), 4);
+        Press(d, L"下一步");
+        TypeInto(d, L"文件名:", L"more");
+        {
+            FileSizeLimit full(200);  // the new file fits, the project file does not
+            Press(d, L"确定");
+        }
+        messages = {QTest_MessageBoxes().back().text};
+        Press(d, L"取消");
+    });
+    ClickToolButton(L"新建");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind(L"保存项目文件失败\n", 0), 0u);
+    EXPECT_FALSE(fs::exists(folder / "more.css"));
+    EXPECT_EQ(FolderFiles(L"样式文件"), std::vector<std::wstring>{L"style.css"});
+}
+
 // A tool for a person, not a check: QUILLO_SCREENSHOT_DIR names a folder for
 // a picture of each dialog.
 TEST_F(ProjectDialogsTest, ScreenshotsOfTheDialogs) {
