@@ -197,8 +197,7 @@ void CDesignerView::AppendHandles(const CTObject* object) {
 }
 
 void CDesignerView::PaintSelectionHandles(HDRAW draw) {
-    if (QPane_GetState(m_hPane) != QPANE_STATE_DOCKED || !m_layout ||
-        m_handles[0].size() != m_selection.size()) {
+    if (QPane_GetState(m_hPane) != QPANE_STATE_DOCKED || !m_layout) {
         return;
     }
     RECT visible;
@@ -206,6 +205,14 @@ void CDesignerView::PaintSelectionHandles(HDRAW draw) {
     QEle_RectToNCWnd(m_hCanvas, &visible);
     visible.right -= 20;
     visible.bottom -= 20;
+    PaintHandles(draw, visible);
+    m_editing.Interaction().Band().Paint(draw, visible);
+}
+
+void CDesignerView::PaintHandles(HDRAW draw, const RECT& visible) {
+    if (m_handles[0].size() != m_selection.size()) {
+        return;
+    }
     RECT painted = visible;
     if (QDraw_GetClipBox(draw, &painted) && !Overlap(painted, visible)) {
         return;

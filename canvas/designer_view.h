@@ -44,7 +44,7 @@ class CDesignerView : public CQEventMsg, public LayoutCanvas, public OpenDocumen
 
     // Keys reaching the canvas through the main window.
     bool OnKeyDown(int virtualKey);  // false for a key the canvas does not act on
-    // Selection handles over the canvas, painted last on the main window.
+    // Selection handles and the rubber band over the canvas, painted last on the main window.
     void PaintSelectionHandles(HDRAW draw);
 
     void MarkModified() override;
@@ -114,6 +114,7 @@ class CDesignerView : public CQEventMsg, public LayoutCanvas, public OpenDocumen
     void ShowOpenedWindow();
     void SetSelectionOnly(CTObject* object);
     void AppendHandles(const CTObject* object);
+    void PaintHandles(HDRAW draw, const RECT& visible);
 
     int OnPaneClose(HELE ele, HELE eventEle, int arg);
     int OnCanvasMenu(HELE ele, HELE eventEle, int id);

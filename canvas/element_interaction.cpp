@@ -7,6 +7,8 @@
 #include "canvas/selection_pages.h"
 #include "model/coords.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kMenuSettings = 340;
@@ -76,9 +78,24 @@ void CElementInteraction::RegisterWindowParts(CQWindow& window) {
     QEle_RegisterMouse(frame, QELE_MSG_LBUTTON_UP, [this, w](HELE, unsigned, const POINT& pt) {
         return OnFrameLButtonUp(w, pt);
     });
-    QEle_RegisterMouse(
-        window.clientPart.element, QELE_MSG_LBUTTON_DOWN,
-        [this, w](HELE, unsigned, const POINT& pt) { return OnClientLButtonDown(w, pt); });
+    HELE client = window.clientPart.element;
+    QEle_RegisterMouse(client, QELE_MSG_LBUTTON_DOWN, [this, w](HELE, unsigned, const POINT& pt) {
+        return OnClientLButtonDown(w, pt);
+    });
+    QEle_RegisterMouse(client, QELE_MSG_MOUSEMOVE, [this](HELE ele, unsigned, const POINT& pt) {
+        if (!m_band.Tracks(ele)) {
+            return 0;
+        }
+        m_band.Move(m_designer.Host().MainWindow(), pt);
+        return 1;
+    });
+    QEle_RegisterMouse(client, QELE_MSG_LBUTTON_UP, [this](HELE ele, unsigned flags, const POINT&) {
+        if (!m_band.Tracks(ele)) {
+            return 0;
+        }
+        EndBand(flags);
+        return 1;
+    });
 }
 
 int CElementInteraction::HitHandle(const POINT& pt) const {
@@ -143,12 +160,17 @@ int CElementInteraction::OnLButtonDown(CQObject* object, const POINT& pt) {
     if (OnChild(element, pt)) {
         return 0;
     }
+    std::vector<CTObject*> before = selection;
     SelectionPages* pages = host.Pages();
-    if (!pages) {
-        m_designer.SelectObject(object);
-        return 1;
-    }
-    if (pages->SelectElement(object)) {
+    if (!pages || pages->SelectElement(object)) {
+        if (!pages) {
+            m_designer.SelectObject(object);
+        }
+        // A container chosen by this press: a drag from its empty area draws a band.
+        if (!KeyHeld(QVK_MENU) && object->kind != KIND_PROPERTYPAGE &&
+            host.RelationView().FirstChild(object->treeItem) > 0) {
+            BeginBand(element, object->treeItem, pt, std::move(before));
+        }
         return 1;
     }
     // Already one of several: it is now the primary and the press may drag them all.
@@ -165,6 +187,10 @@ int CElementInteraction::OnLButtonDown(CQObject* object, const POINT& pt) {
 }
 
 int CElementInteraction::OnMouseMove(CQObject* object, const POINT& pt) {
+    if (m_band.Tracks(object->element)) {
+        m_band.Move(m_designer.Host().MainWindow(), pt);
+        return 1;
+    }
     const int result = object->kind == KIND_EDIT || object->kind == KIND_COMBOBOX ? 1 : 0;
     CQWindow* window = m_designer.Window();
     if (window && object->client == 0 &&
@@ -299,6 +325,10 @@ void CElementInteraction::MoveSelection(POINT delta) {
 }
 
 int CElementInteraction::OnLButtonUp(CQObject* object, unsigned flags, const POINT& pt) {
+    if (m_band.Tracks(object->element)) {
+        EndBand(flags);
+        return 1;
+    }
     std::vector<CTObject*>& selection = m_designer.Selection();
     if (selection.size() > 1 && !KeyHeld(QVK_MENU) && !m_moved && !OnChild(object->element, pt)) {
         // A click without a drag on one of several selects it alone.
@@ -449,8 +479,12 @@ int CElementInteraction::OnClientLButtonDown(CQWindow* window, const POINT& pt) 
         if (OnChild(client, pt)) {
             return 0;
         }
+        std::vector<CTObject*> before = selection;
         if (!first) {
             m_designer.SelectClientRoot();
+        }
+        if (!KeyHeld(QVK_MENU)) {
+            BeginBand(client, host.RelationView().ClientRootItem(), pt, std::move(before));
         }
         return 1;
     }
@@ -461,4 +495,43 @@ int CElementInteraction::OnClientLButtonDown(CQWindow* window, const POINT& pt) 
         PlaceArmedKind(host.RelationView().ClientRootItem(), pt, 1);
     }
     return 1;
+}
+
+// ---------------------------------------------------------------------------
+// The rubber band
+
+void CElementInteraction::BeginBand(HELE parent, int parentItem, const POINT& pt,
+                                    std::vector<CTObject*> before) {
+    m_band.Begin(parent, parentItem, pt);
+    m_bandBefore = std::move(before);
+}
+
+// Shift keeps the earlier selection where it shares the band's parent; the
+// selection operation adds the rest so the pages show the last one.
+void CElementInteraction::EndBand(unsigned flags) {
+    const bool dragged = m_band.Dragged();
+    HELE parent = m_band.Parent();
+    std::vector<CQObject*> touched =
+        m_band.End(m_designer.Host().MainWindow(), m_designer.Host().RelationView());
+    std::vector<CTObject*> before = std::move(m_bandBefore);
+    m_bandBefore.clear();
+    if (!dragged) {
+        return;
+    }
+    std::vector<CQObject*> chosen;
+    if ((flags & QMK_SHIFT) || KeyHeld(QVK_SHIFT)) {
+        for (CTObject* entry : before) {
+            if (entry->kind != KIND_NCCLIENT && entry->kind != KIND_CLIENT &&
+                QEle_IsEle(entry->Element()) && QEle_GetParentEle(entry->Element()) == parent &&
+                std::find(touched.begin(), touched.end(), entry) == touched.end()) {
+                chosen.push_back(static_cast<CQObject*>(entry));
+            }
+        }
+    }
+    chosen.insert(chosen.end(), touched.begin(), touched.end());
+    if (chosen.empty()) {
+        return;
+    }
+    m_designer.Selection().clear();
+    m_designer.SelectObjects(chosen);
 }

@@ -2,6 +2,7 @@
 // The mouse on the canvas: selecting elements, moving and sizing them by
 // their handles, sizing the designed window, placing the armed toolbox kind.
 
+#include "canvas/rubber_band.h"
 #include "model/design_objects.h"
 #include "uilib/quillo.h"
 
@@ -26,6 +27,7 @@ class CElementInteraction : public CQEventMsg {
         m_sized = false;
         m_starts.clear();
     }
+    const RubberBand& Band() const { return m_band; }
 
   private:
     int OnLButtonDown(CQObject* object, const POINT& pt);
@@ -36,6 +38,11 @@ class CElementInteraction : public CQEventMsg {
     int OnFrameMouseMove(CQWindow* window, const POINT& pt);
     int OnFrameLButtonUp(CQWindow* window, const POINT& pt);
     int OnClientLButtonDown(CQWindow* window, const POINT& pt);
+
+    // A press on the empty area of `parent` (the selection before it was
+    // `before`) may draw a band; its release selects what the band touched.
+    void BeginBand(HELE parent, int parentItem, const POINT& pt, std::vector<CTObject*> before);
+    void EndBand(unsigned flags);
 
     // The handle (1 to 8) of the first selected object under `pt`, 0 for none.
     int HitHandle(const POINT& pt) const;
@@ -59,8 +66,10 @@ class CElementInteraction : public CQEventMsg {
     KeyboardCommands& m_commands;
     POINT m_pressAt{};                // the press in main-window coordinates
     std::vector<DragStart> m_starts;  // in selection order
-    SIZE m_frameStart{};              // the window's size when its resize began
-    SIZE m_frameSize{};               // the size the resize has reached
-    bool m_moved = false;             // the pressed selection moved during this drag
-    bool m_sized = false;             // the pressed element was resized during this drag
+    RubberBand m_band;
+    std::vector<CTObject*> m_bandBefore;  // kept for a Shift release
+    SIZE m_frameStart{};                  // the window's size when its resize began
+    SIZE m_frameSize{};                   // the size the resize has reached
+    bool m_moved = false;                 // the pressed selection moved during this drag
+    bool m_sized = false;                 // the pressed element was resized during this drag
 };
