@@ -9,8 +9,7 @@
 
 #include "app/main_wnd.h"
 #include "bench/bench_support.h"
-#include "uilib/data/pgrid_widget.h"
-#include "uilib/internal/ele_rec.h"
+#include "bench/grid_floor.h"
 #include "uilib/quillo_test.h"
 
 #include <algorithm>
@@ -90,41 +89,6 @@ void Click(HELE ele, bool alt) {
     QTest_SetKeyDown(QVK_MENU, false);
 }
 
-// The grid's items as the pages left them, rebuilt from nothing.
-struct GridCopy {
-    HELE grid;
-    std::vector<quillo::data::PGridRow> rows;
-};
-
-GridCopy CopyOf(HELE grid) {
-    auto* widget = qobject_cast<quillo::data::PGridWidget*>(grid->widget.data());
-    return {grid, widget ? widget->rows() : std::vector<quillo::data::PGridRow>{}};
-}
-
-void Rebuild(const GridCopy& copy) {
-    QPGrid_DeleteAll(copy.grid);
-    std::vector<std::pair<int, int>> groups;  // old id, new id
-    for (const auto& row : copy.rows) {
-        const std::wstring name = row.name.toStdWString();
-        if (row.group) {
-            groups.emplace_back(row.id, QPGrid_AddGroup(copy.grid, name, row.expanded));
-            continue;
-        }
-        int group = -1;
-        for (const auto& [old, now] : groups) {
-            group = old == row.groupId ? now : group;
-        }
-        if (row.type == 0) {
-            QPGrid_AddItemString(copy.grid, name, row.value.toStdWString(), group);
-        } else {
-            const int item = QPGrid_AddItem(copy.grid, name, row.type, group);
-            QPGrid_SetItemString(copy.grid, item, QPGrid_GetItemValue(copy.grid, item));
-        }
-    }
-    QPGrid_Adjust(copy.grid);
-    QL_ProcessEvents();
-}
-
 std::vector<CQObject*> Siblings(CMainWnd& main) {
     const CRelationView& relations = main.RelationView();
     std::vector<CQObject*> out;
@@ -145,12 +109,12 @@ void MeasureSelection(CMainWnd& main) {
         Click(siblings[i % 2]->element, false);
     }
     const double select = Bench_Seconds(start) / kSelections;
-    const GridCopy layoutPage = CopyOf(main.PropertyView().Grid());
-    const GridCopy stylePage = CopyOf(main.HeleProView().Grid());
+    const GridCopy layoutPage = GridFloor_Copy(main.PropertyView().Grid());
+    const GridCopy stylePage = GridFloor_Copy(main.HeleProView().Grid());
     start = std::chrono::steady_clock::now();
     for (int i = 0; i < kSelections; ++i) {
-        Rebuild(layoutPage);
-        Rebuild(stylePage);
+        GridFloor_Rebuild(layoutPage);
+        GridFloor_Rebuild(stylePage);
     }
     const double floor = Bench_Seconds(start) / kSelections;
     std::printf(
