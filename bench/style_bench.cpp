@@ -23,6 +23,7 @@
 
 #include <tinyxml2.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -37,6 +38,20 @@ namespace {
 constexpr int kElements = 2000;
 constexpr int kColumns = 50;
 constexpr int kRepeats = 20;
+constexpr int kViewRepeats = 3;
+
+// The fastest of `times` runs: disk flushes make single runs noisy, and the
+// fastest run of the floor is its truest lower bound.
+template <class Run>
+double Best(int times, Run run) {
+    double best = 1e9;
+    for (int i = 0; i < times; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        run(i);
+        best = std::min(best, Bench_Seconds(start));
+    }
+    return best;
+}
 
 // Writes `utf8` in the files' code page.
 void WriteFile(const fs::path& path, const std::string& utf8) {
@@ -124,26 +139,22 @@ void MeasureSelection(CMainWnd& main, const fs::path& project) {
     // Elements whose styles stand late in the second file: both files are read.
     CQObject* first = Button(main, kElements - 2);
     CQObject* second = Button(main, kElements - 1);
-    auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < kRepeats; ++i) {
+    const double select = Best(kRepeats, [&](int i) {
         QTest_Click((i % 2 ? first : second)->element, POINT{5, 5});
         QL_ProcessEvents();
-    }
-    const double select = Bench_Seconds(start) / kRepeats;
+    });
 
     const GridCopy layoutPage = GridFloor_Copy(main.PropertyView().Grid());
     const GridCopy stylePage = GridFloor_Copy(main.HeleProView().Grid());
     const std::string a = ReadFile(project / "a.css");
     const std::string b = ReadFile(project / "b.css");
-    start = std::chrono::steady_clock::now();
-    for (int i = 0; i < kRepeats; ++i) {
+    const double floor = Best(kRepeats, [&](int) {
         GridFloor_Rebuild(layoutPage);
         GridFloor_Rebuild(stylePage);
         tinyxml2::XMLDocument docA, docB;
         docA.Parse(a.c_str(), a.size());
         docB.Parse(b.c_str(), b.size());
-    }
-    const double floor = Bench_Seconds(start) / kRepeats;
+    });
     std::printf(
         "| select an element (2 x 1,000 ID styles) | %.2f ms | %.2f ms (%zu + %zu rows, 2 parses) "
         "| %.2f | 2.0 |\n",
@@ -160,19 +171,13 @@ void MeasureWriteBack(CMainWnd& main, const fs::path& project) {
         std::printf("no style page to edit\n");
         return;
     }
-    auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < kRepeats; ++i) {
+    const double edit = Best(kRepeats, [&](int i) {
         QTest_EditGridItem(page.Grid(), item, i % 2 ? L"#123456" : L"#654321");
         QL_ProcessEvents();
-    }
-    const double edit = Bench_Seconds(start) / kRepeats;
+    });
     const std::string bytes = ReadFile(project / "b.css");
     const std::string target = (project / "floor.css").string();
-    start = std::chrono::steady_clock::now();
-    for (int i = 0; i < kRepeats; ++i) {
-        AtomicFile_Write(target, bytes, nullptr);
-    }
-    const double floor = Bench_Seconds(start) / kRepeats;
+    const double floor = Best(kRepeats, [&](int) { AtomicFile_Write(target, bytes, nullptr); });
     std::printf(
         "| style-page edit written back | %.2f ms | %.2f ms (atomic write of %zu bytes) | %.2f | "
         "1.5 |\n",
@@ -180,41 +185,38 @@ void MeasureWriteBack(CMainWnd& main, const fs::path& project) {
 }
 
 void MeasureStyleView(CMainWnd& main, const fs::path& project, int size) {
-    ClickToolButton(main, L"关闭(&F4)");
     const std::wstring name = L"big" + std::to_wstring(size) + L".css";
-    auto start = std::chrono::steady_clock::now();
-    DoubleClickFile(main, name);
-    const double open = Bench_Seconds(start);
-    if (!Data_GetOpenStyle()) {
-        std::printf("%ls did not open\n", name.c_str());
-        return;
+    double open = 1e9, save = 1e9;
+    for (int i = 0; i < kViewRepeats; ++i) {
+        ClickToolButton(main, L"关闭(&F4)");
+        open = std::min(open, Best(1, [&](int) { DoubleClickFile(main, name); }));
+        if (!Data_GetOpenStyle()) {
+            std::printf("%ls did not open\n", name.c_str());
+            return;
+        }
+        QTest_ClickPaneTitle(main.Pane(PANE_STYLES));
+        QL_ProcessEvents();
+        save = std::min(save, Best(1, [&](int) { ClickToolButton(main, L"保存(&S)"); }));
     }
-    QTest_ClickPaneTitle(main.Pane(PANE_STYLES));
-    QL_ProcessEvents();
-    start = std::chrono::steady_clock::now();
-    ClickToolButton(main, L"保存(&S)");
-    const double save = Bench_Seconds(start);
-
     const std::string bytes = ReadFile(project / fs::path(name));
-    start = std::chrono::steady_clock::now();
     tinyxml2::XMLDocument doc;
-    doc.Parse(bytes.c_str(), bytes.size());
-    HELE tree = QTree_Create(0, 0, 300, 300, main.Pane(PANE_STYLES));
-    int roots[3];
-    for (int& root : roots) {
-        root = QTree_InsertItem(tree, L"root");
-    }
-    for (int i = 0; i < size; ++i) {
-        QTree_InsertItem(tree, L"style" + std::to_wstring(i) + L"(button)", roots[i % 3]);
-    }
+    const double openFloor = Best(kViewRepeats, [&](int) {
+        doc.Parse(bytes.c_str(), bytes.size());
+        HELE tree = QTree_Create(0, 0, 300, 300, main.Pane(PANE_STYLES));
+        int roots[3];
+        for (int& root : roots) {
+            root = QTree_InsertItem(tree, L"root");
+        }
+        for (int k = 0; k < size; ++k) {
+            QTree_InsertItem(tree, L"style" + std::to_wstring(k) + L"(button)", roots[k % 3]);
+        }
+        QL_ProcessEvents();
+        QEle_Destroy(tree);
+    });
     QL_ProcessEvents();
-    const double openFloor = Bench_Seconds(start);
-    QEle_Destroy(tree);
-    QL_ProcessEvents();
-    start = std::chrono::steady_clock::now();
-    const std::string printed = XmlPrinter_Print(doc);
-    AtomicFile_Write((project / "floor.css").string(), printed, nullptr);
-    const double saveFloor = Bench_Seconds(start);
+    const double saveFloor = Best(kViewRepeats, [&](int) {
+        AtomicFile_Write((project / "floor.css").string(), XmlPrinter_Print(doc), nullptr);
+    });
     std::printf("| open %5d entries | %.1f ms (%.2f us/entry) | %.1f ms | %.2f | 1.5 |\n", size,
                 open * 1e3, open * 1e6 / size, openFloor * 1e3, open / openFloor);
     std::printf("| save %5d entries | %.1f ms (%.2f us/entry) | %.1f ms | %.2f | 1.5 |\n", size,
