@@ -6,6 +6,9 @@
 #include "project/data_registry.h"
 #include "tests/project/test_files.h"
 
+#include <cstdlib>
+#include <filesystem>
+
 namespace {
 
 std::string Layout(const std::string& includes, const std::string& client) {
@@ -154,6 +157,11 @@ TEST_F(StylePage, EditsGoIntoTheFileAndTheStyleView) {
          "    <edit type=\"class\" name=\"edits\" />\n",
          "", true);
     Select(L"ok");
+    if (const char* shot = std::getenv("QUILLO_SCREENSHOT")) {
+        QPane_Show(Pane(PANE_STYLE_PROPERTIES));
+        QL_ProcessEvents();
+        QTest_GrabWindow(Main().Window(), std::filesystem::path(shot).wstring());
+    }
     Edit(L"背景颜色", L"#abc");
     Edit(L"标题", L"新标题");
     Edit(L"工具提示", std::wstring(40, L'长'));

@@ -5,6 +5,7 @@
 
 #include "project/data_registry.h"
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -72,6 +73,9 @@ TEST_F(StyleChooser, NewStyleIsWrittenShownAndAssigned) {
     QTest_SetModalScript([&](HWINDOW dialog) {
         if (QWnd_GetTitle(dialog) == L"管理") {
             listed = Rows();
+            if (const char* shot = std::getenv("QUILLO_SCREENSHOT")) {
+                QTest_GrabWindow(dialog, std::filesystem::path(shot).wstring());
+            }
             Click(Chooser().NewButton());
             QTest_ClickListRow(Chooser().List(), 2);
             Click(Chooser().OkButton());
