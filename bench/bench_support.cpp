@@ -1,7 +1,24 @@
 #include "bench/bench_support.h"
 
+#include "uilib/quillo.h"
+#include "uilib/quillo_test.h"
+
 #include <cstdlib>
 #include <fstream>
+#include <string>
+
+std::filesystem::path Bench_StartInstallation(const char* name) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QInitQuillo(0);
+    QTest_Reset();
+    QTest_RecordMessageBoxes(true);
+    std::string pattern = std::string("/tmp/") + name + "-XXXXXX";
+    const std::filesystem::path install = mkdtemp(pattern.data());
+    std::filesystem::copy(std::filesystem::path(QUILLO_BIN_DIR) / "image_ui", install / "image_ui",
+                          std::filesystem::copy_options::recursive);
+    std::filesystem::create_directory(install / "TevaroData");
+    return install;
+}
 
 namespace fs = std::filesystem;
 

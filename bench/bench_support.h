@@ -9,6 +9,12 @@
 
 inline constexpr int kStylesPerFile = 1000;
 
+// Starts the library for a benchmark (offscreen unless QT_QPA_PLATFORM says
+// otherwise, message boxes recorded) and lays out an installation folder
+// with the designer's images and an empty TevaroData in a fresh temporary
+// folder named after `name`; returns that folder.
+std::filesystem::path Bench_StartInstallation(const char* name);
+
 double Bench_Seconds(std::chrono::steady_clock::time_point since);
 
 // The element counts given on the command line, or `defaults` when none are.

@@ -9,6 +9,7 @@
 
 #include "app/main_wnd.h"
 #include "bench/bench_support.h"
+#include "bench/designer_session.h"
 #include "bench/grid_floor.h"
 #include "uilib/quillo_test.h"
 
@@ -70,16 +71,6 @@ void WriteProject(const fs::path& dir) {
               "<layoutFiles><param path=\".\\w.xml\" /></layoutFiles>\n"
               "<styleFiles><param path=\".\\a.css\" /><param path=\".\\b.css\" /></styleFiles>\n"
               "<resourceFiles />\n</project>\n");
-}
-
-// Double-clicks the file's row in the file view, as a user opens a layout.
-void OpenFromFileView(CMainWnd& main, const std::wstring& fileName) {
-    HELE tree = main.FileView().Tree();
-    const int item = QTest_FindTreeItem(tree, fileName);
-    if (item > 0) {
-        QTest_DoubleClickTreeItem(tree, item);
-        QL_ProcessEvents();
-    }
 }
 
 void Click(HELE ele, bool alt) {
@@ -203,31 +194,12 @@ int main(int argc, char** argv) {
     if (counts.empty()) {
         counts = {250, 500, 1000};
     }
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QInitQuillo(0);
-    QTest_Reset();
-    QTest_RecordMessageBoxes(true);
-    char pattern[] = "/tmp/quillo-editing-bench-XXXXXX";
-    const fs::path install = mkdtemp(pattern);
-    fs::copy(fs::path(QUILLO_BIN_DIR) / "image_ui", install / "image_ui",
-             fs::copy_options::recursive);
-    fs::create_directory(install / "TevaroData");
+    const fs::path install = Bench_StartInstallation("quillo-editing-bench");
     const fs::path project = install / "projects" / "demo";
     WriteProject(project);
-    WriteFile(install / "TevaroData" / "Tevaro.config", "<project name=\"demo\" fullPath=\"" +
-                                                            (project / "demo.qlproj").string() +
-                                                            "\" open=\"true\" />\n");
-    QTest_SetExecutablePath((install / "quillo-designer").wstring());
     {
-        auto main = std::make_unique<CMainWnd>();
-        if (!main->Create()) {
-            std::fprintf(stderr, "the designer did not start\n");
-            return 1;
-        }
-        QL_ProcessEvents();
-        OpenFromFileView(*main, L"w.xml");
-        if (!main->DesignerView().Window()) {
-            std::fprintf(stderr, "the layout did not open\n");
+        auto main = Bench_OpenDesigner(install, project / "demo.qlproj");
+        if (!main) {
             return 1;
         }
         MeasureSelection(*main);

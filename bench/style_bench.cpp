@@ -14,6 +14,7 @@
 
 #include "app/main_wnd.h"
 #include "bench/bench_support.h"
+#include "bench/designer_session.h"
 #include "bench/grid_floor.h"
 #include "project/data_registry.h"
 #include "uilib/quillo_test.h"
@@ -108,15 +109,6 @@ std::string ProjectXml(const std::vector<int>& sizes) {
            styles + "</styleFiles>\n<resourceFiles />\n</project>\n";
 }
 
-void DoubleClickFile(CMainWnd& main, const std::wstring& fileName) {
-    HELE tree = main.FileView().Tree();
-    const int item = QTest_FindTreeItem(tree, fileName);
-    if (item > 0) {
-        QTest_DoubleClickTreeItem(tree, item);
-        QL_ProcessEvents();
-    }
-}
-
 void ClickToolButton(CMainWnd& main, const std::wstring& text) {
     for (HELE button : QTest_ToolBarButtons(main.ToolBar())) {
         if (QBtn_GetText(button) == text) {
@@ -189,7 +181,7 @@ void MeasureStyleView(CMainWnd& main, const fs::path& project, int size) {
     double open = 1e9, save = 1e9;
     for (int i = 0; i < kViewRepeats; ++i) {
         ClickToolButton(main, L"关闭(&F4)");
-        open = std::min(open, Best(1, [&](int) { DoubleClickFile(main, name); }));
+        open = std::min(open, Best(1, [&](int) { Bench_OpenFromFileView(main, name); }));
         if (!Data_GetOpenStyle()) {
             std::printf("%ls did not open\n", name.c_str());
             return;
@@ -233,15 +225,7 @@ int main(int argc, char** argv) {
     if (sizes.empty()) {
         sizes = {500, 1000, 2000, 4000, 5000, 8000};
     }
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QInitQuillo(0);
-    QTest_Reset();
-    QTest_RecordMessageBoxes(true);
-    char pattern[] = "/tmp/quillo-style-bench-XXXXXX";
-    const fs::path install = mkdtemp(pattern);
-    fs::copy(fs::path(QUILLO_BIN_DIR) / "image_ui", install / "image_ui",
-             fs::copy_options::recursive);
-    fs::create_directory(install / "TevaroData");
+    const fs::path install = Bench_StartInstallation("quillo-style-bench");
     const fs::path project = install / "projects" / "demo";
     fs::create_directories(project);
     Bench_WriteStyles(project / "a.css", 0);
@@ -251,23 +235,12 @@ int main(int argc, char** argv) {
         WriteFile(project / ("big" + std::to_string(size) + ".css"), StyleXml(size));
     }
     WriteFile(project / "demo.qlproj", ProjectXml(sizes));
-    WriteFile(install / "TevaroData" / "Tevaro.config", "<project name=\"demo\" fullPath=\"" +
-                                                            (project / "demo.qlproj").string() +
-                                                            "\" open=\"true\" />\n");
-    QTest_SetExecutablePath((install / "quillo-designer").wstring());
     std::printf(
         "platform: %s\n\n| measure | time | floor | ratio | target |\n|---|---|---|---|---|\n",
         std::getenv("QT_QPA_PLATFORM"));
     {
-        auto main = std::make_unique<CMainWnd>();
-        if (!main->Create()) {
-            std::fprintf(stderr, "the designer did not start\n");
-            return 1;
-        }
-        QL_ProcessEvents();
-        DoubleClickFile(*main, L"w.xml");
-        if (!main->DesignerView().Window()) {
-            std::fprintf(stderr, "the layout did not open\n");
+        auto main = Bench_OpenDesigner(install, project / "demo.qlproj");
+        if (!main) {
             return 1;
         }
         MeasureSelection(*main, project);
