@@ -148,13 +148,19 @@ TEST_F(StyleView, EditsDeletesAndRenames) {
     SelectStyle(L"gone(static)");
     QTest_Click(View().DeleteStyleButton(), POINT{5, 5});
     EXPECT_EQ(QTest_FindTreeItem(View().Tree(), L"gone(static)"), -1);
+    SelectStyle(L"checks(check)");
+    AddProperty(L"文本颜色");
+    EXPECT_EQ(QPGrid_GetItemValue(View().Grid(), View().Editor().RowOf(L"文本颜色")), L"#000000");
+    AddProperty(L"图片-离开-未选择");
+    EditRow(L"图片-离开-未选择", L"image_ui\\a.png");
     SaveFromStyleView();
     EXPECT_EQ(StyleText(),
               "<?xml version=\"1.0\" encoding=\"gb2312\" ?>\n"
               "<!--Quillo界面库-样式文件-->\n"
               "<style>\n"
-              "    <check type=\"class\" name=\"checks\" bkColor=\"#010203\" bCheck=\"false\" "
-              "value=\"old\" />\n"
+              "    <check type=\"class\" name=\"checks\" bkColor=\"#010203\" "
+              "textColor=\"#000000\" bCheck=\"false\" value=\"old\" "
+              "image_leave_uncheck=\"image_ui\\a.png\" />\n"
               "</style>\n");
 }
 
