@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QToolButton>
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -374,6 +375,37 @@ std::wstring QPane_GetTitle(HELE pane) {
 }
 
 namespace {
+// The static text just above `ele` among its siblings, as a sighted user
+// reads it ("样式列表:"), without the colon.
+QString LabelAbove(HELE ele) {
+    if (!ele->parent) {
+        return {};
+    }
+    const RECT& r = ele->rect;
+    HELE best = nullptr;
+    for (HELE sib : ele->parent->children) {
+        const RECT& s = sib->rect;
+        if (sib->type == QOBJ_STATIC && s.bottom <= r.top && r.top - s.bottom <= 10 &&
+            s.left >= r.left && s.left < r.right && (!best || s.bottom > best->rect.bottom)) {
+            best = sib;
+        }
+    }
+    QString label = best ? QStr(best->text).trimmed() : QString();
+    while (label.endsWith(u':') || label.endsWith(u'：')) {
+        label.chop(1);
+    }
+    return label;
+}
+
+void NameAfterPane(HELE pane, HELE ele) {
+    if (!ele->widget) {
+        return;
+    }
+    const QString label = LabelAbove(ele);
+    const QString title = QStr(pane->text);
+    ele->widget->setAccessibleName(label.isEmpty() ? title : title + " - " + label);
+}
+
 void PlaceInPane(HELE pane, HELE ele, HELE PaneState::*slot) {
     PaneState* st = StateOf(pane);
     if (!st || !QEle_IsAlive(ele) || !ele->widget) {
@@ -392,6 +424,23 @@ void PlaceInPane(HELE pane, HELE ele, HELE PaneState::*slot) {
 
 void QPane_SetView(HELE pane, HELE view) {
     PlaceInPane(pane, view, &PaneState::view);
+    if (StateOf(pane) && QEle_IsAlive(view)) {
+        NameAfterPane(pane, view);
+    }
+}
+
+void QPane_NameControl(HELE ele) {
+    static const std::set<int> kinds{QOBJ_TREE, QOBJ_LIST, QOBJ_LISTBOX, QOBJ_PROPERTYGRID,
+                                     QOBJ_PROPERTYPAGE};
+    if (!kinds.count(ele->type)) {
+        return;
+    }
+    for (HELE up = ele->parent; up; up = up->parent) {
+        if (up->type == QOBJ_PANE) {
+            NameAfterPane(up, ele);
+            return;
+        }
+    }
 }
 void QPane_SetToolBar(HELE pane, HELE toolBar) {
     PlaceInPane(pane, toolBar, &PaneState::toolBar);

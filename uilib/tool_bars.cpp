@@ -48,7 +48,6 @@ void MakeToolButton(HELE btn, QToolBar* bar) {
     button->setText(QStr(btn->text));
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     button->setAutoRaise(true);
-    button->setAccessibleName(QStr(btn->text));
     QEle_AttachWidget(btn, button);
     QObject::connect(button, &QToolButton::clicked,
                      [btn] { QEle_RaiseEvent(btn, QEVENT_BUTTON_CLICK, 0); });

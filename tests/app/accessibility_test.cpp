@@ -3,35 +3,20 @@
 
 #include "tests/support/designer_fixture.h"
 
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QApplication>
 #include <QWidget>
 
 #include <set>
+#include <utility>
 
 namespace {
 
 using AccessibilityTest = DesignerFixture;
 
-std::set<QString> AccessibleNames(QWidget* top) {
-    std::set<QString> names;
-    std::vector<QAccessibleInterface*> pending{QAccessible::queryAccessibleInterface(top)};
-    while (!pending.empty()) {
-        QAccessibleInterface* iface = pending.back();
-        pending.pop_back();
-        if (!iface || !iface->isValid()) {
-            continue;
-        }
-        names.insert(iface->text(QAccessible::Name));
-        for (int i = 0; i < iface->childCount(); ++i) {
-            pending.push_back(iface->child(i));
-        }
-    }
-    return names;
-}
-
-TEST_F(AccessibilityTest, EveryControlOfTheMainWindowHasItsText) {
-    StartDesigner();
+// Every interface below the main window, as a screen reader walks it.
+std::vector<QAccessibleInterface*> AccessibleTree() {
     QWidget* top = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w->isVisible() &&
@@ -39,12 +24,89 @@ TEST_F(AccessibilityTest, EveryControlOfTheMainWindowHasItsText) {
             top = w;
         }
     }
-    ASSERT_NE(top, nullptr);
-    const std::set<QString> names = AccessibleNames(top);
+    std::vector<QAccessibleInterface*> all;
+    std::vector<QAccessibleInterface*> pending{QAccessible::queryAccessibleInterface(top)};
+    while (!pending.empty()) {
+        QAccessibleInterface* iface = pending.back();
+        pending.pop_back();
+        if (!iface || !iface->isValid()) {
+            continue;
+        }
+        all.push_back(iface);
+        for (int i = 0; i < iface->childCount(); ++i) {
+            pending.push_back(iface->child(i));
+        }
+    }
+    return all;
+}
+
+std::set<QString> AccessibleNames() {
+    std::set<QString> names;
+    for (QAccessibleInterface* iface : AccessibleTree()) {
+        names.insert(iface->text(QAccessible::Name));
+    }
+    return names;
+}
+
+TEST_F(AccessibilityTest, EveryControlOfTheMainWindowHasItsText) {
+    StartDesigner();
+    const std::set<QString> names = AccessibleNames();
+    ASSERT_FALSE(names.empty());
     for (const char* text : {"主菜单", "打包", "文件视图", "布局", "工具箱", "提示",
                              "button - 按钮", "指针", "左对齐", "父窗口内水平居中"}) {
         EXPECT_TRUE(names.count(QString::fromUtf8(text))) << text;
     }
+}
+
+TEST_F(AccessibilityTest, TreesListsGridsAndCanvasAreNamedAfterTheirPanes) {
+    StartDesigner();
+    std::set<std::pair<QAccessible::Role, QString>> named;
+    std::set<QString> scrollAreas;  // the canvas is one, with the role of any plain widget
+    for (QAccessibleInterface* iface : AccessibleTree()) {
+        named.insert({iface->role(), iface->text(QAccessible::Name)});
+        if (qobject_cast<QAbstractScrollArea*>(iface->object())) {
+            scrollAreas.insert(iface->text(QAccessible::Name));
+        }
+    }
+    const std::pair<QAccessible::Role, const char*> expected[] = {
+        {QAccessible::Tree, "文件视图"},      {QAccessible::Tree, "关系视图"},
+        {QAccessible::List, "工具箱"},        {QAccessible::Table, "布局属性"},
+        {QAccessible::Table, "关联样式属性"}, {QAccessible::Tree, "样式 - 样式列表"},
+        {QAccessible::Table, "样式 - 属性"},  {QAccessible::Tree, "资源 - 资源列表"},
+    };
+    for (const auto& [role, name] : expected) {
+        EXPECT_TRUE(named.count({role, QString::fromUtf8(name)})) << name;
+    }
+    EXPECT_TRUE(scrollAreas.count(QStringLiteral("布局")));
+}
+
+TEST_F(AccessibilityTest, ButtonNamesCarryNoMnemonicMarker) {
+    StartDesigner();
+    const std::set<QString> names = AccessibleNames();
+    EXPECT_TRUE(names.count(QStringLiteral("保存(S)")));
+    for (const QString& name : names) {
+        EXPECT_FALSE(name.contains(u'&')) << name.toStdString();
+    }
+}
+
+TEST_F(AccessibilityTest, ReadOnlyGridRowsReadOutTheirValue) {
+    WriteOpenProject({}, {{"a.css",
+                           "<?xml version=\"1.0\" encoding=\"gb2312\" ?>\n<style>\n"
+                           "    <button type=\"class\" name=\"c1\" />\n</style>\n"}});
+    StartDesigner();
+    DoubleClickFile(L"a.css");
+    HELE tree = Main().StyleView().Tree();
+    QPane_Show(Pane(PANE_STYLES));
+    QTest_ClickTreeItem(tree, QTest_FindTreeItem(tree, L"c1(button)"));
+    QL_ProcessEvents();
+    QString read;
+    for (QAccessibleInterface* iface : AccessibleTree()) {
+        if (iface->text(QAccessible::Name) == QStringLiteral("类型") && iface->textInterface()) {
+            QAccessibleTextInterface* text = iface->textInterface();
+            read = text->text(0, text->characterCount());
+        }
+    }
+    EXPECT_EQ(read, QStringLiteral("套用样式"));
 }
 
 }  // namespace

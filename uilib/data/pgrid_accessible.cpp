@@ -14,8 +14,9 @@ namespace {
 
 class ContentAccessible;
 
-// A group row or a read-only item of the grid.
-class RowAccessible : public QAccessibleInterface {
+// A group row or a read-only item of the grid. A read-only item's value is
+// its text, which is what a screen reader reads out for static text.
+class RowAccessible : public QAccessibleInterface, public QAccessibleTextInterface {
   public:
     RowAccessible(ContentAccessible* content, int id) : content_(content), id_(id) {}
     bool isValid() const override { return row() != nullptr; }
@@ -54,6 +55,35 @@ class RowAccessible : public QAccessibleInterface {
         s.collapsed = r->group && !r->expanded;
         s.invisible = r->top < 0;
         return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        const PGridRow* r = row();
+        return t == QAccessible::TextInterface && r && !r->group
+                   ? static_cast<QAccessibleTextInterface*>(this)
+                   : nullptr;
+    }
+
+    // The value, read-only and without a caret or selection.
+    QString text(int start, int end) const override {
+        return text(QAccessible::Value).mid(start, end - start);
+    }
+    int characterCount() const override {
+        return static_cast<int>(text(QAccessible::Value).size());
+    }
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
     }
 
   private:

@@ -260,6 +260,7 @@ HELE QEle_Wrap(QWidget* w, int type, QParent parent, RECT rect) {
     }
     if (w) {
         QEle_AttachWidget(ele, w);
+        QPane_NameControl(ele);
     }
     return ele;
 }

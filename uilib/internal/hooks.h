@@ -1,10 +1,14 @@
 #pragma once
 // Links between the parts of uilib that are not element records.
 
+#include "uilib/quillo.h"
+
 #include <QWidget>
 
 // Panes: a press or focus inside a pane makes it its frame's active pane.
 void QPane_NoteActivity(QWidget* w);
+// Panes: a tree, list or grid made inside a pane is named after it for screen readers.
+void QPane_NameControl(HELE ele);
 // Virtual-key codes of the API and Qt keys.
 int QVk_FromQtKey(int qtKey);
 int QtKey_FromVk(int vk);
