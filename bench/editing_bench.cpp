@@ -3,7 +3,9 @@
 //   - selecting an element (both property pages rebuilt) against rebuilding
 //     the same grid items directly;
 //   - Alt-selecting siblings one by one, aligning them and moving them by an
-//     arrow key, against moving the same widgets directly.
+//     arrow key, against moving the same widgets directly;
+//   - a rubber band over the siblings against handing the same siblings to
+//     the selection operation directly.
 //
 //   editing_bench [siblings...]   (default: 250 500 1000)
 
@@ -184,6 +186,39 @@ void MeasureGroupEdits(CMainWnd& main, int count) {
         arrow / arrowFloor);
 }
 
+// From the empty corner below and right of the siblings' grid to the top
+// left: the band touches every sibling and no group box.
+void MeasureBand(CMainWnd& main) {
+    const std::vector<CQObject*> siblings = Siblings(main);
+    HELE client = main.DesignerView().Window()->clientPart.element;
+    const POINT from{885, 700};
+    QTest_Click(client, from);
+    QL_ProcessEvents();
+    auto start = std::chrono::steady_clock::now();
+    QTest_MousePress(client, from);
+    constexpr int kSteps = 10;
+    for (int i = 1; i <= kSteps; ++i) {
+        QTest_MouseMove(client, {from.x - from.x * i / kSteps, from.y - from.y * i / kSteps});
+        QL_ProcessEvents();
+    }
+    QTest_MouseRelease(client, {0, 0});
+    QL_ProcessEvents();
+    const double band = Bench_Seconds(start);
+    const std::size_t banded = main.DesignerView().Selection().size();
+
+    QTest_Click(client, from);
+    QL_ProcessEvents();
+    start = std::chrono::steady_clock::now();
+    main.DesignerView().Selection().clear();
+    main.PropertyView().SelectElements(siblings);
+    QL_ProcessEvents();
+    const double direct = Bench_Seconds(start);
+    std::printf(
+        "rubber band over %zu of %d elements: %.4f s, the selection operation on %zu: %.4f s, "
+        "ratio %.2f\n",
+        banded, kElements, band, siblings.size(), direct, band / direct);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -203,6 +238,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         MeasureSelection(*main);
+        MeasureBand(*main);
         for (int count : counts) {
             MeasureGroupEdits(*main, count);
         }
