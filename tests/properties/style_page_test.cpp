@@ -208,3 +208,22 @@ TEST_F(StylePage, DateTimeAndListEntriesKeepTheirNameAndForms) {
 }
 
 }  // namespace
+
+namespace {
+
+// The write-back used to fail without a word, the page showing a value the
+// file never got.
+TEST_F(StylePage, AWriteBackThatCannotSaveSaysWhyAndLeavesTheFile) {
+    Open(kButton, "    <button type=\"id\" id=\"ok\" name=\"s\" />\n");
+    Select(L"ok");
+    const std::filesystem::path file = projectDir_ / "a.css";
+    const std::string before = File("a.css");
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+    QTest_ClearMessageBoxes();
+    Edit(L"标题", L"x");
+    EXPECT_EQ(MessageTexts(),
+              std::vector<std::wstring>{L"保存样式文件失败\n权限不够: " + file.wstring()});
+    EXPECT_EQ(File("a.css"), before);
+}
+
+}  // namespace
