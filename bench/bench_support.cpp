@@ -2,6 +2,7 @@
 
 #include "uilib/quillo.h"
 #include "uilib/quillo_test.h"
+#include "xmldoc/xml_document.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -19,6 +20,8 @@ std::filesystem::path Bench_StartInstallation(const char* name) {
     std::filesystem::create_directory(install / "TevaroData");
     return install;
 }
+
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -111,4 +114,14 @@ HELE Bench_CreateBareElements(QParent canvas, int elements) {
         [&](int, const Placed& p) { QEle_Create(p.left, p.top, p.width, p.height, group); }, [] {});
     QEle_ShowEle(frame, true);
     return frame;
+}
+
+double Bench_SaveFloor(const std::filesystem::path& file, const std::filesystem::path& copy) {
+    XmlDocument saved;
+    saved.LoadFile(file.wstring());
+    std::filesystem::copy_file(file, copy, std::filesystem::copy_options::overwrite_existing);
+    sync();
+    const auto start = std::chrono::steady_clock::now();
+    saved.SaveFile(copy.wstring());
+    return Bench_Seconds(start);
 }

@@ -17,8 +17,12 @@ std::filesystem::path Bench_StartInstallation(const char* name);
 
 double Bench_Seconds(std::chrono::steady_clock::time_point since);
 
-// The element counts given on the command line, or `defaults` when none are.
+// The sizes named on the command line, or `defaults` when there are none.
 std::vector<int> Bench_Sizes(int argc, char** argv, std::vector<int> defaults);
+
+// Seconds to print and write the document of `file` over `copy`, a copy of
+// it made first (copied, not saved: a save beforehand would warm the caches).
+double Bench_SaveFloor(const std::filesystem::path& file, const std::filesystem::path& copy);
 
 // A style file of kStylesPerFile "id" styles for buttons "b<offset>" onwards.
 void Bench_WriteStyles(const std::filesystem::path& path, int offset);

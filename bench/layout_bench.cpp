@@ -135,15 +135,7 @@ Figures Run(CDesignerView& designer, const fs::path& dir, int elements) {
 
     // Floor: print and write the same document, over a file that exists as
     // the layout's does.
-    XmlDocument saved;
-    saved.LoadFile(file.wstring());
-    const fs::path copy = dir / "copy.xml";
-    // Copied, not saved: a save beforehand would warm the floor's caches.
-    fs::copy_file(file, copy, fs::copy_options::overwrite_existing);
-    sync();
-    start = std::chrono::steady_clock::now();
-    saved.SaveFile(copy.wstring());
-    f.saveFloor = Bench_Seconds(start);
+    f.saveFloor = Bench_SaveFloor(file, dir / "copy.xml");
 
     designer.CloseLayout();
     QL_ProcessEvents();

@@ -11,7 +11,8 @@
 #include "resources/res_manager.h"
 #include "resources/res_view.h"
 #include "uilib/quillo_test.h"
-#include "xmldoc/xml_document.h"
+
+#include <tinyxml2.h>
 
 #include <algorithm>
 #include <chrono>
@@ -149,14 +150,7 @@ Figures Run(CResView& view, HELE floorPane, HWINDOW frame, const fs::path& dir, 
     f.save = Bench_Seconds(start);
 
     // Floor: print and write the same document over an existing file.
-    XmlDocument saved;
-    saved.LoadFile(file.wstring());
-    const fs::path copy = dir / "copy.res";
-    fs::copy_file(file, copy, fs::copy_options::overwrite_existing);
-    sync();
-    start = Clock::now();
-    saved.SaveFile(copy.wstring());
-    f.saveFloor = Bench_Seconds(start);
+    f.saveFloor = Bench_SaveFloor(file, dir / "copy.res");
 
     f.manager = TimeModal([&] { view.RunManager(RES_MANAGER_IMAGE); });
     // Floor: a window of the manager's size with a list of as many bare rows.
@@ -173,10 +167,6 @@ Figures Run(CResView& view, HELE floorPane, HWINDOW frame, const fs::path& dir, 
     view.Close();
     QL_ProcessEvents();
     return f;
-}
-
-double Best(double a, double b) {
-    return std::min(a, b);
 }
 
 }  // namespace
@@ -208,12 +198,12 @@ int main(int argc, char** argv) {
         Figures f = Run(view, floorPane, frame, dir, n);
         for (int again = 1; again < kRuns; ++again) {
             const Figures next = Run(view, floorPane, frame, dir, n);
-            f.open = Best(f.open, next.open);
-            f.openFloor = Best(f.openFloor, next.openFloor);
-            f.save = Best(f.save, next.save);
-            f.saveFloor = Best(f.saveFloor, next.saveFloor);
-            f.manager = Best(f.manager, next.manager);
-            f.managerFloor = Best(f.managerFloor, next.managerFloor);
+            f.open = std::min(f.open, next.open);
+            f.openFloor = std::min(f.openFloor, next.openFloor);
+            f.save = std::min(f.save, next.save);
+            f.saveFloor = std::min(f.saveFloor, next.saveFloor);
+            f.manager = std::min(f.manager, next.manager);
+            f.managerFloor = std::min(f.managerFloor, next.managerFloor);
         }
         std::printf("%8d %9.4f %9.4f %6.2f %9.4f %9.4f %6.2f %9.4f %9.4f %6.2f %8.2fus\n", n,
                     f.open, f.openFloor, f.open / f.openFloor, f.save, f.saveFloor,

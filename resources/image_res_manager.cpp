@@ -136,6 +136,9 @@ void CImageResManager::CreateFields() {
             } else if (s == RES_FROM_ZIP) {
                 QEle_RegisterEventEx(edit, QEVENT_EDIT_CHANGE, this,
                                      &CImageResManager::OnZipChange);
+                // The password shows as dots to whoever looks on.
+                QEdit_EnablePassword(edit,
+                                     Res_SourceAttrs(s)[i].field == &ResourceEntry::zipPassword);
             }
         }
     }

@@ -125,6 +125,13 @@ std::wstring QEdit_GetText(HELE edit) {
     return st->multi ? WStr(st->multi->toPlainText()) : edit->text;
 }
 
+void QEdit_EnablePassword(HELE edit, bool enable) {
+    EditState* st = StateOf(edit);
+    if (st && st->line) {
+        st->line->setEchoMode(enable ? QLineEdit::Password : QLineEdit::Normal);
+    }
+}
+
 void QEdit_SetReadOnly(HELE edit, bool readOnly) {
     EditState* st = StateOf(edit);
     if (st && st->line) {

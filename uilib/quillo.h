@@ -500,6 +500,8 @@ HELE QEdit_Create(int x, int y, int cx, int cy, QParent parent, bool multiLine =
 void QEdit_SetText(HELE edit, const std::wstring& text);
 std::wstring QEdit_GetText(HELE edit);
 void QEdit_SetReadOnly(HELE edit, bool readOnly);
+// Shows the text as dots (a password); QEdit_GetText still gives it.
+void QEdit_EnablePassword(HELE edit, bool enable);
 
 HELE QEditFile_Create(int x, int y, int cx, int cy, QParent parent);
 void QEditFile_SetOpenFileType(HELE edit, const std::wstring& filter);

@@ -1,6 +1,9 @@
 // Element kinds whose behaviour the designer's handlers depend on.
 
 #include "tests/uilib/uilib_fixture.h"
+#include "uilib/internal/ele_rec.h"
+
+#include <QLineEdit>
 
 namespace {
 
@@ -81,6 +84,31 @@ TEST_F(ElementsTest, ScrollViewChildrenLiveInItsContentElement) {
     QSView_GetViewRect(sview, &visible);
     EXPECT_LT(visible.right, 300);  // a scroll bar now takes its share
     EXPECT_EQ(QSView_GetHViewPos(sview), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// What the screen shows of an edit's text.
+QString Shown(HELE edit) {
+    auto* line = edit->widget->findChild<QLineEdit*>();
+    if (!line) {
+        line = qobject_cast<QLineEdit*>(edit->widget.data());
+    }
+    return line ? line->displayText() : QString();
+}
+
+TEST_F(ElementsTest, PasswordEditShowsDotsAndKeepsItsText) {
+    HWINDOW wnd = QModalWnd_CreateWindow(200, 100, L"x", nullptr);
+    HELE edit = QEdit_Create(10, 10, 100, 20, wnd);
+    QEdit_EnablePassword(edit, true);
+    QEdit_SetText(edit, L"s3cret");
+    EXPECT_EQ(QEdit_GetText(edit), L"s3cret");
+    EXPECT_FALSE(Shown(edit).contains(QStringLiteral("s3cret")));
+    QEdit_EnablePassword(edit, false);
+    EXPECT_EQ(Shown(edit), QStringLiteral("s3cret"));
+    QWnd_CloseWindow(wnd);
 }
 
 }  // namespace
