@@ -1,6 +1,7 @@
 // Screen readers and desktop test tools find the designer's controls by
 // their texts.
 
+#include "model/element_kinds.h"
 #include "tests/support/designer_fixture.h"
 
 #include <QAbstractScrollArea>
@@ -107,6 +108,32 @@ TEST_F(AccessibilityTest, ReadOnlyGridRowsReadOutTheirValue) {
         }
     }
     EXPECT_EQ(read, QStringLiteral("套用样式"));
+}
+
+TEST_F(AccessibilityTest, TheSelectedElementIsReadFromItsRowAndTheHintPane) {
+    WriteOpenProject({{"a.xml",
+                       "<?xml version=\"1.0\" encoding=\"gb2312\" ?>\n<window width=\"300\" "
+                       "height=\"200\">\n<client><button id=\"ok\" left=\"10\" top=\"10\" "
+                       "width=\"60\" height=\"25\" /></client>\n</window>\n"}});
+    StartDesigner();
+    DoubleClickFile(L"a.xml");
+    HELE client = Main().DesignerView().Window()->clientPart.element;
+    QTest_Click(QEle_GetChildByIndex(client, 0), POINT{5, 5});
+    QL_ProcessEvents();
+    QStringList selectedRows;
+    QString hint;
+    for (QAccessibleInterface* iface : AccessibleTree()) {
+        if (iface->role() == QAccessible::TreeItem && iface->state().selected) {
+            selectedRows << iface->text(QAccessible::Name);
+        }
+        if (iface->text(QAccessible::Name) == QStringLiteral("提示") && iface->textInterface()) {
+            hint = iface->textInterface()->text(0, iface->textInterface()->characterCount());
+        }
+    }
+    EXPECT_TRUE(selectedRows.contains(QStringLiteral("button(ID:ok)")))
+        << selectedRows.join(u'|').toStdString();
+    EXPECT_EQ(hint, QString::fromStdWString(Kind_HintText(KIND_BUTTON)));
+    EXPECT_FALSE(hint.isEmpty());
 }
 
 }  // namespace
