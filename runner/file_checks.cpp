@@ -45,7 +45,7 @@ void Check_StyleValues(const StyleSheets& sheets, ResourceSet& resources, Proble
                     } else if (prop.form == StyleForm::Color) {
                         resources.Colour(text, at, problems);
                     } else if (prop.form == StyleForm::Image && !text.empty()) {
-                        resources.Image(text, Path_Directory(at.file), at, problems);
+                        resources.Image(text, FolderOf(at.file), at, problems);
                     } else if (prop.form == StyleForm::Text) {
                         resources.Text(text, at, problems);
                     }
@@ -97,7 +97,7 @@ void Check_Resources(ResourceSet& resources, ProblemList& problems) {
         if (source == RES_FROM_RES || resources.ImageOf(*resource)) {
             continue;
         }
-        const std::wstring path = Path_ResolveFile(Path_Directory(resource->file), e.value);
+        const std::wstring path = Path_ResolveFile(FolderOf(resource->file), e.value);
         if (source == RES_FROM_FILE) {
             problems.Add(at.file, at.line,
                          L"image " + Quoted(e.name) + L": the file " + Quoted(e.value) +

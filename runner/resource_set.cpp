@@ -125,7 +125,7 @@ HIMAGE ResourceSet::ImageOf(LoadedResource& resource) {
     if (!Res_IsImageCode(e.code)) {
         return nullptr;
     }
-    const std::wstring dir = Path_Directory(resource.file);
+    const std::wstring dir = FolderOf(resource.file);
     HIMAGE base = nullptr;
     switch (Res_ImageSource(e.code)) {
         case RES_FROM_FILE:
@@ -156,4 +156,14 @@ HIMAGE ResourceSet::ImageOf(LoadedResource& resource) {
     resource.image =
         QImage_CreateView(base, hasRegion ? &region : nullptr, Res_ImageMode(e.code), &grid);
     return resource.image;
+}
+
+std::wstring FolderOf(const std::wstring& file) {
+    const std::wstring folder = Path_Directory(file);
+    if (!folder.empty()) {
+        return folder;
+    }
+    // Images load relative to the installation folder otherwise.
+    std::error_code error;
+    return Text_FromUtf8(std::filesystem::current_path(error).string());
 }

@@ -14,6 +14,11 @@
 #include <string>
 #include <vector>
 
+// The folder that relative paths in `file` resolve against: the file's own
+// folder, the working folder for a bare file name ("gallery.res") — a
+// path given on the command line is relative to where the runner started.
+std::wstring FolderOf(const std::wstring& file);
+
 struct LoadedResource {
     ResourceEntry entry;
     std::wstring file;  // the resource file it came from

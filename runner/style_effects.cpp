@@ -31,7 +31,7 @@ struct Effect {
     HIMAGE Image() const {
         return slot.text->empty()
                    ? nullptr
-                   : resources.Image(*slot.text, Path_Directory(*sheet.file), At(), problems);
+                   : resources.Image(*slot.text, FolderOf(*sheet.file), At(), problems);
     }
 };
 

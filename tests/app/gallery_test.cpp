@@ -30,6 +30,7 @@ const char* const kStyles =
     "<!--Quillo界面库-样式文件-->\n"
     "<style>\n"
     "    <button type=\"all\" name=\"buttons\" textColor=\"#203060\" />\n"
+    "    <window type=\"class\" name=\"main\" bkColor=\"#FAFAFA\" />\n"
     "    <element type=\"class\" name=\"panel\" bkColor=\"#F0F4F8\" />\n"
     "    <button type=\"id\" id=\"ok\" name=\"okStyle\" bkColor=\"#E0F0E0\" />\n"
     "    <reference>\n"
@@ -78,8 +79,12 @@ TEST_F(GalleryTest, MakeTheGalleryWithTheDesigner) {
                         "/tests/layout/golden/window_every_kind/layout.xml");
     std::ostringstream text;
     text << every.rdbuf();
+    // Taller than there, so that every element lies inside the client area
+    // below the menu and tool bars.
+    std::string window = text.str();
+    window.replace(window.find("height=\"480\""), 12, "height=\"600\"");
     const std::string main = ReadGbFile(W(folder / "main.xml"));
-    WriteGbFile(W(folder / "main.xml"), main.substr(0, main.find("<?xml")) + text.str());
+    WriteGbFile(W(folder / "main.xml"), main.substr(0, main.find("<?xml")) + window);
     DoubleClickFile(L"main.xml");
     ASSERT_NE(Designer().Window(), nullptr);
     ActivatePane(PANE_LAYOUT);

@@ -3,6 +3,7 @@
 
 #include <sys/wait.h>
 #include <cstdlib>
+#include <filesystem>
 
 namespace {
 
@@ -18,6 +19,32 @@ TEST_F(RunnerCheck, SilentAndZeroOnASoundLayout) {
 )"));
     EXPECT_EQ(Run({L"--check", layout + L"|"}), RUNNER_OK);
     EXPECT_EQ(out, "");
+}
+
+// Each layout of the sample project with the files its header includes,
+// as the designer's preview passes them.
+TEST_F(RunnerCheck, SilentOnTheSampleProject) {
+    const std::wstring gallery = Text_FromUtf8(QUILLO_SOURCE_DIR "/examples/gallery/");
+    for (const std::wstring& argument :
+         {gallery + L"main.xml|" + gallery + L"gallery.css|" + gallery + L"gallery.res|",
+          gallery + L"page.xml|"}) {
+        EXPECT_EQ(Run({L"--check", argument}), RUNNER_OK) << out;
+        EXPECT_EQ(out, "");
+    }
+}
+
+// A resource file named without a folder has its pictures beside it in the
+// folder the runner started in, not in the installation folder.
+TEST_F(RunnerCheck, BareResourceFileNameFoundNoPictureBesideIt) {
+    Write("main.xml",
+          WindowLayout(R"(<button id="ok" left="10" top="10" width="80" height="25" />)"));
+    Write("r.res", ResourceFile(R"(<image name="logo" value="logo.png" />)"));
+    WriteRaw("logo.png", NineGridPng());
+    std::error_code error;
+    const auto before = std::filesystem::current_path();
+    std::filesystem::current_path(Text_ToUtf8(dir.Path()));
+    EXPECT_EQ(Run({L"--check", L"main.xml|r.res|"}), RUNNER_OK) << out;
+    std::filesystem::current_path(before, error);
 }
 
 TEST_F(RunnerCheck, FindsEachLayoutFaultAtItsLine) {
