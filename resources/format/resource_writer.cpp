@@ -7,6 +7,8 @@
 
 #include <tinyxml2.h>
 
+#include <cstring>
+
 namespace {
 
 void PrintEntry(XmlPrinter& printer, int folder, const ResourceEntry& entry) {
@@ -18,7 +20,8 @@ void PrintEntry(XmlPrinter& printer, int folder, const ResourceEntry& entry) {
     printer.OpenElement(Res_FolderTag(folder));
     for (const ResAttr& attr : image ? Res_ImageAttrs() : Res_PlainAttrs()) {
         const std::wstring& text = entry.*attr.field;
-        if (!text.empty()) {
+        // An entry without its name would be skipped when the file is read again.
+        if (!text.empty() || std::strcmp(attr.name, "name") == 0) {
             printer.Attribute(attr.name, Text_ToUtf8(text));
         }
     }
