@@ -50,8 +50,8 @@ Block& BlockOf(StyleAttrs& attrs) {
         return s;                      \
     }
 
-// Mend: the specification's "centern|bottom" is offered as "center|bottom";
-// a stored text is shown and kept as stored.
+// "centern|bottom", a misspelling older files may hold, is offered as
+// "center|bottom"; a stored text is shown and kept as stored.
 constexpr const wchar_t* kTextAligns[] = {L"left",           L"top",          L"right",
                                           L"bottom",         L"center",       L"vcenter",
                                           L"center|vcenter", L"center|top",   L"center|bottom",
