@@ -2,8 +2,7 @@
 // file soon after a change and offered again when the designer starts next.
 
 #include "app/main_menu.h"
-#include "tests/project/test_files.h"
-#include "tests/support/designer_fixture.h"
+#include "tests/app/modified_layout_fixture.h"
 
 #include <csignal>
 
@@ -11,52 +10,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kLayout =
-    "<?xml version=\"1.0\" encoding=\"gb2312\" ?>\n"
-    "<!--Quillo界面库-布局文件-->\n"
-    "<window left=\"0\" top=\"0\" width=\"300\" height=\"200\" value=\"演示\">\n"
-    "    <NCClient />\n"
-    "    <client>\n"
-    "        <button id=\"ok\" left=\"10\" top=\"10\" width=\"60\" height=\"25\" value=\"确定\" "
-    "/>\n"
-    "    </client>\n"
-    "    <reference />\n"
-    "</window>\n";
-
 enum Offer { kRestore = 0, kDiscard = 1 };
 
-class Recovery : public DesignerFixture {
+class Recovery : public ModifiedLayoutFixture {
   protected:
-    void OpenAndChange() {
-        dir_ = WriteOpenProject({{"a.xml", kLayout}});
-        StartDesigner();
-        DoubleClickFile(L"a.xml");
-        before_ = ReadBytes(File().wstring());
-        HELE button = QEle_GetChildByIndex(Main().DesignerView().Window()->clientPart.element, 0);
-        QTest_Click(button, POINT{30, 12});
-        QTest_Drag(button, POINT{30, 12}, POINT{45, 12});
-        QL_ProcessEvents();
-        ASSERT_TRUE(Main().DesignerView().Modified());
-    }
-    fs::path File() const { return dir_ / "a.xml"; }
     fs::path RecoveryFile() { return fs::path(Main().Recovery().RecoveryFileOf(File().wstring())); }
     // Two seconds pass.
     void TimePasses() {
         QTest_FireTimers(Main().Window());
         QL_ProcessEvents();
     }
-    std::vector<QTestMessageBox> Questions() const {
-        std::vector<QTestMessageBox> questions;
-        for (const QTestMessageBox& box : QTest_MessageBoxes()) {
-            if (!box.buttons.empty()) {
-                questions.push_back(box);
-            }
-        }
-        return questions;
-    }
-
-    fs::path dir_;
-    std::string before_;
 };
 
 TEST_F(Recovery, AChangeIsWrittenWhenItsTimeComesNotAtOnce) {

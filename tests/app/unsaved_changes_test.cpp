@@ -3,24 +3,11 @@
 
 #include "app/main_menu.h"
 #include "project/file_view.h"
-#include "tests/project/test_files.h"
-#include "tests/support/designer_fixture.h"
+#include "tests/app/modified_layout_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr const char* kLayout =
-    "<?xml version=\"1.0\" encoding=\"gb2312\" ?>\n"
-    "<!--Quillo界面库-布局文件-->\n"
-    "<window left=\"0\" top=\"0\" width=\"300\" height=\"200\" value=\"演示\">\n"
-    "    <NCClient />\n"
-    "    <client>\n"
-    "        <button id=\"ok\" left=\"10\" top=\"10\" width=\"60\" height=\"25\" value=\"确定\" "
-    "/>\n"
-    "    </client>\n"
-    "    <reference />\n"
-    "</window>\n";
 
 enum Answer { kSave = 0, kDontSave = 1, kCancel = 2 };
 const char* const kAnswerNames[] = {"Save", "DontSave", "Cancel"};
@@ -37,34 +24,15 @@ enum class ClosePath {
 const char* const kClosePathNames[] = {"ToolBarClose",    "MenuCloseFile", "MenuCloseProject",
                                        "PaneCloseButton", "RemoveTheFile", "ExitCommand"};
 
-class UnsavedChanges : public DesignerFixture {
+class UnsavedChanges : public ModifiedLayoutFixture {
   protected:
-    // Opens a.xml and drags its button: the layout is modified.
-    void OpenAndChange() {
-        dir_ = WriteOpenProject({{"a.xml", kLayout}});
-        StartDesigner();
-        DoubleClickFile(L"a.xml");
-        ASSERT_NE(Main().DesignerView().Window(), nullptr);
-        before_ = ReadBytes(File().wstring());
-        HELE button = QEle_GetChildByIndex(Main().DesignerView().Window()->clientPart.element, 0);
-        QTest_Click(button, POINT{30, 12});
-        QTest_Drag(button, POINT{30, 12}, POINT{45, 12});
-        QL_ProcessEvents();
-        ASSERT_EQ(QPane_GetTitle(Pane(PANE_LAYOUT)), L"a.xml *");
-        QTest_ClearMessageBoxes();
-    }
-    fs::path File() const { return dir_ / "a.xml"; }
-    // The questions asked since the change.
-    std::vector<std::wstring> Questions() const {
+    std::vector<std::wstring> QuestionTexts() const {
         std::vector<std::wstring> texts;
-        for (const QTestMessageBox& box : QTest_MessageBoxes()) {
-            if (!box.buttons.empty()) {
-                texts.push_back(box.text);
-            }
+        for (const QTestMessageBox& box : Questions()) {
+            texts.push_back(box.text);
         }
         return texts;
     }
-
     void Close(ClosePath path) {
         switch (path) {
             case ClosePath::kToolBar:
@@ -95,9 +63,6 @@ class UnsavedChanges : public DesignerFixture {
                 break;
         }
     }
-
-    fs::path dir_;
-    std::string before_;
 };
 
 class EachClosePath : public UnsavedChanges,
@@ -108,7 +73,7 @@ TEST_P(EachClosePath, AsksAndDoesWhatTheAnswerSays) {
     OpenAndChange();
     QTest_QueueQuestionAnswer(answer);
     Close(path);
-    ASSERT_EQ(Questions(), std::vector<std::wstring>{L"保存对 a.xml 的修改吗?"});
+    ASSERT_EQ(QuestionTexts(), std::vector<std::wstring>{L"保存对 a.xml 的修改吗?"});
     EXPECT_EQ(QTest_MessageBoxes()[0].buttons,
               (std::vector<std::wstring>{L"保存", L"不保存", L"取消"}));
     const std::string after = ReadBytes(File().wstring());
@@ -148,7 +113,7 @@ TEST_F(UnsavedChanges, AnUnmodifiedLayoutClosesWithoutAQuestion) {
     StartDesigner();
     DoubleClickFile(L"a.xml");
     ClickToolButton(L"关闭(&F4)");
-    EXPECT_TRUE(Questions().empty());
+    EXPECT_TRUE(QuestionTexts().empty());
     EXPECT_EQ(Main().DesignerView().Window(), nullptr);
 }
 
