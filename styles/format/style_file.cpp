@@ -119,21 +119,18 @@ void StyleEntry_Print(XmlPrinter& printer, const StyleEntry& entry) {
     if (entry.kind == STYLE_KIND_ID) {
         printer.Attribute("id", Text_ToUtf8(entry.id));
     }
-    if (!entry.name.empty()) {
-        printer.Attribute("name", Text_ToUtf8(entry.name));
-    }
-    // A window style without a name keeps nothing else.
-    if (!(info->code == kStyleWindowCode && entry.name.empty())) {
-        StyleAttrs& attrs = *entry.attrs;
-        for (std::span<const StyleProp> group : StyleFormat_Groups(info->code)) {
-            for (const StyleProp& prop : group) {
-                if (!Written(prop, attrs)) {
-                    continue;
-                }
-                const StyleSlot slot = prop.slot(attrs);
-                for (int part = 0; part < prop.Parts(); ++part) {
-                    printer.Attribute(prop.attrs[part], StyleFormat_ValueText(prop, part, slot));
-                }
+    // Written even when empty: an entry without a name is skipped when the
+    // file is read again, and the style with all its properties would be lost.
+    printer.Attribute("name", Text_ToUtf8(entry.name));
+    StyleAttrs& attrs = *entry.attrs;
+    for (std::span<const StyleProp> group : StyleFormat_Groups(info->code)) {
+        for (const StyleProp& prop : group) {
+            if (!Written(prop, attrs)) {
+                continue;
+            }
+            const StyleSlot slot = prop.slot(attrs);
+            for (int part = 0; part < prop.Parts(); ++part) {
+                printer.Attribute(prop.attrs[part], StyleFormat_ValueText(prop, part, slot));
             }
         }
     }

@@ -113,7 +113,8 @@ TEST(StyleFormat, EntriesTheReaderSkips) {
     EXPECT_TRUE(empty->name.empty());
     // Only ID styles target an ID; elsewhere the attribute is kept as it was.
     EXPECT_TRUE(empty->id.empty());
-    EXPECT_EQ(Printed(*empty), "<propertyGrid type=\"class\" id=\"x\" />\n");
+    // The empty name is written, so the entry reads back.
+    EXPECT_EQ(Printed(*empty), "<propertyGrid type=\"class\" name=\"\" id=\"x\" />\n");
     auto id = ReadEntry(R"(<tree type="id" name="t" id="tree1" />)");
     EXPECT_EQ(id->id, L"tree1");
     EXPECT_EQ(id->kind, STYLE_KIND_ID);
@@ -129,10 +130,11 @@ TEST(StyleFormat, NewEntriesSetNothing) {
     EXPECT_EQ(Printed(*edit), "<edit type=\"class\" name=\"e\" />\n");
     EXPECT_FALSE(Element(*StyleEntry_Create(STYLE_KIND_ALL, 37, L"s")).extension);
     EXPECT_FALSE(StyleEntry_Create(STYLE_KIND_ALL, 25, L"x"));
-    // A window style without a name writes none of its properties.
+    // A window style without a name keeps its properties and the empty name,
+    // so it reads back.
     auto window = StyleEntry_Create(STYLE_KIND_ALL, kStyleWindowCode, L"");
     window->attrs->mask = 0x2;
-    EXPECT_EQ(Printed(*window), "<window type=\"all\" />\n");
+    EXPECT_EQ(Printed(*window), "<window type=\"all\" name=\"\" bkColor=\"#000000\" />\n");
 }
 
 // Every property of every kind set to a value of its own comes back from the
