@@ -13,6 +13,7 @@
 #include "bench/bench_support.h"
 #include "canvas/canvas_host.h"
 #include "canvas/designer_view.h"
+#include "canvas/inert_canvas_host.h"
 #include "canvas/relation_view.h"
 #include "project/data_registry.h"
 #include "xmldoc/xml_document.h"
@@ -35,22 +36,7 @@ namespace {
 
 constexpr int kRuns = 3;
 
-class BenchHost : public CanvasHost {
-  public:
-    HWINDOW MainWindow() override { return window; }
-    HELE LayoutPane() override { return layoutPane; }
-    int ToolKind() const override { return 0; }
-    void DisarmToolbox() override {}
-    bool ShuttingDown() const override { return false; }
-    CRelationView& RelationView() override { return relation; }
-    SelectionPages* Pages() override { return nullptr; }
-    void ShowHint(int) override {}
-    void Save() override {}
-
-    HWINDOW window = nullptr;
-    HELE layoutPane = nullptr;
-    CRelationView relation;
-};
+using BenchHost = InertCanvasHost;
 
 long ResidentKb() {
     long pages = 0, resident = 0;

@@ -84,15 +84,10 @@ int CLayoutFileWnd::OnOk(HELE, HELE, int) {
         }
     }
     FileError error;
-    switch (Refs_WriteLayoutHeader(m_tree, *project, *m_layout, &error)) {
-        case RefWrite::kNotLoaded:
-            m_form->Tell(L"保存文件失败", kWriteCaption);
-            break;
-        case RefWrite::kNotSaved:
-            m_form->Tell(FileError_Message(L"保存信息失败", error), kWriteCaption);
-            break;
-        case RefWrite::kWritten:
-            break;
+    const RefWrite written = Refs_WriteLayoutHeader(m_tree, *project, *m_layout, &error);
+    const std::wstring failure = RefWrite_Message(written, error);
+    if (!failure.empty()) {
+        m_form->Tell(failure, kWriteCaption);
     }
     m_form->Ok();
     return 1;

@@ -136,3 +136,15 @@ std::vector<std::wstring> Refs_FollowRename(HELE tree, const ProjectData& projec
     });
     return failed;
 }
+
+std::wstring RefWrite_Message(RefWrite result, const FileError& error) {
+    switch (result) {
+        case RefWrite::kNotLoaded:
+            return L"保存文件失败";
+        case RefWrite::kNotSaved:
+            return FileError_Message(L"保存信息失败", error);
+        case RefWrite::kWritten:
+            break;
+    }
+    return {};
+}

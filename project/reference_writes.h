@@ -12,6 +12,10 @@
 
 enum class RefWrite { kWritten, kNotLoaded, kNotSaved };
 
+// What the properties dialogs tell the user of a failed write; empty when
+// it was written.
+std::wstring RefWrite_Message(RefWrite result, const FileError& error);
+
 // Replaces the lines of the layout's header that name files of the project by
 // the layout's references (styles, then resources), relative to the project
 // directory, each line ending with a line feed. Lines naming files the

@@ -3,6 +3,7 @@
 
 #include "canvas/canvas_host.h"
 #include "canvas/designer_view.h"
+#include "canvas/inert_canvas_host.h"
 #include "canvas/relation_view.h"
 #include "project/data_registry.h"
 #include "tests/fuzz/fuzz_support.h"
@@ -11,22 +12,7 @@
 
 namespace {
 
-class FuzzHost : public CanvasHost {
-  public:
-    HWINDOW MainWindow() override { return window; }
-    HELE LayoutPane() override { return layoutPane; }
-    int ToolKind() const override { return 0; }
-    void DisarmToolbox() override {}
-    bool ShuttingDown() const override { return false; }
-    CRelationView& RelationView() override { return relation; }
-    SelectionPages* Pages() override { return nullptr; }
-    void ShowHint(int) override {}
-    void Save() override {}
-
-    HWINDOW window = nullptr;
-    HELE layoutPane = nullptr;
-    CRelationView relation;
-};
+using FuzzHost = InertCanvasHost;
 
 FuzzHost* g_host = nullptr;
 CDesignerView* g_designer = nullptr;
