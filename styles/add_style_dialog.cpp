@@ -3,6 +3,7 @@
 #include "styles/style_view.h"
 
 #include "project/data_registry.h"
+#include "styles/dialog_buttons.h"
 #include "xmldoc/text.h"
 
 int CStyleView::OnAddStyle(HELE button, HELE, int) {
@@ -27,12 +28,7 @@ int CStyleView::OnAddStyle(HELE button, HELE, int) {
     QStatic_Create(10, 110, 250, 20, L"提示:窗口对于[指定]类型无效,因为窗口没有ID.", m_hAddDialog);
     m_hAddOk = QBtn_Create(85, 130, 60, 22, L"确定", m_hAddDialog);
     QEle_RegisterEventEx(m_hAddOk, QEVENT_BUTTON_CLICK, this, &CStyleView::OnAddStyleOk);
-    HELE cancel = QBtn_Create(155, 130, 60, 22, L"取消", m_hAddDialog);
-    HWINDOW dialog = m_hAddDialog;
-    QEle_RegisterEvent(cancel, QEVENT_BUTTON_CLICK, [dialog](HELE, HELE, int) {
-        QModalWnd_DoCancel(dialog);
-        return 1;
-    });
+    CancelOnClick(QBtn_Create(155, 130, 60, 22, L"取消", m_hAddDialog), m_hAddDialog);
     QModalWnd_DoModal(m_hAddDialog);
     m_hAddDialog = nullptr;
     m_hElementBox = m_hKindBox = m_hNameEdit = m_hAddOk = nullptr;

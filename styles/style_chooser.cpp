@@ -1,6 +1,7 @@
 #include "styles/style_chooser.h"
 
 #include "project/data_registry.h"
+#include "styles/dialog_buttons.h"
 #include "styles/format/style_file.h"
 #include "styles/format/style_format.h"
 #include "styles/style_view.h"
@@ -13,13 +14,6 @@
 namespace {
 
 constexpr const wchar_t* kCaption = L"提示";
-
-void CancelOnClick(HELE button, HWINDOW dialog) {
-    QEle_RegisterEvent(button, QEVENT_BUTTON_CLICK, [dialog](HELE, HELE, int) {
-        QModalWnd_DoCancel(dialog);
-        return 1;
-    });
-}
 
 void TellMissingFile(const std::wstring& fileName) {
     QMessageBox(nullptr, L"没有 " + fileName + L" 这个样式文件,可能样式文件保存出错", kCaption);

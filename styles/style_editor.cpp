@@ -1,5 +1,5 @@
 #include "styles/style_editor.h"
-
+#include "styles/dialog_buttons.h"
 #include "styles/style_rows.h"
 
 #include <algorithm>
@@ -103,12 +103,7 @@ void StyleEditor::AddProperty(HWINDOW owner) {
     }
     m_hAddOk = QBtn_Create(80, 60, 60, 20, L"确定", m_hAddDialog);
     QEle_RegisterEventEx(m_hAddOk, QEVENT_BUTTON_CLICK, this, &StyleEditor::OnAddPropertyOk);
-    HELE cancel = QBtn_Create(160, 60, 60, 20, L"取消", m_hAddDialog);
-    HWINDOW dialog = m_hAddDialog;
-    QEle_RegisterEvent(cancel, QEVENT_BUTTON_CLICK, [dialog](HELE, HELE, int) {
-        QModalWnd_DoCancel(dialog);
-        return 1;
-    });
+    CancelOnClick(QBtn_Create(160, 60, 60, 20, L"取消", m_hAddDialog), m_hAddDialog);
     QModalWnd_DoModal(m_hAddDialog);
     m_hAddDialog = nullptr;
     m_hPropertyBox = nullptr;

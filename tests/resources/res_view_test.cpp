@@ -6,8 +6,6 @@
 #include "tests/resources/resources_fixture.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -21,13 +19,6 @@ const std::string kMixed = ResText(
     "    <image name=\"noType\" resID=\"7\" zoom=\"no\" from=\"res\" />\n"
     "    <string name=\"title\" value=\"标题\" />\n"
     "</resources>\n");
-
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 class ResourcePane : public ResourcesFixture {};
 
@@ -73,11 +64,11 @@ TEST_P(ResourcePaneGolden, SavesTheExpectedBytes) {
     const fs::path folder = fs::path(QUILLO_RES_GOLDEN_DIR) / GetParam();
     const fs::path expected =
         fs::exists(folder / "expected.res") ? folder / "expected.res" : folder / "input.res";
-    OpenResourceFile(ReadText(folder / "input.res"));
+    OpenResourceFile(ReadBytes((folder / "input.res").wstring()));
     SaveFromToolBar();
     EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{L"保存资源文件成功"});
     const fs::path expectedFile = ProjectDir() / "expected.res";
-    WriteGbFile(expectedFile.wstring(), ReadText(expected));
+    WriteGbFile(expectedFile.wstring(), ReadBytes(fs::path(expected).wstring()));
     EXPECT_EQ(ReadBytes(ResFile().wstring()), ReadBytes(expectedFile.wstring()));
 }
 

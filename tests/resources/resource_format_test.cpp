@@ -8,19 +8,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 fs::path GoldenFile(const std::string& folder, const std::string& name) {
     return fs::path(QUILLO_RES_GOLDEN_DIR) / folder / name;
@@ -41,7 +32,7 @@ class ResourceFormat : public ::testing::Test {
   protected:
     std::vector<ResourceEntry> Read(const std::string& golden) {
         const std::wstring path = dir_.File("in.res");
-        WriteGbFile(path, ReadText(GoldenFile(golden, "input.res")));
+        WriteGbFile(path, ReadBytes(fs::path(GoldenFile(golden, "input.res")).wstring()));
         std::vector<ResourceEntry> entries;
         EXPECT_TRUE(Res_ReadFile(path, entries));
         return entries;
@@ -69,7 +60,7 @@ TEST_P(ResourceGolden, WritesTheExpectedBytes) {
                                   ? GoldenFile(GetParam(), "expected.res")
                                   : GoldenFile(GetParam(), "input.res");
     const std::wstring expectedPath = dir_.File("expected.res");
-    WriteGbFile(expectedPath, ReadText(expected));
+    WriteGbFile(expectedPath, ReadBytes(fs::path(expected).wstring()));
     const std::wstring out = dir_.File("out.res");
     ASSERT_TRUE(Res_WriteFile(out, ByFolder(entries)));
     EXPECT_EQ(ReadBytes(out), ReadBytes(expectedPath));

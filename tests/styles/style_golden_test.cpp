@@ -12,19 +12,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The bytes a Windows editor saves for a UTF-8 text with LF line ends.
 std::string FileBytes(const std::string& utf8) {
@@ -56,11 +47,12 @@ TEST_P(StyleGolden, WritesTheExpectedBytes) {
     const fs::path folder = fs::path(QUILLO_STYLE_GOLDEN_DIR) / GetParam();
     const fs::path expected =
         fs::exists(folder / "expected.css") ? folder / "expected.css" : folder / "input.css";
-    const std::wstring resource = fs::exists(folder / "resource_path")
-                                      ? Text_FromUtf8(ReadText(folder / "resource_path"))
-                                      : L"";
+    const std::wstring resource =
+        fs::exists(folder / "resource_path")
+            ? Text_FromUtf8(ReadBytes((folder / "resource_path").string()))
+            : L"";
     TempFolder temp;
-    WriteBytes(temp.File("s.css"), FileBytes(ReadText(folder / "input.css")));
+    WriteBytes(temp.File("s.css"), FileBytes(ReadBytes((folder / "input.css").string())));
     StyleFile file;
     ASSERT_TRUE(StyleFile_Read(temp.WideFile("s.css"), &file));
     std::vector<const StyleEntry*> entries;
@@ -68,7 +60,7 @@ TEST_P(StyleGolden, WritesTheExpectedBytes) {
         entries.push_back(entry.get());
     }
     ASSERT_TRUE(StyleFile_Write(temp.WideFile("out.css"), entries, file.skipped.get(), resource));
-    EXPECT_EQ(ReadBytes(temp.File("out.css")), FileBytes(ReadText(expected)));
+    EXPECT_EQ(ReadBytes(temp.File("out.css")), FileBytes(ReadBytes(fs::path(expected).string())));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StyleGolden, ::testing::ValuesIn(GoldenCases()),
