@@ -67,7 +67,12 @@ bool CResView::Read(ResData* file, const std::wstring& source) {
         m_folders[folder] = QTree_InsertItem(m_hTree, kFolderTexts[folder]);
     }
     for (ResourceEntry& entry : entries) {
-        AddEntry(std::make_unique<ResourceEntry>(std::move(entry)));
+        auto owned = std::make_unique<ResourceEntry>(std::move(entry));
+        if (owned->code == kResCodeKeptHidden) {
+            m_hidden.push_back(std::move(owned));
+        } else {
+            AddEntry(std::move(owned));
+        }
     }
     Data_SetOpenRes(file);
     EnableButtons(true);
@@ -115,6 +120,9 @@ bool CResView::Write(const std::wstring& path, FileError* error) {
         for (int item : EntryItems(m_folders[folder])) {
             folders[folder].push_back(EntryOf(item));
         }
+    }
+    for (const auto& entry : m_hidden) {
+        folders[kResHiddenSlot].push_back(entry.get());
     }
     return Res_WriteFile(path, folders, error);
 }
@@ -249,6 +257,7 @@ int CResView::ItemOf(const ResourceEntry* entry) const {
 }
 
 void CResView::DestroyEntries() {
+    m_hidden.clear();
     for (int folder : m_folders) {
         for (int item : EntryItems(folder)) {
             delete EntryOf(item);

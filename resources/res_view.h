@@ -82,6 +82,8 @@ class CResView : public CQEventMsg, public OpenDocument {
     HELE m_hDelete = nullptr;
     HELE m_hEdit = nullptr;
     int m_folders[RES_FOLDER_COUNT] = {};
+    // Elements of the file that no folder shows, written back as they were read.
+    std::vector<std::unique_ptr<ResourceEntry>> m_hidden;
     CResManager* m_manager = nullptr;
     ModifiedMark m_modified;
 };

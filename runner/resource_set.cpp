@@ -47,7 +47,7 @@ bool ResourceSet::Load(const std::wstring& file, std::wstring& error) {
         auto loaded = std::make_unique<LoadedResource>();
         loaded->entry = std::move(entry);
         loaded->file = file;
-        if (loaded->entry.code != kResCodeKept) {
+        if (loaded->entry.code != kResCodeKept && loaded->entry.code != kResCodeKeptHidden) {
             byName_[{Res_FolderOfCode(loaded->entry.code), loaded->entry.name}] = loaded.get();
         }
         all_.push_back(loaded.get());

@@ -48,6 +48,8 @@ int Res_FolderOfCode(int code) {
             return RES_FOLDER_STRING;
         case kResCodeColor:
             return RES_FOLDER_COLOR;
+        case kResCodeKeptHidden:
+            return -1;
         case kResCodeFont:
             return RES_FOLDER_FONT;
         default:

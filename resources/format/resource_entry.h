@@ -13,7 +13,9 @@ class XMLDocument;
 
 // Entry codes: 0 ID, 1 string, 2 colour, 3..14 images (3 + 4 x source +
 // drawing mode), 15 font. An image element the reader cannot take is kept
-// whole under kResCodeKept and written back as it was.
+// whole under kResCodeKept and written back as it was; so is any other
+// element it cannot take (an unknown tag, no name), under kResCodeKeptHidden,
+// which no folder shows.
 inline constexpr int kResCodeId = 0;
 inline constexpr int kResCodeString = 1;
 inline constexpr int kResCodeColor = 2;
@@ -21,6 +23,7 @@ inline constexpr int kResCodeImageFirst = 3;
 inline constexpr int kResCodeImageLast = 14;
 inline constexpr int kResCodeFont = 15;
 inline constexpr int kResCodeKept = -1;
+inline constexpr int kResCodeKeptHidden = -2;
 
 struct ResourceEntry {
     int code = kResCodeId;
@@ -38,7 +41,7 @@ struct ResourceEntry {
     std::wstring posx22;
     std::wstring posy11;
     std::wstring posy22;
-    // The element as read, for kResCodeKept only.
+    // The element as read, for the kept codes only.
     std::shared_ptr<const tinyxml2::XMLDocument> kept;
     int line = 0;  // of the element in the file it was read from; 0 when new
 };
@@ -57,7 +60,8 @@ inline constexpr int kResWrittenFolders = RES_FOLDER_FONT;
 
 // The element name of a written folder; nullptr for the font folder.
 const char* Res_FolderTag(int folder);
-// The folder an entry lives in: 0 ID, 1 string, 2 colour, 15 font, anything else images.
+// The folder an entry lives in: 0 ID, 1 string, 2 colour, 15 font,
+// kResCodeKeptHidden none (-1), anything else images.
 int Res_FolderOfCode(int code);
 
 // Image sources ("from") and drawing modes ("zoom"), in code-table order.

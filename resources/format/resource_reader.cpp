@@ -1,5 +1,5 @@
 // Reading resource files: each child of the root in document order; an
-// element that breaks a rule is skipped and reading goes on.
+// element that breaks a rule is kept as it was and reading goes on.
 
 #include "resources/format/resource_file.h"
 #include "xmldoc/text.h"
@@ -95,33 +95,34 @@ int ReadImage(const Values& values, ResourceEntry& entry) {
     return Res_ImageCode(source, mode);
 }
 
-// Reads one child of the root; false when it leaves nothing.
-bool ReadEntry(const XMLElement& element, ResourceEntry& entry) {
+void Keep(const XMLElement& element, int code, ResourceEntry& entry) {
+    entry = ResourceEntry{};
+    entry.code = code;
+    auto kept = std::make_shared<tinyxml2::XMLDocument>();
+    kept->InsertEndChild(element.DeepClone(kept.get()));
+    entry.kept = std::move(kept);
+}
+
+// Reads one child of the root.
+void ReadEntry(const XMLElement& element, ResourceEntry& entry) {
     static constexpr std::pair<const char*, int> kPlainTags[] = {
         {"id", kResCodeId}, {"string", kResCodeString}, {"color", kResCodeColor}};
     const char* tag = element.Name();
     auto plain = std::find_if(std::begin(kPlainTags), std::end(kPlainTags),
                               [&](const auto& row) { return std::strcmp(row.first, tag) == 0; });
     const bool image = std::strcmp(tag, Res_FolderTag(RES_FOLDER_IMAGE)) == 0;
-    if (plain == std::end(kPlainTags) && !image) {
-        return false;
-    }
     const Values values(element);
-    if (!values.Of(Res_PlainAttrs()[0])) {
-        return false;  // no name
+    if ((plain == std::end(kPlainTags) && !image) || !values.Of(Res_PlainAttrs()[0])) {
+        Keep(element, kResCodeKeptHidden, entry);
+        return;
     }
     if (!image) {
         entry.code = plain->second;
     } else if ((entry.code = ReadImage(values, entry)) < 0) {
         // Kept as it was, so that saving writes it back unchanged.
-        entry = ResourceEntry{};
-        entry.code = kResCodeKept;
-        auto kept = std::make_shared<tinyxml2::XMLDocument>();
-        kept->InsertEndChild(element.DeepClone(kept.get()));
-        entry.kept = std::move(kept);
+        Keep(element, kResCodeKept, entry);
     }
     values.Store(Res_PlainAttrs(), entry);
-    return true;
 }
 
 }  // namespace
@@ -148,11 +149,8 @@ bool Res_ReadFile(const std::wstring& path, std::vector<ResourceEntry>& entries,
     for (const XMLElement* child = root->FirstChildElement(); child;
          child = child->NextSiblingElement()) {
         ResourceEntry& entry = entries.emplace_back();
-        if (ReadEntry(*child, entry)) {
-            entry.line = child->GetLineNum();
-        } else {
-            entries.pop_back();
-        }
+        ReadEntry(*child, entry);
+        entry.line = child->GetLineNum();
     }
     return true;
 }

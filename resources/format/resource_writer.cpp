@@ -34,12 +34,24 @@ void PrintEntry(XmlPrinter& printer, int folder, const ResourceEntry& entry) {
 
 }  // namespace
 
+ResFolderEntries Res_GroupByFolder(const std::vector<ResourceEntry>& entries) {
+    ResFolderEntries folders;
+    for (const ResourceEntry& entry : entries) {
+        if (entry.code == kResCodeKeptHidden) {
+            folders[kResHiddenSlot].push_back(&entry);
+        } else if (entry.code != kResCodeFont) {
+            folders[Res_FolderOfCode(entry.code)].push_back(&entry);
+        }
+    }
+    return folders;
+}
+
 std::string Res_Print(const ResFolderEntries& folders) {
     XmlPrinter printer;
     printer.Declaration(kNewDeclaration);
     printer.Comment(kResComment);
     printer.OpenElement(kResRootName);
-    for (int folder = 0; folder < kResWrittenFolders; ++folder) {
+    for (int folder = 0; folder < static_cast<int>(folders.size()); ++folder) {
         for (const ResourceEntry* entry : folders[folder]) {
             PrintEntry(printer, folder, *entry);
         }

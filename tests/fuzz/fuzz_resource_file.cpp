@@ -13,14 +13,8 @@ bool ReadAndWrite(const std::wstring& from, const std::wstring& to) {
     if (!Res_ReadFile(from, entries)) {
         return false;
     }
-    ResFolderEntries folders;
-    for (const ResourceEntry& entry : entries) {
-        const int folder = Res_FolderOfCode(entry.code);
-        if (folder >= 0 && folder < kResWrittenFolders) {
-            folders[folder].push_back(&entry);
-        }
-    }
-    Fuzz_Check(Res_WriteFile(to, folders), "a resource file that reads cannot be written");
+    Fuzz_Check(Res_WriteFile(to, Res_GroupByFolder(entries)),
+               "a resource file that reads cannot be written");
     return true;
 }
 

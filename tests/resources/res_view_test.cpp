@@ -73,7 +73,8 @@ TEST_P(ResourcePaneGolden, SavesTheExpectedBytes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ResourcePaneGolden,
-                         ::testing::Values("kept_unreadable", "mixed_order", "every_code"));
+                         ::testing::Values("kept_unreadable", "kept_hidden", "mixed_order",
+                                           "every_code"));
 
 TEST_F(ResourcePane, SaveThatCannotWriteSaysSo) {
     OpenResourceFile(kMixed);

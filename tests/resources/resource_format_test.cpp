@@ -17,17 +17,6 @@ fs::path GoldenFile(const std::string& folder, const std::string& name) {
     return fs::path(QUILLO_RES_GOLDEN_DIR) / folder / name;
 }
 
-ResFolderEntries ByFolder(const std::vector<ResourceEntry>& entries) {
-    ResFolderEntries folders;
-    for (const ResourceEntry& entry : entries) {
-        const int folder = Res_FolderOfCode(entry.code);
-        if (folder < kResWrittenFolders) {
-            folders[folder].push_back(&entry);
-        }
-    }
-    return folders;
-}
-
 class ResourceFormat : public ::testing::Test {
   protected:
     std::vector<ResourceEntry> Read(const std::string& golden) {
@@ -62,7 +51,7 @@ TEST_P(ResourceGolden, WritesTheExpectedBytes) {
     const std::wstring expectedPath = dir_.File("expected.res");
     WriteGbFile(expectedPath, ReadBytes(fs::path(expected).wstring()));
     const std::wstring out = dir_.File("out.res");
-    ASSERT_TRUE(Res_WriteFile(out, ByFolder(entries)));
+    ASSERT_TRUE(Res_WriteFile(out, Res_GroupByFolder(entries)));
     EXPECT_EQ(ReadBytes(out), ReadBytes(expectedPath));
 }
 
