@@ -33,6 +33,8 @@ const char* const kStyles =
     "    <window type=\"class\" name=\"main\" bkColor=\"#FAFAFA\" />\n"
     "    <element type=\"class\" name=\"panel\" bkColor=\"#F0F4F8\" />\n"
     "    <button type=\"id\" id=\"ok\" name=\"okStyle\" bkColor=\"#E0F0E0\" />\n"
+    "    <button type=\"class\" name=\"primary\" textColor=\"#FFFFFF\" bkColor=\"#2060A0\" />\n"
+    "    <picture type=\"id\" id=\"pic\" name=\"picStyle\" image=\"@frame\" />\n"
     "    <reference>\n"
     "        <resources path=\".\\gallery.res\" />\n"
     "    </reference>\n"
@@ -42,9 +44,22 @@ const char* const kResources =
     "<!--Quillo界面库-资源文件-->\n"
     "<resources>\n"
     "    <image name=\"logo\" value=\"images\\logo.png\" />\n"
+    "    <image name=\"frame\" value=\"images\\frame.png\" posx11=\"6\" posx22=\"6\" posy11=\"6\" "
+    "posy22=\"6\" zoom=\"jiugongge\" from=\"file\" />\n"
     "    <color name=\"accent\" value=\"#2060A0\" />\n"
     "    <string name=\"title\" value=\"Quillo 示例\" />\n"
     "</resources>\n";
+
+// A 24-pixel frame: dark 6-pixel border with lighter corners around a pale
+// middle, so that stretching it as a nine-grid keeps the corners square.
+std::string FramePng() {
+    return QTest_PngBytes(24, 24, [](int x, int y) {
+        const bool edgeX = x < 6 || x >= 18, edgeY = y < 6 || y >= 18;
+        return edgeX && edgeY   ? RGB(32, 96, 160)
+               : edgeX || edgeY ? RGB(64, 128, 192)
+                                : RGB(236, 242, 250);
+    });
+}
 
 TEST_F(GalleryTest, MakeTheGalleryWithTheDesigner) {
     const char* target = std::getenv("QUILLO_MAKE_GALLERY");
@@ -83,6 +98,13 @@ TEST_F(GalleryTest, MakeTheGalleryWithTheDesigner) {
     // below the menu and tool bars.
     std::string window = text.str();
     window.replace(window.find("height=\"480\""), 12, "height=\"600\"");
+    // A button in the class style "primary" and the picture "pic" framed by a
+    // nine-grid image: what a preview shows styled.
+    const std::string plainButton =
+        "<button id=\"@ID_NO\" left=\"110\" top=\"4\" width=\"60\" height=\"25\" />";
+    window.replace(window.find(plainButton), plainButton.size(),
+                   "<button id=\"@ID_NO\" left=\"110\" top=\"4\" width=\"60\" height=\"25\" "
+                   "styleClass=\"primary\" value=\"主要\" />");
     const std::string main = ReadGbFile(W(folder / "main.xml"));
     WriteGbFile(W(folder / "main.xml"), main.substr(0, main.find("<?xml")) + window);
     DoubleClickFile(L"main.xml");
@@ -96,6 +118,7 @@ TEST_F(GalleryTest, MakeTheGalleryWithTheDesigner) {
     WriteGbFile(W(folder / "gallery.res"), kResources);
     fs::create_directories(folder / "images");
     fs::copy_file(InstallDir() / "image_ui" / "project_open.png", folder / "images" / "logo.png");
+    std::ofstream(folder / "images" / "frame.png", std::ios::binary) << FramePng();
 }
 
 TEST_F(GalleryTest, TheGalleryImportsAndEveryLayoutOpens) {
