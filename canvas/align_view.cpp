@@ -98,9 +98,8 @@ void CAlignView::Apply(int i) {
     } else {
         m_designer->RecomputeHandles();
     }
-    const CQObject* shown = objects.back();
     if (SelectionPages* pages = m_designer->Host().Pages()) {
-        pages->WritePositionItems(shown->left, shown->top, shown->width, shown->height);
+        pages->ShowPositionItems();
     }
     if (i >= kFirstWholeRedraw) {
         QWnd_RedrawWnd(m_designer->Host().MainWindow());

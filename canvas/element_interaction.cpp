@@ -345,10 +345,9 @@ int CElementInteraction::OnLButtonUp(CQObject* object, unsigned flags, const POI
         QEle_ReleaseCapture(object->element);
         // The places were stored as the pointer moved; a press and release
         // without moving stores nothing.
-        if (changed && !selection.empty() && selection.back()->Element()) {
-            const auto* shown = static_cast<const CQObject*>(selection.back());
+        if (changed && !selection.empty()) {
             if (SelectionPages* pages = m_designer.Host().Pages()) {
-                pages->WritePositionItems(shown->left, shown->top, shown->width, shown->height);
+                pages->ShowPositionItems();
             }
         }
         if (changed && m_designer.IsPageRoot(object)) {
@@ -462,8 +461,7 @@ int CElementInteraction::OnFrameLButtonUp(CQWindow* window, const POINT&) {
         window->height = window->savedHeight = m_frameSize.cy;
     }
     if (SelectionPages* pages = m_designer.Host().Pages()) {
-        pages->WritePositionItems(window->savedLeft, window->savedTop, window->savedWidth,
-                                  window->savedHeight);
+        pages->ShowPositionItems();
     }
     m_designer.FitScrollSize();
     QWnd_RedrawWnd(m_designer.Host().MainWindow());

@@ -7,6 +7,8 @@
 #include "canvas/sibling_walk.h"
 #include "model/coords.h"
 
+#include <algorithm>
+
 namespace {
 
 bool KeyHeld(int vk) {
@@ -58,6 +60,8 @@ bool KeyboardCommands::OnKeyDown(int virtualKey) {
             case QVK_V:
                 Paste();
                 return true;
+            case QVK_A:
+                return SelectAll();
             default:
                 break;
         }
@@ -137,12 +141,8 @@ void KeyboardCommands::ChangePlaces(const std::function<bool(CQObject&)>& change
             m_designer.ShowPlace(*object);
         }
     }
-    const CTObject* last = m_designer.Selection().back();
-    if (last->Element()) {
-        const auto* shown = static_cast<const CQObject*>(last);
-        if (SelectionPages* pages = m_designer.Host().Pages()) {
-            pages->WritePositionItems(shown->left, shown->top, shown->width, shown->height);
-        }
+    if (SelectionPages* pages = m_designer.Host().Pages()) {
+        pages->ShowPositionItems();
     }
     m_designer.RecomputeHandles();
     QEle_RedrawEle(m_designer.Canvas());
@@ -220,6 +220,37 @@ bool KeyboardCommands::SelectChildOrParent(bool child) {
     const std::vector<CTObject*>& selection = m_designer.Selection();
     return !selection.empty() &&
            m_designer.Host().RelationView().ChooseRowBelowOrAbove(*selection.back(), child);
+}
+
+bool KeyboardCommands::SelectAll() {
+    CQWindow* window = m_designer.Window();
+    CQPage* page = m_designer.Page();
+    if (!window && !page) {
+        return false;
+    }
+    const std::vector<CTObject*>& selection = m_designer.Selection();
+    const CTObject* shown = selection.empty() ? nullptr : selection.back();
+    CRelationView& tree = m_designer.Host().RelationView();
+    int parentItem = tree.ClientRootItem();
+    HELE parent = page ? page->element : window->clientPart.element;
+    if (shown && !IsWindowPart(shown) && !m_designer.IsPageRoot(shown)) {
+        if (!shown->Element()) {
+            return true;  // a pane group has no element to have siblings of
+        }
+        parentItem =
+            QTree_GetParentItem(tree.Tree(), static_cast<const CQObject*>(shown)->treeItem);
+        parent = QEle_GetParentEle(shown->Element());
+    }
+    std::vector<CQObject*> siblings = Walk_ChildElements(tree, parentItem, parent);
+    if (siblings.empty()) {
+        return true;
+    }
+    const auto at = std::find(siblings.begin(), siblings.end(), shown);
+    if (at != siblings.end()) {
+        std::rotate(at, at + 1, siblings.end());
+    }
+    m_designer.SelectObjects(siblings);
+    return true;
 }
 
 void KeyboardCommands::Copy() {

@@ -1,8 +1,9 @@
 #pragma once
 // The canvas's keys: moving the selection by a pixel (Ctrl: ten), sizing it
 // by a pixel (Shift), walking it through its siblings (Tab, Shift+Tab),
-// to the first child (Enter) and to the parent (Backspace), deleting it, copying and pasting it,
-// and saving. Ctrl-drag copies through the same copy and paste.
+// to the first child (Enter) and to the parent (Backspace), widening it to
+// all its siblings (Ctrl+A), deleting it, copying and pasting it, and saving.
+// Ctrl-drag copies through the same copy and paste.
 
 #include <functional>
 
@@ -30,6 +31,10 @@ class KeyboardCommands {
     // Selects the first child (`child`) or the parent of the shown object;
     // false when it has none.
     bool SelectChildOrParent(bool child);
+    // Selects every sibling of the selection, the shown object still shown;
+    // with a window part, the page root or nothing selected, every element
+    // of the client area or page. False with no layout open.
+    bool SelectAll();
 
   private:
     // Arrow keys and Delete act on placed elements only, not on the window

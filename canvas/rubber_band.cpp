@@ -1,6 +1,7 @@
 #include "canvas/rubber_band.h"
 
 #include "canvas/relation_view.h"
+#include "canvas/sibling_walk.h"
 #include "model/design_objects.h"
 
 #include <algorithm>
@@ -64,12 +65,7 @@ std::vector<CQObject*> RubberBand::End(HWINDOW main, const CRelationView& tree) 
     QEle_ReleaseCapture(m_parent);
     if (m_moved) {
         const RECT band = Rect();
-        for (int item = tree.FirstChild(m_parentItem); item > 0; item = tree.NextSibling(item)) {
-            CQObject* object = tree.ObjectOf(item);
-            if (!object || !QEle_IsEle(object->element) ||
-                QEle_GetParentEle(object->element) != m_parent || tree.IsLocked(object)) {
-                continue;
-            }
+        for (CQObject* object : Walk_ChildElements(tree, m_parentItem, m_parent)) {
             RECT box{};
             QEle_GetRect(object->element, &box);
             if (Overlap(box, band)) {

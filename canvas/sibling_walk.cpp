@@ -32,3 +32,15 @@ CQObject* Walk_Sibling(const CRelationView& tree, const CQObject& from, int step
     }
     return nullptr;
 }
+
+std::vector<CQObject*> Walk_ChildElements(const CRelationView& tree, int parentItem, HELE parent) {
+    std::vector<CQObject*> children;
+    for (int item = tree.FirstChild(parentItem); item > 0; item = tree.NextSibling(item)) {
+        CQObject* object = tree.ObjectOf(item);
+        if (object && QEle_IsEle(object->element) && QEle_GetParentEle(object->element) == parent &&
+            !tree.IsLocked(object)) {
+            children.push_back(object);
+        }
+    }
+    return children;
+}

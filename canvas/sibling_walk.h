@@ -1,5 +1,10 @@
 #pragma once
-// Walking the selection through the relation tree from the keyboard.
+// Walking the selection through the relation tree from the keyboard, and
+// gathering the siblings that several can be selected from.
+
+#include "uilib/quillo.h"
+
+#include <vector>
 
 class CRelationView;
 class CQObject;
@@ -8,3 +13,7 @@ class CQObject;
 // negative) in tree order, wrapping around at the ends and passing over
 // locked ones. None when `from` has no other sibling to go to.
 CQObject* Walk_Sibling(const CRelationView& tree, const CQObject& from, int step);
+
+// The objects of the rows under `parentItem` whose elements lie directly in
+// `parent` and are not locked, in tree order.
+std::vector<CQObject*> Walk_ChildElements(const CRelationView& tree, int parentItem, HELE parent);

@@ -31,11 +31,12 @@ int CPropertyView::ApplyLayoutItem(HELE grid, HELE eventEle, int item) {
     }
     const auto row = static_cast<PageRow>(at - m_items.begin());
     const std::wstring value = QPGrid_GetItemValue(m_hGrid, item);
-    CQWindow* window = m_designer->Window();
-    if (!m_designer->PageMode() && window &&
-        (m_pageObject == &window->ncClient || m_pageObject == &window->clientPart)) {
-        ApplyWindowItem(*window, row, value);
+    if (WindowPageShown()) {
+        ApplyWindowItem(*m_designer->Window(), row, value);
         return 1;
+    }
+    if (m_mixed[row] && value.empty()) {
+        return 1;  // left as it showed: the selected keep their own values
     }
     auto* object = static_cast<CQObject*>(m_pageObject);
     if (object->kind == KIND_PANE_GROUP || !ApplyCommonItem(*object, row, value)) {
@@ -45,9 +46,7 @@ int CPropertyView::ApplyLayoutItem(HELE grid, HELE eventEle, int item) {
 }
 
 void CPropertyView::ApplyStylePageItem(PageRow row, const std::wstring& value) {
-    CQWindow* window = m_designer->Window();
-    if (!PageObjectSelected() ||
-        (window && (m_pageObject == &window->ncClient || m_pageObject == &window->clientPart))) {
+    if (!PageObjectSelected() || WindowPageShown()) {
         return;
     }
     auto* object = static_cast<CQObject*>(m_pageObject);
@@ -56,14 +55,11 @@ void CPropertyView::ApplyStylePageItem(PageRow row, const std::wstring& value) {
 }
 
 void CPropertyView::TakeChosenStyle(int chooserKind, const std::wstring& name) {
-    auto* object = static_cast<CQObject*>(m_pageObject);
-    CQWindow* window = m_designer->Window();
     const PageRow row = chooserKind == 2 ? ROW_STYLE_CLASS : ROW_STYLE_ALL;
-    if (!object || m_items[row] <= 0 ||
-        (window && (m_pageObject == &window->ncClient || m_pageObject == &window->clientPart))) {
+    if (!PageObjectSelected() || m_items[row] <= 0 || WindowPageShown()) {
         return;
     }
-    (chooserKind == 2 ? object->styleClass : object->styleAll) = name;
+    ApplyToSelection(row, name);
     SetItem(row, name);
 }
 
@@ -73,6 +69,12 @@ bool CPropertyView::PageObjectSelected() const {
     const std::vector<CTObject*>& selection = m_designer->Selection();
     return m_pageObject &&
            std::find(selection.begin(), selection.end(), m_pageObject) != selection.end();
+}
+
+bool CPropertyView::WindowPageShown() const {
+    const CQWindow* window = m_designer->Window();
+    return !m_designer->PageMode() && window &&
+           (m_pageObject == &window->ncClient || m_pageObject == &window->clientPart);
 }
 
 void CPropertyView::GeometryChanged() {
@@ -142,32 +144,48 @@ bool CPropertyView::ApplyCommonItem(CQObject& object, PageRow row, const std::ws
         case ROW_LEFT:
         case ROW_TOP:
         case ROW_WIDTH:
-        case ROW_HEIGHT: {
-            int& stored = row == ROW_LEFT    ? object.left
-                          : row == ROW_TOP   ? object.top
-                          : row == ROW_WIDTH ? object.width
-                                             : object.height;
-            const int number = ItemText_ToInt(value);
-            if (stored != number) {
-                stored = number;
-                m_designer->ShowPlace(object);
-                if (m_designer->IsPageRoot(&object)) {
-                    m_designer->FitScrollSize();
-                }
-                GeometryChanged();
-            }
+        case ROW_HEIGHT:
+        case ROW_STYLE_CLASS:
+            ApplyToSelection(row, value);
             return true;
-        }
         case ROW_ID:
             object.id = value;
             QTree_SetItemText(m_relations->Tree(), object.treeItem,
                               Kind_TreeLabel(object.kind, object.id));
             return true;
-        case ROW_STYLE_CLASS:
-            object.styleClass = value;
-            return true;
         default:
             return false;
+    }
+}
+
+// Every selected element takes the value; the handles and the canvas follow
+// once. A label's place belongs to its property page.
+void CPropertyView::ApplyToSelection(PageRow row, const std::wstring& value) {
+    bool placed = false;
+    for (CTObject* entry : m_designer->Selection()) {
+        if (!entry->Element()) {
+            continue;
+        }
+        auto& object = static_cast<CQObject&>(*entry);
+        if (auto style = StyleMember(row)) {
+            object.*style = value;
+            continue;
+        }
+        int& stored = object.*PlaceMember(row);
+        const int number = ItemText_ToInt(value);
+        if (object.label || stored == number) {
+            continue;
+        }
+        stored = number;
+        m_designer->ShowPlace(object);
+        if (m_designer->IsPageRoot(&object)) {
+            m_designer->FitScrollSize();
+        }
+        placed = true;
+    }
+    m_mixed[row] = false;
+    if (placed) {
+        GeometryChanged();
     }
 }
 

@@ -47,7 +47,20 @@ bool HasValueAfterCommon(int kind) {
 void CPropertyView::BeginPage(CTObject* object) {
     QPGrid_DeleteAll(m_hGrid);
     m_items.fill(0);
+    m_mixed.fill(false);
     m_pageObject = object;
+}
+
+void CPropertyView::MarkMixedRows(const CQObject& shown) {
+    for (PageRow row : kSharedRows) {
+        const std::wstring value = SharedRowText(shown, row);
+        m_mixed[row] = std::any_of(m_designer->Selection().begin(), m_designer->Selection().end(),
+                                   [&](const CTObject* entry) {
+                                       return entry != &shown && entry->Element() &&
+                                              SharedRowText(static_cast<const CQObject&>(*entry),
+                                                            row) != value;
+                                   });
+    }
 }
 
 void CPropertyView::ClearLayoutPage() {
@@ -143,18 +156,20 @@ bool CPropertyView::ShowLayoutPage(CQObject* object) {
         return false;
     }
     m_pageObject = object;
+    MarkMixedRows(*object);
     const int look = QPGrid_AddGroup(m_hGrid, L"外观");
     const int place = QPGrid_AddGroup(m_hGrid, L"位置");
     const int misc = QPGrid_AddGroup(m_hGrid, L"杂项");
     QPGrid_AddItemString(m_hGrid, L"类型", Kind_StyleName(object->kind), look);
     AddKindRows(*object, true, look, place);
-    AddStyleRow(ROW_STYLE_ID, L"指定样式", look, object->idStyle, 1);
-    AddStyleRow(ROW_STYLE_CLASS, L"套用样式", look, object->styleClass, 2);
-    AddStyleRow(ROW_STYLE_ALL, L"全局样式", look, object->styleAll, 3);
-    AddNumber(ROW_LEFT, L"left", place, object->left);
-    AddNumber(ROW_TOP, L"top", place, object->top);
-    AddNumber(ROW_WIDTH, L"width", place, object->width);
-    AddNumber(ROW_HEIGHT, L"height", place, object->height);
+    AddStyleRow(ROW_STYLE_ID, L"指定样式", look, Shown(ROW_STYLE_ID, object->idStyle), 1);
+    AddStyleRow(ROW_STYLE_CLASS, L"套用样式", look, Shown(ROW_STYLE_CLASS, object->styleClass), 2);
+    AddStyleRow(ROW_STYLE_ALL, L"全局样式", look, Shown(ROW_STYLE_ALL, object->styleAll), 3);
+    for (const auto& [row, label] :
+         {std::pair{ROW_LEFT, L"left"}, std::pair{ROW_TOP, L"top"}, std::pair{ROW_WIDTH, L"width"},
+          std::pair{ROW_HEIGHT, L"height"}}) {
+        AddText(row, label, place, Shown(row, SharedRowText(*object, row)));
+    }
     if (object->label) {
         for (PageRow row : {ROW_LEFT, ROW_TOP, ROW_WIDTH, ROW_HEIGHT}) {
             QEdit_SetReadOnly(QPGrid_GetItemHEle(m_hGrid, m_items[row]), true);
@@ -197,10 +212,22 @@ void CPropertyView::SetItem(PageRow row, const std::wstring& value) {
     }
 }
 
-void CPropertyView::WritePositionItems(int left, int top, int width, int height) {
-    SetItem(ROW_LEFT, std::to_wstring(left));
-    SetItem(ROW_TOP, std::to_wstring(top));
-    SetItem(ROW_WIDTH, std::to_wstring(width));
-    SetItem(ROW_HEIGHT, std::to_wstring(height));
+void CPropertyView::ShowPositionItems() {
+    if (!m_pageObject) {
+        return;
+    }
+    if (WindowPageShown()) {
+        const CQWindow* window = m_designer->Window();
+        SetItem(ROW_LEFT, std::to_wstring(window->savedLeft));
+        SetItem(ROW_TOP, std::to_wstring(window->savedTop));
+        SetItem(ROW_WIDTH, std::to_wstring(window->savedWidth));
+        SetItem(ROW_HEIGHT, std::to_wstring(window->savedHeight));
+    } else {
+        const auto& shown = static_cast<const CQObject&>(*m_pageObject);
+        MarkMixedRows(shown);
+        for (PageRow row : {ROW_LEFT, ROW_TOP, ROW_WIDTH, ROW_HEIGHT}) {
+            SetItem(row, Shown(row, SharedRowText(shown, row)));
+        }
+    }
     QEle_RedrawEle(m_hGrid);
 }

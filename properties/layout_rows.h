@@ -1,5 +1,5 @@
 #pragma once
-// The rows of the window page, shared by the page and by its edits.
+// The rows of the pages, shared by the pages and by their edits.
 
 #include "model/design_objects.h"
 #include "properties/property_view.h"
@@ -56,6 +56,47 @@ inline int* BorderMember(Borders& borders, PageRow row) {
         default:
             return nullptr;
     }
+}
+
+// Rows that, with several elements selected, show the value they all have
+// (empty where they differ) and take a typed value for all of them.
+inline constexpr PageRow kSharedRows[] = {ROW_LEFT,     ROW_TOP,         ROW_WIDTH,    ROW_HEIGHT,
+                                          ROW_STYLE_ID, ROW_STYLE_CLASS, ROW_STYLE_ALL};
+
+inline int CQObject::*PlaceMember(PageRow row) {
+    switch (row) {
+        case ROW_LEFT:
+            return &CQObject::left;
+        case ROW_TOP:
+            return &CQObject::top;
+        case ROW_WIDTH:
+            return &CQObject::width;
+        case ROW_HEIGHT:
+            return &CQObject::height;
+        default:
+            return nullptr;
+    }
+}
+
+inline std::wstring CQObject::*StyleMember(PageRow row) {
+    switch (row) {
+        case ROW_STYLE_ID:
+            return &CQObject::idStyle;
+        case ROW_STYLE_CLASS:
+            return &CQObject::styleClass;
+        case ROW_STYLE_ALL:
+            return &CQObject::styleAll;
+        default:
+            return nullptr;
+    }
+}
+
+// What a shared row shows for the object.
+inline std::wstring SharedRowText(const CQObject& object, PageRow row) {
+    if (auto place = PlaceMember(row)) {
+        return std::to_wstring(object.*place);
+    }
+    return object.*StyleMember(row);
 }
 
 }  // namespace layout_rows

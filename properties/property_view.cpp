@@ -45,16 +45,30 @@ bool CPropertyView::SelectElement(CQObject* object) {
     return Select(object, AltHeld());
 }
 
+// One pass over the objects, then the pages and handles once: page by page
+// for a thousand siblings would take seconds.
 void CPropertyView::SelectElements(const std::vector<CQObject*>& objects) {
-    if (objects.empty()) {
-        m_designer->Selection().clear();
+    std::vector<CTObject*>& selection = m_designer->Selection();
+    selection.clear();
+    HELE parent = nullptr;
+    for (CQObject* object : objects) {
+        if (!object->element || m_relations->IsLocked(object)) {
+            continue;
+        }
+        HELE own = QEle_GetParentEle(object->element);
+        if (selection.empty()) {
+            parent = own;
+        } else if (own != parent) {
+            continue;
+        }
+        selection.push_back(object);
+    }
+    if (selection.empty()) {
         ClearLayoutPage();
         RedrawAfterSelection();
         return;
     }
-    for (std::size_t i = 0; i < objects.size(); ++i) {
-        Select(objects[i], i > 0);
-    }
+    ShowPages(static_cast<CQObject*>(selection.back()));
 }
 
 bool CPropertyView::Select(CQObject* object, bool alt) {
@@ -96,15 +110,21 @@ bool CPropertyView::Select(CQObject* object, bool alt) {
             selection.clear();
         }
         selection.push_back(object);
-        m_stylePage->ShowStylePage(object);
-        if (!ShowLayoutPage(object)) {
-            QMessageBox(nullptr, L"设置选择元素错误", L"提示");
-            return !wasSelected;
-        }
-        RedrawAfterSelection();
+        ShowPages(object);
+    } else {
+        m_hints->ShowHint(Object_ShownKind(*object));
     }
-    m_hints->ShowHint(Object_ShownKind(*object));
     return !wasSelected;
+}
+
+void CPropertyView::ShowPages(CQObject* object) {
+    m_stylePage->ShowStylePage(object);
+    if (!ShowLayoutPage(object)) {
+        QMessageBox(nullptr, L"设置选择元素错误", L"提示");
+        return;
+    }
+    RedrawAfterSelection();
+    m_hints->ShowHint(Object_ShownKind(*object));
 }
 
 void CPropertyView::RedrawAfterSelection() {

@@ -64,7 +64,7 @@ class CPropertyView : public CQEventMsg, public SelectionPages {
     void SelectElements(const std::vector<CQObject*>& objects) override;
     void SelectWindowPart(CTObject* part) override { ShowWindowPage(part); }
     void ClearLayoutPage() override;
-    void WritePositionItems(int left, int top, int width, int height) override;
+    void ShowPositionItems() override;
 
     // The page of the object's kind; false for a kind without a page.
     bool ShowLayoutPage(CQObject* object);
@@ -86,6 +86,9 @@ class CPropertyView : public CQEventMsg, public SelectionPages {
   private:
     // The selection operation; `add` stands for Alt held.
     bool Select(CQObject* object, bool add);
+    // The style page, the layout page, the handles and the hint of the shown
+    // object; a kind without a page is reported.
+    void ShowPages(CQObject* object);
     void BeginPage(CTObject* object);
     int AddText(PageRow row, const wchar_t* label, int group, const std::wstring& value);
     int AddNumber(PageRow row, const wchar_t* label, int group, int value);
@@ -96,14 +99,22 @@ class CPropertyView : public CQEventMsg, public SelectionPages {
                      int chooserKind);
     void AddKindRows(CQObject& object, bool beforeCommon, int look, int place);
     void SetItem(PageRow row, const std::wstring& value);
+    // Which shared rows the selected elements differ in; such a row shows empty.
+    void MarkMixedRows(const CQObject& shown);
+    std::wstring Shown(PageRow row, const std::wstring& value) const {
+        return m_mixed[row] ? std::wstring() : value;
+    }
     void RedrawAfterSelection();
 
     int ApplyLayoutItem(HELE grid, HELE eventEle, int item);
     void ApplyWindowItem(CQWindow& window, PageRow row, const std::wstring& value);
     bool ApplyCommonItem(CQObject& object, PageRow row, const std::wstring& value);
+    // A shared row's value given to every selected element, as one change.
+    void ApplyToSelection(PageRow row, const std::wstring& value);
     void ApplyKindItem(CQObject& object, PageRow row, const std::wstring& value);
     void GeometryChanged();
     bool PageObjectSelected() const;
+    bool WindowPageShown() const;  // the window page, for one of the window's parts
 
     HELE m_hGrid = nullptr;
     CDesignerView* m_designer = nullptr;
@@ -112,6 +123,7 @@ class CPropertyView : public CQEventMsg, public SelectionPages {
     COutPutView* m_hints = nullptr;
     HWINDOW m_hMainWindow = nullptr;
     std::array<int, ROW_COUNT> m_items{};
+    std::array<bool, ROW_COUNT> m_mixed{};
     CTObject* m_pageObject = nullptr;
     std::wstring m_rememberedStyle;  // what a style row showed before "编辑" was picked
 };

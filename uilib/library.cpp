@@ -80,6 +80,9 @@ class QAppInputFilter : public QObject {
         delivering_ = true;
         QCoreApplication::sendEvent(w, e);
         delivering_ = false;
+        // It has been up the parents already: a key the field ignored must
+        // not go up again from here and reach the window a second time.
+        e->accept();
         return true;
     }
     bool delivering_ = false;

@@ -137,6 +137,7 @@ enum QVirtualKey : int {
     QVK_RIGHT = 39,
     QVK_DOWN = 40,
     QVK_DELETE = 46,
+    QVK_A = 65,
     QVK_C = 67,
     QVK_S = 83,
     QVK_V = 86,

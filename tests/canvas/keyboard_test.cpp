@@ -107,6 +107,40 @@ TEST_F(Keys, TabWalksTheSelectionThroughTheSiblingsInTreeOrder) {
     EXPECT_EQ(Selection(), std::vector<CTObject*>{a});
 }
 
+// A key the focused field ignores went up its parents again after the main
+// window had taken it: Ctrl+S typed after a value saved twice.
+TEST_F(Keys, CtrlSWithTheFocusInAGridRowSavedTwice) {
+    OpenLayout(EditingWindowXml());
+    Click(Object(L"a")->element, POINT{30, 12});
+    EditGrid(ROW_WIDTH, L"120");
+    Key(QVK_S, true);
+    EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{L"保存布局文件成功"});
+}
+
+// Ctrl+A widens the selection to its siblings and no further; the shown
+// element stays shown. From the client area it takes the client area's
+// elements, passing over a locked one.
+TEST_F(Keys, CtrlASelectsEverySiblingOfTheSelectionAndNoOtherParentsElements) {
+    OpenLayout(EditingWindowXml());
+    CQObject* group = Object(L"g");
+    CQObject* a = Object(L"a");
+    CQObject* b = Object(L"b");
+    CQObject* list = Object(L"lst");
+    CQObject* page = Object(L"pp");
+    Click(a->element, POINT{30, 12});
+    Key(QVK_A, true);
+    EXPECT_EQ(Selection(), (std::vector<CTObject*>{b, a}));
+    EXPECT_EQ(Main().PropertyView().PageObject(), a);
+    EXPECT_EQ(Designer().HandleRects()[0].size(), 2u);
+
+    QTest_Click(LockBox(list), POINT{5, 5});
+    QL_ProcessEvents();
+    Click(Window().clientPart.element, POINT{10, 200});
+    Key(QVK_A, true);
+    EXPECT_EQ(Selection(), (std::vector<CTObject*>{group, page}));
+    EXPECT_EQ(Main().PropertyView().PageObject(), page);
+}
+
 // Enter goes down to the first child row, Backspace up to the parent row,
 // as far as the client area.
 TEST_F(Keys, EnterSelectsTheFirstChildAndBackspaceTheParent) {

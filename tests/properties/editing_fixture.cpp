@@ -21,8 +21,9 @@ std::string EditingWindowXml(const std::string& root) {
            root + ">\n";
 }
 
-void EditingFixture::OpenLayout(const std::string& layoutXml) {
-    projectDir_ = WriteOpenProject({{"w.xml", layoutXml}});
+void EditingFixture::OpenLayout(const std::string& layoutXml,
+                                const std::vector<ProjectFile>& styles) {
+    projectDir_ = WriteOpenProject({{"w.xml", layoutXml}}, styles);
     StartDesigner();
     DoubleClickFile(L"w.xml");
     ASSERT_TRUE(Designer().Window() || Designer().Page()) << "the layout did not open";

@@ -10,8 +10,8 @@
 class EditingFixture : public DesignerFixture {
   protected:
     // Starts the designer on a project holding `layoutXml` (a window or a page)
-    // as "w.xml" and opens it.
-    void OpenLayout(const std::string& layoutXml);
+    // as "w.xml", and the style files `styles`, and opens the layout.
+    void OpenLayout(const std::string& layoutXml, const std::vector<ProjectFile>& styles = {});
 
     CDesignerView& Designer() { return Main().DesignerView(); }
     CQWindow& Window() { return *Designer().Window(); }

@@ -1,0 +1,110 @@
+// Several elements selected: the position, size and style rows show what the
+// elements share, empty where they differ, and a value given to such a row
+// goes to all of them.
+
+#include "tests/properties/editing_fixture.h"
+
+namespace {
+
+// Three buttons side by side; the third is wider and of another class.
+std::string ThreeButtonsXml() {
+    return "#include \".\\a.css\"\n<?xml version=\"1.0\" encoding=\"gb2312\" ?>\n"
+           "<window width=\"400\" height=\"300\">\n<client>"
+           "<button id=\"b0\" left=\"10\" top=\"10\" width=\"60\" height=\"25\" styleClass=\"x\" "
+           "styleAll=\"all\" />"
+           "<button id=\"b1\" left=\"80\" top=\"10\" width=\"60\" height=\"25\" styleClass=\"x\" "
+           "styleAll=\"all\" />"
+           "<button id=\"b2\" left=\"150\" top=\"10\" width=\"80\" height=\"25\" styleClass=\"y\" "
+           "styleAll=\"all\" />"
+           "</client>\n</window>\n";
+}
+
+const std::string kStyles =
+    "<?xml version=\"1.0\" encoding=\"gb2312\" ?>\n<style>\n"
+    "    <button type=\"class\" name=\"c1\" />\n</style>\n";
+
+class BulkEdits : public EditingFixture {
+  protected:
+    void SetUp() override {
+        EditingFixture::SetUp();
+        OpenLayout(ThreeButtonsXml(), {{"a.css", kStyles}});
+        buttons_ = {Object(L"b0"), Object(L"b1"), Object(L"b2")};
+        Click(buttons_[0]->element, POINT{30, 12});
+        Key(QVK_A, true);
+        ASSERT_EQ(Selection().size(), 3u);
+    }
+    std::vector<int> Lefts() {
+        std::vector<int> lefts;
+        for (const CQObject* button : buttons_) {
+            lefts.push_back(button->left);
+        }
+        return lefts;
+    }
+    std::vector<CQObject*> buttons_;
+};
+
+TEST_F(BulkEdits, WidthTypedForThreeIsShownSavedAndReopened) {
+    EditGrid(ROW_WIDTH, L"120");
+    EXPECT_EQ(GridValue(ROW_WIDTH), L"120");
+    const auto& rightHandles = Designer().HandleRects()[3];
+    ASSERT_EQ(rightHandles.size(), 3u);
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
+        EXPECT_EQ(buttons_[i]->width, 120);
+        const RECT live = RectOf(buttons_[i]);
+        EXPECT_EQ(live.right - live.left, 120);
+        EXPECT_EQ(rightHandles[i].right, 120);
+    }
+    Key(QVK_S, true);
+    ASSERT_EQ(MessageTexts(), std::vector<std::wstring>{L"保存布局文件成功"});
+
+    RestartDesigner();
+    DoubleClickFile(L"w.xml");
+    ASSERT_NE(Designer().Window(), nullptr);
+    for (const wchar_t* id : {L"b0", L"b1", L"b2"}) {
+        EXPECT_EQ(Object(id)->width, 120) << id;
+    }
+    EXPECT_EQ(Object(L"b1")->left, 80);
+}
+
+TEST_F(BulkEdits, RowsTheSelectedDifferInShowEmpty) {
+    const struct {
+        PageRow row;
+        const wchar_t* shown;
+    } cases[] = {
+        {ROW_LEFT, L""},     {ROW_TOP, L"10"},       {ROW_WIDTH, L""},
+        {ROW_HEIGHT, L"25"}, {ROW_STYLE_CLASS, L""}, {ROW_STYLE_ALL, L"all"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(GridValue(c.row), c.shown) << "row " << c.row;
+    }
+    // Moved together, their lefts still differ.
+    Key(QVK_RIGHT);
+    EXPECT_EQ(Lefts(), (std::vector<int>{11, 81, 151}));
+    EXPECT_EQ(GridValue(ROW_LEFT), L"");
+    EXPECT_EQ(GridValue(ROW_TOP), L"10");
+}
+
+TEST_F(BulkEdits, AnEmptyRowCommittedUntouchedChangesNothing) {
+    EditGrid(ROW_LEFT, L"");
+    EXPECT_EQ(Lefts(), (std::vector<int>{10, 80, 150}));
+    EditGrid(ROW_LEFT, L"30");
+    EXPECT_EQ(Lefts(), (std::vector<int>{30, 30, 30}));
+    EXPECT_EQ(GridValue(ROW_LEFT), L"30");
+}
+
+TEST_F(BulkEdits, StyleChosenInAMixedStyleRowGoesToAll) {
+    QTest_SetModalScript([this](HWINDOW) {
+        QTest_ClickListRow(Main().StyleChooser().List(), 0);
+        QTest_Click(Main().StyleChooser().OkButton(), POINT{5, 5});
+    });
+    QTest_EditGridItem(Grid(), Main().PropertyView().ItemOf(ROW_STYLE_CLASS), L"编辑");
+    QL_ProcessEvents();
+    QTest_SetModalScript(nullptr);
+    EXPECT_EQ(QTest_UnendedModalCount(), 0);
+    for (const CQObject* button : buttons_) {
+        EXPECT_EQ(button->styleClass, L"c1");
+    }
+    EXPECT_EQ(GridValue(ROW_STYLE_CLASS), L"c1");
+}
+
+}  // namespace
