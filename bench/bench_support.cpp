@@ -8,9 +8,14 @@
 #include <fstream>
 #include <string>
 
-std::filesystem::path Bench_StartInstallation(const char* name) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+void Bench_StartLibrary() {
+    const char* display = std::getenv("DISPLAY");
+    setenv("QT_QPA_PLATFORM", display && *display ? "xcb" : "offscreen", 0);
     QInitQuillo(0);
+}
+
+std::filesystem::path Bench_StartInstallation(const char* name) {
+    Bench_StartLibrary();
     QTest_Reset();
     QTest_RecordMessageBoxes(true);
     std::string pattern = std::string("/tmp/") + name + "-XXXXXX";
@@ -27,20 +32,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The generated layout: buttons in group boxes of ten, so the tree has depth.
-// The floor creates bare elements with the same nesting and geometry.
-struct Placed {
-    int left, top, width, height;
-};
-Placed GroupAt(int group) {
+BenchPlace GroupAt(int group) {
     return {(group % 8) * 110, (group / 8 % 6) * 110, 100, 100};
 }
-Placed ButtonAt(int index) {
+BenchPlace ButtonAt(int index) {
     return {index * 5, index * 8, 60, 25};
 }
 
-template <class OnGroup, class OnButton, class OnGroupEnd>
-void ForEachElement(int elements, OnGroup onGroup, OnButton onButton, OnGroupEnd onGroupEnd) {
+}  // namespace
+
+void Bench_ForEachElement(int elements, const std::function<void(int, const BenchPlace&)>& onGroup,
+                          const std::function<void(int, const BenchPlace&)>& onButton,
+                          const std::function<void()>& onGroupEnd) {
     int written = 0;
     for (int group = 0; written < elements; ++group) {
         onGroup(group, GroupAt(group));
@@ -51,8 +54,6 @@ void ForEachElement(int elements, OnGroup onGroup, OnButton onButton, OnGroupEnd
         onGroupEnd();
     }
 }
-
-}  // namespace
 
 double Bench_Seconds(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
@@ -76,23 +77,24 @@ void Bench_WriteStyles(const std::filesystem::path& path, int offset) {
     out << "</style>\n";
 }
 
-void Bench_WriteLayout(const fs::path& path, int elements) {
+void Bench_WriteLayout(const fs::path& path, int elements, const std::string& header) {
     std::ofstream out(path);
-    out << "<?xml version=\"1.0\" encoding=\"gb2312\" ?>\n<window left=\"0\" top=\"0\" "
+    out << header
+        << "<?xml version=\"1.0\" encoding=\"gb2312\" ?>\n<window left=\"0\" top=\"0\" "
            "width=\"900\" "
            "height=\"700\">\n    <NCClient />\n    <client>\n";
-    auto attrs = [&out](const Placed& p) {
+    auto attrs = [&out](const BenchPlace& p) {
         out << "left=\"" << p.left << "\" top=\"" << p.top << "\" width=\"" << p.width
             << "\" height=\"" << p.height << "\"";
     };
-    ForEachElement(
+    Bench_ForEachElement(
         elements,
-        [&](int group, const Placed& p) {
+        [&](int group, const BenchPlace& p) {
             out << "        <groupBox id=\"g" << group << "\" ";
             attrs(p);
             out << " value=\"grp\">\n";
         },
-        [&](int index, const Placed& p) {
+        [&](int index, const BenchPlace& p) {
             out << "            <button id=\"b" << index % (2 * kStylesPerFile) << "\" ";
             attrs(p);
             out << " value=\"ok\" />\n";
@@ -106,22 +108,20 @@ HELE Bench_CreateBareElements(QParent canvas, int elements) {
     QEle_ShowEle(frame, false);  // shown once, complete: the cheapest way to show many
     HELE client = QEle_Create(8, 36, 884, 656, frame);
     HELE group = nullptr;
-    ForEachElement(
+    Bench_ForEachElement(
         elements,
-        [&](int, const Placed& p) {
+        [&](int, const BenchPlace& p) {
             group = QEle_Create(p.left, p.top, p.width, p.height, client);
         },
-        [&](int, const Placed& p) { QEle_Create(p.left, p.top, p.width, p.height, group); }, [] {});
+        [&](int, const BenchPlace& p) { QEle_Create(p.left, p.top, p.width, p.height, group); });
     QEle_ShowEle(frame, true);
     return frame;
 }
 
-double Bench_SaveFloor(const std::filesystem::path& file, const std::filesystem::path& copy) {
+BenchTime Bench_SaveFloor(const std::filesystem::path& file, const std::filesystem::path& copy) {
     XmlDocument saved;
     saved.LoadFile(file.wstring());
     std::filesystem::copy_file(file, copy, std::filesystem::copy_options::overwrite_existing);
     sync();
-    const auto start = std::chrono::steady_clock::now();
-    saved.SaveFile(copy.wstring());
-    return Bench_Seconds(start);
+    return Bench_Time([&] { saved.SaveFile(copy.wstring()); });
 }

@@ -15,7 +15,8 @@ void Bench_OpenFromFileView(CMainWnd& main, const std::wstring& fileName) {
 }
 
 std::unique_ptr<CMainWnd> Bench_OpenDesigner(const std::filesystem::path& install,
-                                             const std::filesystem::path& projectFile) {
+                                             const std::filesystem::path& projectFile,
+                                             const std::wstring& layout) {
     std::ofstream(install / "TevaroData" / "Tevaro.config", std::ios::binary)
         << "<project name=\"demo\" fullPath=\"" << projectFile.string() << "\" open=\"true\" />\n";
     QTest_SetExecutablePath((install / "quillo-designer").wstring());
@@ -25,7 +26,10 @@ std::unique_ptr<CMainWnd> Bench_OpenDesigner(const std::filesystem::path& instal
         return nullptr;
     }
     QL_ProcessEvents();
-    Bench_OpenFromFileView(*main, L"w.xml");
+    if (layout.empty()) {
+        return main;
+    }
+    Bench_OpenFromFileView(*main, layout);
     if (!main->DesignerView().Window()) {
         std::fprintf(stderr, "the layout did not open\n");
         return nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 // A whole designer for a benchmark, started on the project "demo" of an
-// installation folder with its layout "w.xml" opened from the file view, as a
-// user opens it.
+// installation folder, with its layout `layout` (none when empty) opened from
+// the file view, as a user opens it.
 
 #include "app/main_wnd.h"
 
@@ -11,6 +11,7 @@
 
 // None (after saying why on stderr) when the designer or the layout does not open.
 std::unique_ptr<CMainWnd> Bench_OpenDesigner(const std::filesystem::path& install,
-                                             const std::filesystem::path& projectFile);
+                                             const std::filesystem::path& projectFile,
+                                             const std::wstring& layout);
 // Double-clicks the file's row in the file view.
 void Bench_OpenFromFileView(CMainWnd& main, const std::wstring& fileName);

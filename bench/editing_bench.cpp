@@ -1,23 +1,27 @@
-// Times editing in a layout of 2,000 elements, driven through the designer's
-// own handlers by real input events, beside floors measured in the same run:
-//   - selecting an element (both property pages rebuilt) against rebuilding
-//     the same grid items directly;
-//   - Alt-selecting siblings one by one, aligning them and moving them by an
-//     arrow key, against moving the same widgets directly;
-//   - a rubber band over the siblings against handing the same siblings to
-//     the selection operation directly.
+// Times editing in generated layouts of 500 to 8,000 elements, driven by
+// input delivered through the designer's windows, each beside a bare Qt
+// floor measured in the same run, interleaved with it:
+//   - selecting an element, and Alt-selecting one more, against setting the
+//     values of an already built bare grid of the same rows as both property
+//     pages;
+//   - aligning the client area's buttons and moving them by an arrow key,
+//     against putting the same widgets at the same places with no repaint of
+//     each, then one repaint.
+// Every row is wall time to painted (the X server's work included) and the
+// process's CPU time beside it.
 //
-//   editing_bench [siblings...]   (default: 250 500 1000)
+//   editing_bench [elements...]   (default: 500 1000 2000 4000 8000)
 
 #include "app/main_wnd.h"
 #include "bench/bench_support.h"
+#include "bench/bench_table.h"
 #include "bench/designer_session.h"
 #include "bench/grid_floor.h"
+#include "bench/move_floor.h"
+#include "bench/window_input.h"
 #include "uilib/quillo_test.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -26,18 +30,22 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kElements = 2000;
-constexpr int kSiblings = 1000;  // buttons straight in the client area
+constexpr int kMaxSiblings = 1000;  // buttons straight in the client area
 constexpr int kColumns = 40;
-constexpr int kSelections = 40;
+constexpr int kClicks = 20;
+constexpr int kRounds = 3;
 
-void WriteFile(const fs::path& path, const std::string& utf8) {
-    std::ofstream(path, std::ios::binary) << utf8;
+int SiblingCount(int elements) {
+    return std::min(kMaxSiblings, elements / 2);
 }
 
-// kSiblings small buttons on a grid in the client area, the rest as group
-// boxes of nine buttons beside them.
-std::string LayoutXml() {
+std::string LayoutName(int elements) {
+    return "w" + std::to_string(elements) + ".xml";
+}
+
+// The siblings on a grid in the client area, the rest as group boxes of
+// nine buttons beside them.
+std::string LayoutXml(int elements) {
     std::string xml =
         "#include \".\\a.css\"#include \".\\b.css\"<?xml version=\"1.0\" encoding=\"gb2312\" "
         "?>\n<window width=\"1800\" height=\"760\">\n<client>\n";
@@ -46,16 +54,17 @@ std::string LayoutXml() {
                std::to_string(left) + "\" top=\"" + std::to_string(top) +
                "\" width=\"20\" height=\"20\" value=\"ok\" />\n";
     };
-    for (int i = 0; i < kSiblings; ++i) {
+    const int siblings = SiblingCount(elements);
+    for (int i = 0; i < siblings; ++i) {
         button(i, (i % kColumns) * 22, (i / kColumns) * 26);
     }
-    for (int group = 0, written = kSiblings; written < kElements; ++group) {
+    for (int group = 0, written = siblings; written < elements; ++group) {
         xml += "<groupBox id=\"g" + std::to_string(group) + "\" left=\"" +
                std::to_string(900 + group % 8 * 110) + "\" top=\"" +
                std::to_string(group / 8 % 6 * 110) +
                "\" width=\"100\" height=\"100\" value=\"grp\">\n";
         ++written;
-        for (int i = 0; i < 9 && written < kElements; ++i, ++written) {
+        for (int i = 0; i < 9 && written < elements; ++i, ++written) {
             button(written, i * 5, i * 8);
         }
         xml += "</groupBox>\n";
@@ -63,23 +72,22 @@ std::string LayoutXml() {
     return xml + "</client>\n</window>\n";
 }
 
-void WriteProject(const fs::path& dir) {
+void WriteProject(const fs::path& dir, const std::vector<int>& sizes) {
     fs::create_directories(dir);
     Bench_WriteStyles(dir / "a.css", 0);
     Bench_WriteStyles(dir / "b.css", kStylesPerFile);
-    WriteFile(dir / "w.xml", LayoutXml());
-    WriteFile(dir / "demo.qlproj",
-              "<?xml version=\"1.0\" encoding=\"gb2312\" ?>\n<project name=\"demo\">\n"
-              "<layoutFiles><param path=\".\\w.xml\" /></layoutFiles>\n"
-              "<styleFiles><param path=\".\\a.css\" /><param path=\".\\b.css\" /></styleFiles>\n"
-              "<resourceFiles />\n</project>\n");
-}
-
-void Click(HELE ele, bool alt) {
-    QTest_SetKeyDown(QVK_MENU, alt);
-    QTest_Click(ele, POINT{10, 10}, alt ? QTEST_ALT : 0);
-    QL_ProcessEvents();
-    QTest_SetKeyDown(QVK_MENU, false);
+    std::string layouts;
+    for (int n : sizes) {
+        std::ofstream(dir / LayoutName(n), std::ios::binary) << LayoutXml(n);
+        layouts += "<param path=\".\\" + LayoutName(n) + "\" />";
+    }
+    std::ofstream(dir / "demo.qlproj", std::ios::binary)
+        << "<?xml version=\"1.0\" encoding=\"gb2312\" ?>\n<project name=\"demo\">\n"
+           "<layoutFiles>"
+        << layouts
+        << "</layoutFiles>\n"
+           "<styleFiles><param path=\".\\a.css\" /><param path=\".\\b.css\" /></styleFiles>\n"
+           "<resourceFiles />\n</project>\n";
 }
 
 std::vector<CQObject*> Siblings(CMainWnd& main) {
@@ -95,152 +103,161 @@ std::vector<CQObject*> Siblings(CMainWnd& main) {
     return out;
 }
 
-void MeasureSelection(CMainWnd& main) {
-    const std::vector<CQObject*> siblings = Siblings(main);
-    auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < kSelections; ++i) {
-        Click(siblings[i % 2]->element, false);
+// Rounds of the subject's clicks, each followed by the grid floor's runs.
+template <class Click>
+std::pair<BenchTime, BenchTime> ClicksBesideGrid(CMainWnd& main, Click click) {
+    BenchTime subject = kBenchNone, floor = kBenchNone;
+    for (int round = 0; round < kRounds; ++round) {
+        subject = Bench_Faster(subject, Bench_Best(kClicks, click));
+        GridFloor grids({main.PropertyView().Grid(), main.HeleProView().Grid()});
+        floor = Bench_Faster(floor, Bench_Best(kClicks, [&](int run) { grids.SetValues(run); }));
     }
-    const double select = Bench_Seconds(start) / kSelections;
-    const GridCopy layoutPage = GridFloor_Copy(main.PropertyView().Grid());
-    const GridCopy stylePage = GridFloor_Copy(main.HeleProView().Grid());
-    start = std::chrono::steady_clock::now();
-    for (int i = 0; i < kSelections; ++i) {
-        GridFloor_Rebuild(layoutPage);
-        GridFloor_Rebuild(stylePage);
-    }
-    const double floor = Bench_Seconds(start) / kSelections;
-    std::printf(
-        "select one element: %.5f s, bare rebuild of its %zu + %zu grid rows: %.5f s, "
-        "ratio %.2f\n",
-        select, layoutPage.rows.size(), stylePage.rows.size(), floor, select / floor);
+    return {subject, floor};
 }
 
-std::vector<RECT> RectsOf(const std::vector<CQObject*>& objects) {
-    std::vector<RECT> rects(objects.size());
-    for (std::size_t k = 0; k < objects.size(); ++k) {
-        QEle_GetRect(objects[k]->element, &rects[k]);
-    }
-    return rects;
-}
-
-// Puts each element's widget at its rectangle straight through the library.
-double PlaceDirectly(const std::vector<CQObject*>& objects, const std::vector<RECT>& rects) {
-    const auto start = std::chrono::steady_clock::now();
-    for (std::size_t k = 0; k < objects.size(); ++k) {
-        QEle_SetRect(objects[k]->element, &rects[k], true);
+void CloseLayout(CMainWnd& main) {
+    QTest_QueueQuestionAnswer(1);  // "不保存"
+    QTest_ClickPaneTitle(main.Pane(PANE_LAYOUT));
+    for (HELE button : QTest_ToolBarButtons(main.ToolBar())) {
+        if (QBtn_GetText(button) == L"关闭(&F4)") {
+            QTest_Click(button, POINT{5, 5});
+        }
     }
     QL_ProcessEvents();
-    return Bench_Seconds(start);
 }
 
-// The floor of an edit that took the widgets from `before` to where they are
-// now: the same widgets placed the same way directly, from the same state.
-double FloorOf(const std::vector<CQObject*>& objects, const std::vector<RECT>& before) {
-    const std::vector<RECT> after = RectsOf(objects);
-    PlaceDirectly(objects, before);
-    return PlaceDirectly(objects, after);
-}
-
-void MeasureGroupEdits(CMainWnd& main, int count) {
-    std::vector<CQObject*> siblings = Siblings(main);
-    siblings.resize(std::min<size_t>(count, siblings.size()));
-    const std::vector<RECT> original = RectsOf(siblings);
-    Click(siblings[0]->element, false);
-
-    auto start = std::chrono::steady_clock::now();
-    for (size_t i = 1; i < siblings.size(); ++i) {
-        Click(siblings[i]->element, true);
+void OpenLayout(CMainWnd& main, int elements) {
+    Bench_OpenFromFileView(main, fs::path(LayoutName(elements)).wstring());
+    if (!main.DesignerView().Window()) {
+        std::fprintf(stderr, "%s did not open\n", LayoutName(elements).c_str());
+        std::exit(1);
     }
-    const double select = Bench_Seconds(start);
-    std::vector<RECT> nudged = original;
-    for (RECT& r : nudged) {
-        ++r.left;
-        ++r.right;
-    }
-    const double direct = PlaceDirectly(siblings, nudged);
-    PlaceDirectly(siblings, original);
-
-    std::vector<RECT> before = RectsOf(siblings);
-    start = std::chrono::steady_clock::now();
-    QTest_Click(main.AlignView().Button(0), POINT{5, 5});  // "左对齐"
-    QL_ProcessEvents();
-    const double align = Bench_Seconds(start);
-    const double alignFloor = FloorOf(siblings, before);
-
-    QTest_Click(main.Pane(PANE_LAYOUT), POINT{5, 5});  // the keys go to the active pane
-    QL_ProcessEvents();
-    before = RectsOf(siblings);
-    start = std::chrono::steady_clock::now();
-    QTest_KeyClick(main.Window(), QVK_RIGHT);
-    QL_ProcessEvents();
-    const double arrow = Bench_Seconds(start);
-    const double arrowFloor = FloorOf(siblings, before);
-
-    // The next count starts from the layout as it was.
-    PlaceDirectly(siblings, original);
-    std::printf(
-        "%5d siblings: Alt-select %.4f s (%.2f x moving them directly, %.4f s), "
-        "align %.4f s (%.2f x placing them so directly), arrow %.4f s (%.2f x)\n",
-        count, select, select / direct, direct, align, align / alignFloor, arrow,
-        arrow / arrowFloor);
 }
 
-// From the empty corner below and right of the siblings' grid to the top
-// left: the band touches every sibling and no group box.
-void MeasureBand(CMainWnd& main) {
-    const std::vector<CQObject*> siblings = Siblings(main);
-    HELE client = main.DesignerView().Window()->clientPart.element;
-    const POINT from{885, 700};
-    QTest_Click(client, from);
-    QL_ProcessEvents();
-    auto start = std::chrono::steady_clock::now();
-    QTest_MousePress(client, from);
-    constexpr int kSteps = 10;
-    for (int i = 1; i <= kSteps; ++i) {
-        QTest_MouseMove(client, {from.x - from.x * i / kSteps, from.y - from.y * i / kSteps});
+class EditingBench {
+  public:
+    explicit EditingBench(CMainWnd& main) : main_(main) {}
+
+    void Run(int elements) {
+        siblings_ = Siblings(main_);
+        MeasureSelect(elements);
+        MeasureAltSelect(elements);
+        MeasureMoves(elements);
+    }
+
+  private:
+    void MeasureSelect(int elements) {
+        const auto [select, floor] = ClicksBesideGrid(main_, [&](int run) {
+            Bench_WindowClick(siblings_[run % 2]->element, POINT{10, 10});
+        });
+        Bench_PrintTimes("select", elements, select, floor, {2.0, 0, elements <= 2000 ? 2.0 : 0});
+        if (elements > 2000 && elements == 2 * previousSize_) {
+            Bench_PrintValue("select cpu per doubling", elements, select.cpu / previousCpu_, 0, "x",
+                             {}, 1.2);
+        }
+        previousSize_ = elements;
+        previousCpu_ = select.cpu;
+    }
+
+    // Each click adds the next sibling to the selection.
+    void MeasureAltSelect(int elements) {
+        int next = 1;
+        const auto [alt, floor] = ClicksBesideGrid(main_, [&](int run) {
+            if (run == 0) {
+                Bench_WindowClick(siblings_[0]->element, POINT{10, 10});
+                next = 1;
+            }
+            Bench_WindowClick(siblings_[next++]->element, POINT{10, 10}, true);
+        });
+        Bench_PrintTimes("Alt-select", elements, alt, floor, {});
+    }
+
+    // Left-align, then one arrow key, on every sibling; each round in the
+    // layout as generated, opened again, so that the align has work to do.
+    void MeasureMoves(int elements) {
+        BenchTime align = kBenchNone, alignFloor = kBenchNone, nudge = kBenchNone,
+                  nudgeFloor = kBenchNone;
+        std::vector<HELE> widgets;
+        for (int round = 0; round < kRounds; ++round) {
+            if (round > 0) {
+                CloseLayout(main_);
+                OpenLayout(main_, elements);
+                siblings_ = Siblings(main_);
+            }
+            widgets.clear();
+            for (CQObject* object : siblings_) {
+                widgets.push_back(object->element);
+            }
+            SelectSiblings();
+            const std::vector<RECT> before = RectsOf(widgets);
+            align = Bench_Faster(align, Bench_Time([&] {
+                                     Bench_WindowClick(main_.AlignView().Button(0), POINT{5, 5});
+                                 }));  // "左对齐"
+            alignFloor = Bench_Faster(alignFloor, FloorFrom(widgets, before));
+
+            const std::vector<RECT> aligned = RectsOf(widgets);
+            nudge = Bench_Faster(nudge, Bench_Time([&] {
+                                     Bench_WindowKey(main_.DesignerView().Canvas(), QVK_RIGHT);
+                                 }));
+            nudgeFloor = Bench_Faster(nudgeFloor, FloorFrom(widgets, aligned));
+        }
+        const std::string count = std::to_string(widgets.size());
+        Bench_PrintTimes("align " + count + " siblings", elements, align, alignFloor, {1.5});
+        Bench_PrintTimes("nudge " + count + " siblings", elements, nudge, nudgeFloor, {1.5});
+    }
+
+    // Every sibling selected at once, set up as the bench's own step (not timed).
+    void SelectSiblings() {
+        Bench_WindowClick(siblings_[0]->element, POINT{10, 10});
+        CDesignerView& designer = main_.DesignerView();
+        designer.Selection().assign(siblings_.begin(), siblings_.end());
+        designer.SelectionChanged();
+        QL_SyncDisplay();
+        // The keys go to the active pane.
+        QTest_ClickPaneTitle(main_.Pane(PANE_LAYOUT));
         QL_ProcessEvents();
     }
-    QTest_MouseRelease(client, {0, 0});
-    QL_ProcessEvents();
-    const double band = Bench_Seconds(start);
-    const std::size_t banded = main.DesignerView().Selection().size();
 
-    QTest_Click(client, from);
-    QL_ProcessEvents();
-    start = std::chrono::steady_clock::now();
-    main.DesignerView().Selection().clear();
-    main.PropertyView().SelectElements(siblings);
-    QL_ProcessEvents();
-    const double direct = Bench_Seconds(start);
-    std::printf(
-        "rubber band over %zu of %d elements: %.4f s, the selection operation on %zu: %.4f s, "
-        "ratio %.2f\n",
-        banded, kElements, band, siblings.size(), direct, band / direct);
-}
+    static std::vector<RECT> RectsOf(const std::vector<HELE>& elements) {
+        std::vector<RECT> rects(elements.size());
+        for (size_t k = 0; k < elements.size(); ++k) {
+            QEle_GetRect(elements[k], &rects[k]);
+        }
+        return rects;
+    }
+
+    // The floor of an edit that took the widgets from `before` to where they
+    // are now: the same widgets put there directly, from the same state.
+    static BenchTime FloorFrom(const std::vector<HELE>& elements, const std::vector<RECT>& before) {
+        const std::vector<RECT> after = RectsOf(elements);
+        MoveFloor_Time(elements, before);
+        return MoveFloor_Time(elements, after);
+    }
+
+    CMainWnd& main_;
+    std::vector<CQObject*> siblings_;
+    int previousSize_ = 0;
+    double previousCpu_ = 0;
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<int> counts;
-    for (int i = 1; i < argc; ++i) {
-        counts.push_back(std::atoi(argv[i]));
-    }
-    if (counts.empty()) {
-        counts = {250, 500, 1000};
-    }
+    const std::vector<int> sizes = Bench_Sizes(argc, argv, {500, 1000, 2000, 4000, 8000});
     const fs::path install = Bench_StartInstallation("quillo-editing-bench");
     const fs::path project = install / "projects" / "demo";
-    WriteProject(project);
+    WriteProject(project, sizes);
+    Bench_PrintHeader();
     {
-        auto main = Bench_OpenDesigner(install, project / "demo.qlproj");
+        auto main = Bench_OpenDesigner(install, project / "demo.qlproj", {});
         if (!main) {
             return 1;
         }
-        MeasureSelection(*main);
-        MeasureBand(*main);
-        for (int count : counts) {
-            MeasureGroupEdits(*main, count);
+        EditingBench bench(*main);
+        for (int n : sizes) {
+            OpenLayout(*main, n);
+            bench.Run(n);
+            CloseLayout(*main);
         }
     }
     QL_ProcessEvents();

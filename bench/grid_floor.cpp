@@ -1,35 +1,67 @@
 #include "bench/grid_floor.h"
 
+#include "uilib/data/pgrid_widget.h"
 #include "uilib/internal/ele_rec.h"
 
-#include <string>
-#include <utility>
+#include <QTreeWidget>
 
-GridCopy GridFloor_Copy(HELE grid) {
-    auto* widget = qobject_cast<quillo::data::PGridWidget*>(grid->widget.data());
-    return {grid, widget ? widget->rows() : std::vector<quillo::data::PGridRow>{}};
-}
+#include <map>
 
-void GridFloor_Rebuild(const GridCopy& copy) {
-    QPGrid_DeleteAll(copy.grid);
-    std::vector<std::pair<int, int>> groups;  // old id, new id
-    for (const auto& row : copy.rows) {
-        const std::wstring name = row.name.toStdWString();
-        if (row.group) {
-            groups.emplace_back(row.id, QPGrid_AddGroup(copy.grid, name, row.expanded));
+struct GridFloor::Grid {
+    std::unique_ptr<QTreeWidget> tree;
+    std::vector<QTreeWidgetItem*> items;
+    std::vector<QString> values;
+};
+
+GridFloor::GridFloor(const std::vector<HELE>& grids) {
+    for (HELE grid : grids) {
+        auto* widget = qobject_cast<quillo::data::PGridWidget*>(grid->widget.data());
+        if (!widget) {
             continue;
         }
-        int group = -1;
-        for (const auto& [old, now] : groups) {
-            group = old == row.groupId ? now : group;
+        auto floor = std::make_unique<Grid>();
+        floor->tree = std::make_unique<QTreeWidget>(widget->parentWidget());
+        QTreeWidget& tree = *floor->tree;
+        tree.setColumnCount(2);
+        tree.setHeaderHidden(true);
+        tree.setGeometry(widget->geometry());
+        std::map<int, QTreeWidgetItem*> groups;
+        for (const auto& row : widget->rows()) {
+            if (row.group) {
+                auto* item = new QTreeWidgetItem(&tree, QStringList{row.name});
+                groups[row.id] = item;
+                continue;
+            }
+            const auto group = groups.find(row.groupId);
+            auto* item = group == groups.end() ? new QTreeWidgetItem(&tree)
+                                               : new QTreeWidgetItem(group->second);
+            item->setText(0, row.name);
+            floor->items.push_back(item);
+            floor->values.push_back(QString::fromStdWString(QPGrid_GetItemValue(grid, row.id)));
         }
-        if (row.type == 0) {
-            QPGrid_AddItemString(copy.grid, name, row.value.toStdWString(), group);
-        } else {
-            const int item = QPGrid_AddItem(copy.grid, name, row.type, group);
-            QPGrid_SetItemString(copy.grid, item, QPGrid_GetItemValue(copy.grid, item));
+        tree.expandAll();
+        tree.show();
+        tree.raise();
+        grids_.push_back(std::move(floor));
+    }
+    QL_SyncDisplay();
+}
+
+GridFloor::~GridFloor() = default;
+
+void GridFloor::SetValues(int run) {
+    const QString mark = run % 2 ? QStringLiteral(" ") : QString();
+    for (const auto& grid : grids_) {
+        for (size_t k = 0; k < grid->items.size(); ++k) {
+            grid->items[k]->setText(1, grid->values[k] + mark);
         }
     }
-    QPGrid_Adjust(copy.grid);
-    QL_ProcessEvents();
+}
+
+size_t GridFloor::RowCount() const {
+    size_t rows = 0;
+    for (const auto& grid : grids_) {
+        rows += grid->items.size();
+    }
+    return rows;
 }

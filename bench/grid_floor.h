@@ -1,16 +1,24 @@
 #pragma once
-// The floor of rebuilding a property page: the grid's groups and items as a
-// page left them, added again from nothing through the library.
+// The floor of showing a selected element in the property pages: bare Qt
+// grids of the same rows as the pages, built once over them; showing a
+// selection sets every value.
 
-#include "uilib/data/pgrid_widget.h"
 #include "uilib/quillo.h"
 
+#include <memory>
 #include <vector>
 
-struct GridCopy {
-    HELE grid;
-    std::vector<quillo::data::PGridRow> rows;
-};
+class GridFloor {
+  public:
+    // One bare grid over each property grid, with its rows as they stand now.
+    explicit GridFloor(const std::vector<HELE>& grids);
+    ~GridFloor();
+    // Sets every value; runs of the other parity set other texts, so that
+    // each run changes what is shown.
+    void SetValues(int run);
+    size_t RowCount() const;
 
-GridCopy GridFloor_Copy(HELE grid);
-void GridFloor_Rebuild(const GridCopy& copy);
+  private:
+    struct Grid;
+    std::vector<std::unique_ptr<Grid>> grids_;
+};

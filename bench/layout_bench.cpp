@@ -1,28 +1,30 @@
-// Opens and saves generated window layouts on the canvas and prints the time
-// of each step and the memory per element, beside a floor measured in the
-// same run: parsing the same files with tinyxml2 plus creating and showing as
-// many bare elements, and printing and writing the same document.
+// Opens and saves generated window layouts in the designer, as a user does
+// (a double-click in the file view, the save button), and prints the time of
+// each step beside a floor measured in the same run, interleaved with it:
+// parsing the same files with tinyxml2 plus creating and showing bare Qt
+// widgets of the same kinds in the same places; printing and writing the
+// same document. Memory per element is measured in a fresh process for each
+// size, above the empty designer, beside the floor's in a fresh process too.
 //
 //   layout_bench [elements...]   (default: 500 1000 2000 4000 8000)
 //   layout_bench --cycles [n]    memory over n (default 50) opens and closes
-//                                of a 2,000-element layout; run it alone, in
-//                                a fresh process
+//                                of a 2,000-element layout
 //   layout_bench --absurd        opens and saves a layout whose sizes no
 //                                screen can show, beside a sane twin
+//   layout_bench --memory n / --memory-floor n
+//                                (the fresh process of one size: prints the
+//                                resident KB it added per element)
 
+#include "app/main_wnd.h"
 #include "bench/bench_support.h"
-#include "canvas/canvas_host.h"
-#include "canvas/designer_view.h"
-#include "canvas/inert_canvas_host.h"
-#include "canvas/relation_view.h"
-#include "project/data_registry.h"
-#include "xmldoc/xml_document.h"
+#include "bench/bench_table.h"
+#include "bench/designer_session.h"
+#include "bench/open_floor.h"
+#include "uilib/quillo_test.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -35,8 +37,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kRuns = 3;
-
-using BenchHost = InertCanvasHost;
+constexpr int kCycleElements = 2000;
 
 long ResidentKb() {
     long pages = 0, resident = 0;
@@ -49,83 +50,8 @@ long ResidentKb() {
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-long PeakKb() {
-    long peak = 0;
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmHWM:", 0) == 0) {
-            peak = std::atol(line.c_str() + 6);
-        }
-    }
-    return peak;
-}
-
-struct Figures {
-    double open, openFloor, save, saveFloor, kbPerElement;
-};
-
-// A layout file of the bench folder with its two style files.
-struct BenchLayout {
-    BenchLayout(const fs::path& dir, const fs::path& file) {
-        layout.file = file.wstring();
-        layout.fileName = file.filename().wstring();
-        a.file = (dir / "a.css").wstring();
-        b.file = (dir / "b.css").wstring();
-        layout.refStyles = {&a, &b};
-    }
-    LayoutData layout;
-    StyleData a, b;
-};
-
-double TimedOpen(CDesignerView& designer, LayoutData& layout) {
-    const auto start = std::chrono::steady_clock::now();
-    if (!designer.OpenLayout(&layout)) {
-        std::fprintf(stderr, "open failed\n");
-        std::exit(1);
-    }
-    QL_ProcessEvents();
-    return Bench_Seconds(start);
-}
-
-Figures Run(CDesignerView& designer, const fs::path& dir, int elements) {
-    const fs::path file = dir / ("layout" + std::to_string(elements) + ".xml");
-    Bench_WriteLayout(file, elements);
-    // On disk before anything is timed: otherwise the save's flush to disk
-    // would also pay for writing the generated file, and the floor's would not.
-    sync();
-    BenchLayout bench(dir, file);
-
-    Figures f{};
-    // Floor: parse the three files, create and show as many bare elements.
-    auto start = std::chrono::steady_clock::now();
-    for (const fs::path& p : {file, dir / "a.css", dir / "b.css"}) {
-        tinyxml2::XMLDocument doc;
-        doc.LoadFile(p.c_str());
-    }
-    HELE holder = Bench_CreateBareElements(designer.CanvasView(), elements);
-    QL_ProcessEvents();
-    f.openFloor = Bench_Seconds(start);
-    QEle_Destroy(holder);
-    QL_ProcessEvents();
-
-    const long before = ResidentKb();
-    f.open = TimedOpen(designer, bench.layout);
-    f.kbPerElement = static_cast<double>(ResidentKb() - before) / elements;
-
-    start = std::chrono::steady_clock::now();
-    if (!designer.SaveLayout()) {
-        std::fprintf(stderr, "save failed\n");
-        std::exit(1);
-    }
-    f.save = Bench_Seconds(start);
-
-    // Floor: print and write the same document, over a file that exists as
-    // the layout's does.
-    f.saveFloor = Bench_SaveFloor(file, dir / "copy.xml");
-
-    designer.CloseLayout();
-    QL_ProcessEvents();
-    return f;
+std::string SizedName(int elements) {
+    return "layout" + std::to_string(elements) + ".xml";
 }
 
 // Every element kind twice, tall and wide, in a window of the same sizes:
@@ -151,144 +77,218 @@ void WriteEveryKind(const fs::path& path, const std::string& extent) {
     out << "    </client>\n    <reference />\n</window>\n";
 }
 
-// Sizes beyond a screen cost what sane ones do: open times of the two.
-void PrintAbsurd(CDesignerView& designer, const fs::path& dir) {
-    std::printf("%-28s %9s %9s %12s\n", "layout", "open s", "save s", "peak +KB");
-    double saneOpen = 0;
-    for (const char* extent : {"100", "99999999999"}) {
-        const fs::path file = dir / (std::string("kinds") + extent + ".xml");
-        WriteEveryKind(file, extent);
+// A project folder whose project lists the layouts `names`, with both style files.
+struct BenchProject {
+    BenchProject(const char* name, const std::vector<std::string>& names)
+        : install(Bench_StartInstallation(name)), dir(install / "projects" / "demo") {
+        fs::create_directories(dir);
+        Bench_WriteStyles(dir / "a.css", 0);
+        Bench_WriteStyles(dir / "b.css", kStylesPerFile);
+        std::string layouts;
+        for (const std::string& layout : names) {
+            layouts += "<param path=\".\\" + layout + "\" />";
+        }
+        std::ofstream(dir / "demo.qlproj", std::ios::binary)
+            << "<?xml version=\"1.0\" encoding=\"gb2312\" ?>\n<project name=\"demo\">\n"
+               "<layoutFiles>"
+            << layouts
+            << "</layoutFiles>\n<styleFiles><param path=\".\\a.css\" /><param "
+               "path=\".\\b.css\" /></styleFiles>\n<resourceFiles />\n</project>\n";
+    }
+    ~BenchProject() { fs::remove_all(install); }
+
+    // The layout "layout<n>.xml", with its include header naming both style files.
+    void WriteSized(int elements) const {
+        Bench_WriteLayout(dir / SizedName(elements), elements,
+                          "#include \".\\a.css\"\n#include \".\\b.css\"\n");
+    }
+    std::vector<fs::path> FilesOf(const std::string& layout) const {
+        return {dir / layout, dir / "a.css", dir / "b.css"};
+    }
+    std::unique_ptr<CMainWnd> Open() const {
+        // On disk before anything is timed: a save's flush would pay for it otherwise.
         sync();
-        BenchLayout bench(dir, file);
-        const long peakBefore = PeakKb();
-        double open = TimedOpen(designer, bench.layout);
-        const auto start = std::chrono::steady_clock::now();
-        if (!designer.SaveLayout()) {
-            std::fprintf(stderr, "save failed\n");
-            std::exit(1);
-        }
-        const double save = Bench_Seconds(start);
-        designer.CloseLayout();
-        QL_ProcessEvents();
-        for (int again = 1; again < kRuns; ++again) {
-            open = std::min(open, TimedOpen(designer, bench.layout));
-            designer.CloseLayout();
-            QL_ProcessEvents();
-        }
-        const bool sane = std::string(extent) == "100";
-        std::printf("%-28s %9.4f %9.4f %12ld",
-                    sane ? "every kind, sizes 100" : "every kind, sizes 99999999999", open, save,
-                    PeakKb() - peakBefore);
-        if (sane) {
-            saneOpen = open;
-        } else {
-            std::printf("   x%.2f of the sane twin", open / saneOpen);
-        }
-        std::printf("\n");
+        return Bench_OpenDesigner(install, dir / "demo.qlproj", {});
     }
-}
 
-// Memory after each of `cycles` opens and closes of one 2,000-element layout:
-// what the first cycle leaves (caches, the heap's own growth) stays; nothing
-// may grow after it.
-void PrintCycles(CDesignerView& designer, const fs::path& dir, int cycles) {
-    constexpr int kElements = 2000;
-    const fs::path file = dir / "cycles.xml";
-    Bench_WriteLayout(file, kElements);
-    BenchLayout bench(dir, file);
-    const long start = ResidentKb();
-    long afterFirst = 0;
-    std::printf("%8s %12s %12s %16s\n", "cycle", "resident KB", "heap KB", "resident +KB");
-    for (int cycle = 1; cycle <= cycles; ++cycle) {
-        TimedOpen(designer, bench.layout);
-        designer.CloseLayout();
-        QL_ProcessEvents();
-        const long resident = ResidentKb();
-        if (cycle == 1) {
-            afterFirst = resident;
-        }
-        if (cycle == 1 || cycle == 2 || cycle % 10 == 0 || cycle == cycles) {
-            std::printf("%8d %12ld %12zu %16ld\n", cycle, resident, mallinfo2().uordblks / 1024,
-                        resident - afterFirst);
+    fs::path install, dir;
+};
+
+void ClickToolButton(CMainWnd& main, const std::wstring& text) {
+    QTest_ClickPaneTitle(main.Pane(PANE_LAYOUT));
+    for (HELE button : QTest_ToolBarButtons(main.ToolBar())) {
+        if (QBtn_GetText(button) == text) {
+            QTest_Click(button, POINT{5, 5});
         }
     }
-    std::printf(
-        "before the first open: %ld KB; growth after cycle 1: %ld KB (floor 0, bound "
-        "2048)\n",
-        start, ResidentKb() - afterFirst);
+    QL_ProcessEvents();
 }
 
-void PrintOpenTable(CDesignerView& designer, const fs::path& dir, const std::vector<int>& sizes) {
-    std::printf("%8s %9s %9s %6s %9s %9s %6s %9s %11s\n", "elements", "open s", "floor s", "ratio",
-                "save s", "floor s", "ratio", "KB/elem", "open x/2x");
-    double previousOpen = 0;
+BenchTime TimedOpen(CMainWnd& main, const std::string& name) {
+    const BenchTime t = Bench_Time([&] { Bench_OpenFromFileView(main, fs::path(name).wstring()); });
+    if (!main.DesignerView().Window()) {
+        std::fprintf(stderr, "%s did not open\n", name.c_str());
+        std::exit(1);
+    }
+    return t;
+}
+
+BenchTime TimedSave(CMainWnd& main) {
+    QTest_ClearMessageBoxes();
+    const BenchTime t = Bench_Time([&] { ClickToolButton(main, L"保存(&S)"); });
+    const auto& boxes = QTest_MessageBoxes();
+    if (boxes.empty() || boxes.back().text != L"保存布局文件成功") {
+        std::fprintf(stderr, "save failed\n");
+        std::exit(1);
+    }
+    return t;
+}
+
+void PrintOpenTable(const std::vector<int>& sizes) {
+    std::vector<std::string> names;
     for (int n : sizes) {
-        // The best of a few runs: the machine's other load only ever adds time.
-        Figures f = Run(designer, dir, n);
-        for (int again = 1; again < kRuns; ++again) {
-            const Figures next = Run(designer, dir, n);
-            f.open = std::min(f.open, next.open);
-            f.openFloor = std::min(f.openFloor, next.openFloor);
-            f.save = std::min(f.save, next.save);
-            f.saveFloor = std::min(f.saveFloor, next.saveFloor);
-        }
-        std::printf("%8d %9.4f %9.4f %6.2f %9.4f %9.4f %6.2f %9.2f", n, f.open, f.openFloor,
-                    f.open / f.openFloor, f.save, f.saveFloor, f.save / f.saveFloor,
-                    f.kbPerElement);
-        if (previousOpen > 0) {
-            std::printf(" %11.2f", f.open / previousOpen);
-        }
-        std::printf("\n");
-        previousOpen = f.open;
+        names.push_back(SizedName(n));
     }
+    const BenchProject project("quillo-layout-bench", names);
+    for (int n : sizes) {
+        project.WriteSized(n);
+    }
+    auto main = project.Open();
+    if (!main) {
+        std::exit(1);
+    }
+    HELE canvas = main->DesignerView().Canvas();
+    for (int n : sizes) {
+        const std::string name = SizedName(n);
+        BenchTime open = kBenchNone, openFloor = open, save = open, saveFloor = open;
+        for (int run = 0; run < kRuns; ++run) {
+            openFloor = Bench_Faster(openFloor, OpenFloor_Time(canvas, project.FilesOf(name), n));
+            open = Bench_Faster(open, TimedOpen(*main, name));
+            save = Bench_Faster(save, TimedSave(*main));
+            saveFloor = Bench_Faster(saveFloor,
+                                     Bench_SaveFloor(project.dir / name, project.dir / "copy.xml"));
+            ClickToolButton(*main, L"关闭(&F4)");
+        }
+        Bench_PrintTimes("open", n, open, openFloor, {1.3});
+        Bench_PrintTimes("save", n, save, saveFloor, {});
+    }
+}
+
+// Resident KB per element that one more process adds, above the empty designer.
+double ChildKbPerElement(const char* mode, int elements) {
+    const std::string command = "'" + fs::read_symlink("/proc/self/exe").string() + "' " + mode +
+                                " " + std::to_string(elements);
+    double kb = 0;
+    if (FILE* child = popen(command.c_str(), "r")) {
+        if (std::fscanf(child, "%lf", &kb) != 1) {
+            kb = 0;
+        }
+        pclose(child);
+    }
+    return kb;
+}
+
+void PrintMemory(const std::vector<int>& sizes) {
+    for (int n : sizes) {
+        const double subject = ChildKbPerElement("--memory", n);
+        const double floor = ChildKbPerElement("--memory-floor", n);
+        Bench_PrintValue("memory above the empty designer", n, subject, floor, "KB/element", {2.0});
+    }
+}
+
+// One size in this fresh process: the layout opened, or the floor's widgets built.
+void PrintFreshMemory(int elements, bool floor) {
+    const std::string name = SizedName(elements);
+    const BenchProject project("quillo-memory-bench", {name});
+    project.WriteSized(elements);
+    auto main = project.Open();
+    if (!main) {
+        std::exit(1);
+    }
+    QL_SyncDisplay();
+    const long before = ResidentKb();
+    if (floor) {
+        OpenFloor_Build(main->DesignerView().Canvas(), project.FilesOf(name), elements);
+    } else {
+        TimedOpen(*main, name);
+    }
+    std::printf("%.3f\n", static_cast<double>(ResidentKb() - before) / elements);
+}
+
+// Sizes beyond a screen cost what sane ones do.
+void PrintAbsurd() {
+    const BenchProject project("quillo-absurd-bench", {"kinds100.xml", "kinds99999999999.xml"});
+    BenchTime sane{};
+    for (const char* extent : {"100", "99999999999"}) {
+        WriteEveryKind(project.dir / (std::string("kinds") + extent + ".xml"), extent);
+    }
+    auto main = project.Open();
+    if (!main) {
+        std::exit(1);
+    }
+    for (const char* extent : {"100", "99999999999"}) {
+        const std::string name = std::string("kinds") + extent + ".xml";
+        BenchTime open = kBenchNone;
+        for (int run = 0; run < kRuns; ++run) {
+            open = Bench_Faster(open, TimedOpen(*main, name));
+            TimedSave(*main);
+            ClickToolButton(*main, L"关闭(&F4)");
+        }
+        if (std::string(extent) == "100") {
+            sane = open;
+            Bench_PrintTimes("open every kind, sizes 100", 40, open, {}, {});
+        } else {
+            Bench_PrintTimes("open every kind, sizes 99999999999 (floor: the sane twin)", 40, open,
+                             sane, {1.5});
+        }
+    }
+}
+
+// Memory after each of `cycles` opens and closes of one layout: what the
+// first cycle leaves (caches, the heap's own growth) stays; nothing may grow
+// after it.
+void PrintCycles(int cycles) {
+    const std::string name = SizedName(kCycleElements);
+    const BenchProject project("quillo-cycles-bench", {name});
+    project.WriteSized(kCycleElements);
+    auto main = project.Open();
+    if (!main) {
+        std::exit(1);
+    }
+    long afterFirst = 0;
+    for (int cycle = 1; cycle <= cycles; ++cycle) {
+        TimedOpen(*main, name);
+        ClickToolButton(*main, L"关闭(&F4)");
+        if (cycle == 1) {
+            afterFirst = ResidentKb();
+        }
+    }
+    Bench_PrintValue(
+        "resident growth after the first of " + std::to_string(cycles) + " open-close cycles",
+        kCycleElements, static_cast<double>(ResidentKb() - afterFirst), 0, "KB", {}, 2048);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
-    std::vector<int> sizes;
-    for (int i = 1; i < argc && mode.rfind("--", 0) != 0; ++i) {
-        sizes.push_back(std::atoi(argv[i]));
+    const int count = argc > 2 ? std::atoi(argv[2]) : 0;
+    if (mode == "--memory" || mode == "--memory-floor") {
+        PrintFreshMemory(count, mode == "--memory-floor");
+        return 0;
     }
-    if (sizes.empty()) {
-        sizes = {500, 1000, 2000, 4000, 8000};
-    }
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QInitQuillo(0);
-    char pattern[] = "/tmp/quillo-bench-XXXXXX";
-    const fs::path dir = mkdtemp(pattern);
-    Bench_WriteStyles(dir / "a.css", 0);
-    Bench_WriteStyles(dir / "b.css", kStylesPerFile);
-
-    ProjectData project;
-    project.directory = dir.wstring();
-    Data_SetActiveProject(&project);
-
-    BenchHost host;
-    host.window = QFrameWnd_CreateWindow(0, 0, 1024, 680, L"bench", nullptr, 1791);
-    host.layoutPane = QPane_Create(L"布局", host.window);
-    HELE relationPane = QPane_Create(L"关系视图", host.window);
-    QFrameWnd_AddPane(host.window, nullptr, relationPane, QPANE_ALIGN_LEFT, 30);
-    QFrameWnd_AddPane(host.window, relationPane, host.layoutPane, QPANE_ALIGN_RIGHT, 70);
-    CDesignerView designer;
-    designer.Setup(host.layoutPane, host);
-    host.relation.Setup(relationPane, designer);
-    QFrameWnd_AdjustLayout(host.window, 0);
-    QWnd_ShowWindow(host.window, 5);
-    QL_ProcessEvents();
-
     if (mode == "--cycles") {
-        PrintCycles(designer, dir, argc > 2 ? std::atoi(argv[2]) : 50);
-    } else if (mode == "--absurd") {
-        PrintAbsurd(designer, dir);
-    } else {
-        PrintOpenTable(designer, dir, sizes);
+        Bench_PrintHeader();
+        PrintCycles(count > 0 ? count : 50);
+        return 0;
     }
-    Data_SetActiveProject(nullptr);
-    std::printf("peak memory: %ld KB\n", PeakKb());
-    QWnd_CloseWindow(host.window);
-    QL_ProcessEvents();
-    fs::remove_all(dir);
+    Bench_PrintHeader();
+    if (mode == "--absurd") {
+        PrintAbsurd();
+        return 0;
+    }
+    const std::vector<int> sizes = Bench_Sizes(argc, argv, {500, 1000, 2000, 4000, 8000});
+    PrintOpenTable(sizes);
+    PrintMemory(sizes);
     return 0;
 }

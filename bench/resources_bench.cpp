@@ -7,6 +7,7 @@
 //   resources_bench [entries...]   (default: 500 1000 2000 4000 5000 8000)
 
 #include "bench/bench_support.h"
+#include "bench/bench_table.h"
 #include "project/data_registry.h"
 #include "resources/res_manager.h"
 #include "resources/res_view.h"
@@ -26,7 +27,6 @@
 #include <unistd.h>
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 namespace {
 
@@ -81,23 +81,32 @@ void WriteResources(const fs::path& path, int entries) {
     out << "</resources>\r\n";
 }
 
-// Seconds from `open` to the modal loop running with the window shown.
-double TimeModal(const std::function<void()>& open) {
-    Clock::time_point start;
-    double seconds = 0;
+// From `open` to the modal loop running with the window painted.
+BenchTime TimeModal(const std::function<void()>& open) {
+    BenchStamp start{};
+    BenchTime time;
     QTest_SetModalScript([&](HWINDOW dialog) {
-        QL_ProcessEvents();
-        seconds = Bench_Seconds(start);
+        time = Bench_Since(start);
         QModalWnd_DoCancel(dialog);
     });
-    start = Clock::now();
+    start = Bench_Stamp();
     open();
     QTest_SetModalScript(nullptr);
-    return seconds;
+    return time;
 }
 
 struct Figures {
-    double open, openFloor, save, saveFloor, manager, managerFloor;
+    BenchTime open, openFloor, save, saveFloor, manager, managerFloor;
+    void KeepFaster(const Figures& other) {
+        for (auto [mine, theirs] : {std::pair{&open, &other.open},
+                                    {&openFloor, &other.openFloor},
+                                    {&save, &other.save},
+                                    {&saveFloor, &other.saveFloor},
+                                    {&manager, &other.manager},
+                                    {&managerFloor, &other.managerFloor}}) {
+            *mine = Bench_Faster(*mine, *theirs);
+        }
+    }
 };
 
 Figures Run(CResView& view, HELE floorPane, HWINDOW frame, const fs::path& dir, int entries) {
@@ -117,7 +126,7 @@ Figures Run(CResView& view, HELE floorPane, HWINDOW frame, const fs::path& dir, 
     }
 
     // Floor: parse the same bytes, insert as many bare rows (and the folders).
-    auto start = Clock::now();
+    BenchStamp start = Bench_Stamp();
     {
         tinyxml2::XMLDocument doc;
         doc.LoadFile(file.c_str());
@@ -128,26 +137,24 @@ Figures Run(CResView& view, HELE floorPane, HWINDOW frame, const fs::path& dir, 
         for (const std::wstring& name : names) {
             QTree_InsertItem(tree, name);
         }
-        QL_ProcessEvents();
-        f.openFloor = Bench_Seconds(start);
+        f.openFloor = Bench_Since(start);
         QEle_Destroy(tree);
         QL_ProcessEvents();
     }
 
-    start = Clock::now();
+    start = Bench_Stamp();
     if (!view.Open(&res)) {
         std::fprintf(stderr, "open failed\n");
         std::exit(1);
     }
-    QL_ProcessEvents();
-    f.open = Bench_Seconds(start);
+    f.open = Bench_Since(start);
 
-    start = Clock::now();
+    start = Bench_Stamp();
     if (!view.Save()) {
         std::fprintf(stderr, "save failed\n");
         std::exit(1);
     }
-    f.save = Bench_Seconds(start);
+    f.save = Bench_Since(start);
 
     // Floor: print and write the same document over an existing file.
     f.saveFloor = Bench_SaveFloor(file, dir / "copy.res");
@@ -173,8 +180,7 @@ Figures Run(CResView& view, HELE floorPane, HWINDOW frame, const fs::path& dir, 
 
 int main(int argc, char** argv) {
     const std::vector<int> sizes = Bench_Sizes(argc, argv, {500, 1000, 2000, 4000, 5000, 8000});
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QInitQuillo(0);
+    Bench_StartLibrary();
     QTest_Reset();  // the modal script times the managers; nothing else is faked
     char pattern[] = "/tmp/quillo-res-bench-XXXXXX";
     const fs::path dir = mkdtemp(pattern);
@@ -190,25 +196,19 @@ int main(int argc, char** argv) {
     QWnd_ShowWindow(frame, 5);
     QL_ProcessEvents();
 
-    std::printf("%8s %9s %9s %6s %9s %9s %6s %9s %9s %6s %10s\n", "entries", "open s", "floor s",
-                "ratio", "save s", "floor s", "ratio", "manager s", "floor s", "ratio",
-                "open/entry");
+    Bench_PrintHeader();
     for (int n : sizes) {
         // The best of a few runs: the machine's other load only ever adds time.
         Figures f = Run(view, floorPane, frame, dir, n);
         for (int again = 1; again < kRuns; ++again) {
-            const Figures next = Run(view, floorPane, frame, dir, n);
-            f.open = std::min(f.open, next.open);
-            f.openFloor = std::min(f.openFloor, next.openFloor);
-            f.save = std::min(f.save, next.save);
-            f.saveFloor = std::min(f.saveFloor, next.saveFloor);
-            f.manager = std::min(f.manager, next.manager);
-            f.managerFloor = std::min(f.managerFloor, next.managerFloor);
+            f.KeepFaster(Run(view, floorPane, frame, dir, n));
         }
-        std::printf("%8d %9.4f %9.4f %6.2f %9.4f %9.4f %6.2f %9.4f %9.4f %6.2f %8.2fus\n", n,
-                    f.open, f.openFloor, f.open / f.openFloor, f.save, f.saveFloor,
-                    f.save / f.saveFloor, f.manager, f.managerFloor, f.manager / f.managerFloor,
-                    1e6 * f.open / n);
+        Bench_PrintTimes("open a resource file (floor: parse, bare tree rows)", n, f.open,
+                         f.openFloor, {});
+        Bench_PrintTimes("save a resource file (floor: print, atomic write)", n, f.save,
+                         f.saveFloor, {});
+        Bench_PrintTimes("image manager shown (floor: a window with a bare list)", n, f.manager,
+                         f.managerFloor, {});
     }
     QWnd_CloseWindow(frame);
     QL_ProcessEvents();

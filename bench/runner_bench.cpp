@@ -7,6 +7,7 @@
 //   runner_bench [elements...]   (default: 500 1000 2000 4000 8000)
 
 #include "bench/bench_support.h"
+#include "bench/bench_table.h"
 #include "runner/runner_main.h"
 
 #include <tinyxml2.h>
@@ -26,7 +27,7 @@ namespace {
 constexpr int kRuns = 3;
 
 struct Figures {
-    double render, floor;
+    BenchTime render, floor;
 };
 
 Figures Run(const fs::path& dir, int elements) {
@@ -34,7 +35,7 @@ Figures Run(const fs::path& dir, int elements) {
     Bench_WriteLayout(layout, elements);
     Figures f{};
     const fs::path floorPng = dir / "floor.png";
-    auto start = std::chrono::steady_clock::now();
+    BenchStamp start = Bench_Stamp();
     {
         for (const fs::path& p : {layout, dir / "a.css", dir / "b.css"}) {
             tinyxml2::XMLDocument doc;
@@ -47,7 +48,7 @@ Figures Run(const fs::path& dir, int elements) {
             std::fprintf(stderr, "floor render failed\n");
             std::exit(1);
         }
-        f.floor = Bench_Seconds(start);
+        f.floor = Bench_Since(start);
         QWnd_CloseWindow(window);
         QL_ProcessEvents();
     }
@@ -58,12 +59,12 @@ Figures Run(const fs::path& dir, int elements) {
     args.layout = layout.wstring();
     args.styles = {(dir / "a.css").wstring(), (dir / "b.css").wstring()};
     std::ostringstream out, err;
-    start = std::chrono::steady_clock::now();
+    start = Bench_Stamp();
     if (Runner_Run(args, out, err) != RUNNER_OK) {
         std::fprintf(stderr, "render failed: %s\n", err.str().c_str());
         std::exit(1);
     }
-    f.render = Bench_Seconds(start);
+    f.render = Bench_Since(start);
     QL_ProcessEvents();
     return f;
 }
@@ -79,23 +80,17 @@ int main(int argc, char** argv) {
     Bench_WriteStyles(dir / "a.css", 0);
     Bench_WriteStyles(dir / "b.css", kStylesPerFile);
 
-    std::printf("%8s %10s %9s %6s %11s\n", "elements", "render s", "floor s", "ratio",
-                "render x/2x");
-    double previous = 0;
+    Bench_PrintHeader();
     for (int n : sizes) {
         // The best of a few runs: the machine's other load only ever adds time.
         Figures f = Run(dir, n);
         for (int again = 1; again < kRuns; ++again) {
             const Figures next = Run(dir, n);
-            f.render = std::min(f.render, next.render);
-            f.floor = std::min(f.floor, next.floor);
+            f.render = Bench_Faster(f.render, next.render);
+            f.floor = Bench_Faster(f.floor, next.floor);
         }
-        std::printf("%8d %10.4f %9.4f %6.2f", n, f.render, f.floor, f.render / f.floor);
-        if (previous > 0) {
-            std::printf(" %11.2f", f.render / previous);
-        }
-        std::printf("\n");
-        previous = f.render;
+        Bench_PrintTimes("runner --render to PNG (floor: parse, bare elements, PNG)", n, f.render,
+                         f.floor, {});
     }
     fs::remove_all(dir);
     return 0;

@@ -14,8 +14,10 @@
 
 #include "app/main_wnd.h"
 #include "bench/bench_support.h"
+#include "bench/bench_table.h"
 #include "bench/designer_session.h"
 #include "bench/grid_floor.h"
+#include "bench/window_input.h"
 #include "project/data_registry.h"
 #include "uilib/quillo_test.h"
 #include "xmldoc/atomic_file.h"
@@ -40,19 +42,7 @@ constexpr int kElements = 2000;
 constexpr int kColumns = 50;
 constexpr int kRepeats = 20;
 constexpr int kViewRepeats = 3;
-
-// The fastest of `times` runs: disk flushes make single runs noisy, and the
-// fastest run of the floor is its truest lower bound.
-template <class Run>
-double Best(int times, Run run) {
-    double best = 1e9;
-    for (int i = 0; i < times; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        run(i);
-        best = std::min(best, Bench_Seconds(start));
-    }
-    return best;
-}
+constexpr int kRounds = 3;
 
 // Writes `utf8` in the files' code page.
 void WriteFile(const fs::path& path, const std::string& utf8) {
@@ -75,9 +65,12 @@ std::string LayoutXml() {
         "#include \".\\a.css\"\n#include \".\\b.css\"\n<?xml version=\"1.0\" encoding=\"gb2312\" "
         "?>\n<window width=\"1200\" height=\"1100\">\n<client>\n";
     for (int i = 0; i < kElements; ++i) {
+        // The last ones, whose styles stand late in the second file, at the
+        // top left, in sight: they are the ones clicked.
+        const int at = kElements - 1 - i;
         xml += "<button id=\"b" + std::to_string(i) + "\" left=\"" +
-               std::to_string(i % kColumns * 22) + "\" top=\"" + std::to_string(i / kColumns * 26) +
-               "\" width=\"20\" height=\"20\" />\n";
+               std::to_string(at % kColumns * 22) + "\" top=\"" +
+               std::to_string(at / kColumns * 26) + "\" width=\"20\" height=\"20\" />\n";
     }
     return xml + "</client>\n</window>\n";
 }
@@ -131,88 +124,86 @@ void MeasureSelection(CMainWnd& main, const fs::path& project) {
     // Elements whose styles stand late in the second file: both files are read.
     CQObject* first = Button(main, kElements - 2);
     CQObject* second = Button(main, kElements - 1);
-    const double select = Best(kRepeats, [&](int i) {
-        QTest_Click((i % 2 ? first : second)->element, POINT{5, 5});
-        QL_ProcessEvents();
-    });
-
-    const GridCopy layoutPage = GridFloor_Copy(main.PropertyView().Grid());
-    const GridCopy stylePage = GridFloor_Copy(main.HeleProView().Grid());
     const std::string a = ReadFile(project / "a.css");
     const std::string b = ReadFile(project / "b.css");
-    const double floor = Best(kRepeats, [&](int) {
-        GridFloor_Rebuild(layoutPage);
-        GridFloor_Rebuild(stylePage);
-        tinyxml2::XMLDocument docA, docB;
-        docA.Parse(a.c_str(), a.size());
-        docB.Parse(b.c_str(), b.size());
-    });
-    std::printf(
-        "| select an element (2 x 1,000 ID styles) | %.2f ms | %.2f ms (%zu + %zu rows, 2 parses) "
-        "| %.2f | 2.0 |\n",
-        select * 1e3, floor * 1e3, layoutPage.rows.size(), stylePage.rows.size(), select / floor);
+    BenchTime select = kBenchNone, floor = select;
+    for (int round = 0; round < kRounds; ++round) {
+        const BenchTime clicks = Bench_Best(kRepeats, [&](int i) {
+            Bench_WindowClick((i % 2 ? first : second)->element, POINT{5, 5});
+        });
+        GridFloor grids({main.PropertyView().Grid(), main.HeleProView().Grid()});
+        const BenchTime bare = Bench_Best(kRepeats, [&](int i) {
+            grids.SetValues(i);
+            tinyxml2::XMLDocument docA, docB;
+            docA.Parse(a.c_str(), a.size());
+            docB.Parse(b.c_str(), b.size());
+        });
+        select = Bench_Faster(select, clicks);
+        floor = Bench_Faster(floor, bare);
+    }
+    Bench_PrintTimes("select with 2 x 1,000 ID styles (floor: grid values, 2 parses)", kElements,
+                     select, floor, {2.0});
     // Back to a page whose style can be edited.
-    QTest_Click(second->element, POINT{5, 5});
-    QL_ProcessEvents();
+    Bench_WindowClick(second->element, POINT{5, 5});
 }
 
 void MeasureWriteBack(CMainWnd& main, const fs::path& project) {
     CHeleProView& page = main.HeleProView();
     const int item = page.ItemOf(L"背景颜色");
     if (item <= 0) {
-        std::printf("no style page to edit\n");
+        std::fprintf(stderr, "no style page to edit\n");
         return;
     }
-    const double edit = Best(kRepeats, [&](int i) {
+    const BenchTime edit = Bench_Best(kRepeats, [&](int i) {
         QTest_EditGridItem(page.Grid(), item, i % 2 ? L"#123456" : L"#654321");
-        QL_ProcessEvents();
     });
     const std::string bytes = ReadFile(project / "b.css");
     const std::string target = (project / "floor.css").string();
-    const double floor = Best(kRepeats, [&](int) { AtomicFile_Write(target, bytes, nullptr); });
-    std::printf(
-        "| style-page edit written back | %.2f ms | %.2f ms (atomic write of %zu bytes) | %.2f | "
-        "1.5 |\n",
-        edit * 1e3, floor * 1e3, bytes.size(), edit / floor);
+    const BenchTime floor =
+        Bench_Best(kRepeats, [&](int) { AtomicFile_Write(target, bytes, nullptr); });
+    Bench_PrintTimes("style-page edit written back (floor: atomic write of the file)",
+                     static_cast<int>(bytes.size()), edit, floor, {1.5});
 }
 
 void MeasureStyleView(CMainWnd& main, const fs::path& project, int size) {
     const std::wstring name = L"big" + std::to_wstring(size) + L".css";
-    double open = 1e9, save = 1e9;
+    const std::string bytes = ReadFile(project / fs::path(name));
+    tinyxml2::XMLDocument doc;
+    BenchTime open = kBenchNone, save = open, openFloor = open, saveFloor = open;
     for (int i = 0; i < kViewRepeats; ++i) {
         ClickToolButton(main, L"关闭(&F4)");
-        open = std::min(open, Best(1, [&](int) { Bench_OpenFromFileView(main, name); }));
+        open = Bench_Faster(open, Bench_Time([&] { Bench_OpenFromFileView(main, name); }));
         if (!Data_GetOpenStyle()) {
-            std::printf("%ls did not open\n", name.c_str());
+            std::fprintf(stderr, "%ls did not open\n", name.c_str());
             return;
         }
         QTest_ClickPaneTitle(main.Pane(PANE_STYLES));
         QL_ProcessEvents();
-        save = std::min(save, Best(1, [&](int) { ClickToolButton(main, L"保存(&S)"); }));
-    }
-    const std::string bytes = ReadFile(project / fs::path(name));
-    tinyxml2::XMLDocument doc;
-    const double openFloor = Best(kViewRepeats, [&](int) {
-        doc.Parse(bytes.c_str(), bytes.size());
-        HELE tree = QTree_Create(0, 0, 300, 300, main.Pane(PANE_STYLES));
-        int roots[3];
-        for (int& root : roots) {
-            root = QTree_InsertItem(tree, L"root");
-        }
-        for (int k = 0; k < size; ++k) {
-            QTree_InsertItem(tree, L"style" + std::to_wstring(k) + L"(button)", roots[k % 3]);
-        }
-        QL_ProcessEvents();
+        save = Bench_Faster(save, Bench_Time([&] { ClickToolButton(main, L"保存(&S)"); }));
+        HELE tree = nullptr;
+        openFloor =
+            Bench_Faster(openFloor, Bench_Time([&] {
+                             doc.Parse(bytes.c_str(), bytes.size());
+                             tree = QTree_Create(0, 0, 300, 300, main.Pane(PANE_STYLES));
+                             int roots[3];
+                             for (int& root : roots) {
+                                 root = QTree_InsertItem(tree, L"root");
+                             }
+                             for (int k = 0; k < size; ++k) {
+                                 QTree_InsertItem(tree, L"style" + std::to_wstring(k) + L"(button)",
+                                                  roots[k % 3]);
+                             }
+                         }));
         QEle_Destroy(tree);
-    });
-    QL_ProcessEvents();
-    const double saveFloor = Best(kViewRepeats, [&](int) {
-        AtomicFile_Write((project / "floor.css").string(), XmlPrinter_Print(doc), nullptr);
-    });
-    std::printf("| open %5d entries | %.1f ms (%.2f us/entry) | %.1f ms | %.2f | 1.5 |\n", size,
-                open * 1e3, open * 1e6 / size, openFloor * 1e3, open / openFloor);
-    std::printf("| save %5d entries | %.1f ms (%.2f us/entry) | %.1f ms | %.2f | 1.5 |\n", size,
-                save * 1e3, save * 1e6 / size, saveFloor * 1e3, save / saveFloor);
+        saveFloor = Bench_Faster(saveFloor, Bench_Time([&] {
+                                     AtomicFile_Write((project / "floor.css").string(),
+                                                      XmlPrinter_Print(doc), nullptr);
+                                 }));
+    }
+    Bench_PrintTimes("open a style file (floor: parse, bare tree rows)", size, open, openFloor,
+                     {1.5});
+    Bench_PrintTimes("save a style file (floor: print, atomic write)", size, save, saveFloor,
+                     {1.5});
 }
 
 }  // namespace
@@ -235,11 +226,9 @@ int main(int argc, char** argv) {
         WriteFile(project / ("big" + std::to_string(size) + ".css"), StyleXml(size));
     }
     WriteFile(project / "demo.qlproj", ProjectXml(sizes));
-    std::printf(
-        "platform: %s\n\n| measure | time | floor | ratio | target |\n|---|---|---|---|---|\n",
-        std::getenv("QT_QPA_PLATFORM"));
+    Bench_PrintHeader();
     {
-        auto main = Bench_OpenDesigner(install, project / "demo.qlproj");
+        auto main = Bench_OpenDesigner(install, project / "demo.qlproj", L"w.xml");
         if (!main) {
             return 1;
         }

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTextEdit>
 #include <cstdio>
 
@@ -130,6 +131,17 @@ void QL_ProcessEvents() {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void QL_SyncDisplay() {
+    QL_ProcessEvents();
+    // The server answers a request only after every request sent before it:
+    // a one-pixel grab is that round trip. Without a server there is nothing to wait for.
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        if (QScreen* screen = QGuiApplication::primaryScreen()) {
+            screen->grabWindow(0, 0, 0, 1, 1);
+        }
+    }
 }
 
 int QL_GetObjectType(const void* handle) {

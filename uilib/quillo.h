@@ -113,10 +113,10 @@ enum QKeyFlag : unsigned {
 // Window messages: handler (window, first parameter, second parameter).
 enum QWndMessage : int {
     QWM_DESTROY = 2,
-    QWM_SIZE = 5,              // second parameter: new client width | height << 16
-    QWM_CLOSE = 16,            // the close box or QWnd_CloseWindow; a handler returning 1 keeps it open
-    QWM_KEYDOWN = 256,         // first parameter: virtual-key code
-    QWM_TIMER = 275,           // first parameter: the timer's id
+    QWM_SIZE = 5,       // second parameter: new client width | height << 16
+    QWM_CLOSE = 16,     // the close box or QWnd_CloseWindow; a handler returning 1 keeps it open
+    QWM_KEYDOWN = 256,  // first parameter: virtual-key code
+    QWM_TIMER = 275,    // first parameter: the timer's id
     QWM_STYLE_CHOOSER = 1524,  // designer's own: second parameter is the chooser kind
     QWM_MENU_COMMAND = 28676,  // first parameter: menu item id
 };
@@ -300,6 +300,9 @@ enum QInitFlag : int {
 bool QInitQuillo(int flags);  // creates the application object if none exists
 void QRunQuillo();            // message loop until the last frame window closes
 void QL_ProcessEvents();      // delivers pending input, posts and repaints, then returns
+// QL_ProcessEvents, then waits until the display server has carried out what
+// was sent to it (drawn the repaints), so that timing a step includes them.
+void QL_SyncDisplay();
 int QL_GetObjectType(const void* handle);
 
 // OS services with the meaning the designer relies on.

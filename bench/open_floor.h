@@ -1,0 +1,18 @@
+#pragma once
+// The floor of opening a generated layout: parsing the same files with
+// tinyxml2, then creating and showing bare Qt widgets of the kinds its
+// elements are made of (a push button per button, a group box per group), in
+// the same tree and places, inside the canvas.
+
+#include "bench/bench_clock.h"
+#include "uilib/quillo.h"
+
+#include <filesystem>
+#include <vector>
+
+// Times the floor to painted; the widgets are gone again when it returns.
+BenchTime OpenFloor_Time(HELE canvas, const std::vector<std::filesystem::path>& files,
+                         int elements);
+
+// The same widgets, left standing (for the memory floor).
+void OpenFloor_Build(HELE canvas, const std::vector<std::filesystem::path>& files, int elements);

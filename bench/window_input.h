@@ -1,0 +1,10 @@
+#pragma once
+// Input as the window system delivers it: through the element's top-level
+// window, the pointer moved over the point first, so that hover, enter and
+// the window's own dispatch cost what they cost a user.
+
+#include "uilib/quillo.h"
+
+void Bench_WindowClick(HELE ele, POINT pt, bool alt = false);
+// A key pressed and released in the window of `ele`, at its focused widget.
+void Bench_WindowKey(HELE ele, int virtualKey);
