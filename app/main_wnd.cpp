@@ -296,6 +296,11 @@ int CMainWnd::OnKeyDown(HWINDOW, std::intptr_t wParam, std::intptr_t) {
     if (active == m_panes[PANE_RELATIONS] && (key == QVK_UP || key == QVK_DOWN)) {
         return 0;
     }
+    // Tab walks the elements from the canvas only; from anywhere else it
+    // moves the focus on, so that no pane keeps the keyboard.
+    if (key == QVK_TAB && !QEle_IsFocus(m_designerView.Canvas())) {
+        return 0;
+    }
     return canvasPane && m_designerView.OnKeyDown(key) ? 1 : 0;
 }
 

@@ -35,6 +35,8 @@ void CDesignerView::Setup(HELE layoutPane, CanvasHost& host) {
                          &CDesignerView::OnPaneClose);
     // Presses on the canvas land on the scroll view's content element.
     HELE view = CanvasView();
+    // The designed elements are pictures: the keyboard stays with the canvas.
+    QEle_EnableChildFocus(view, false);
     QEle_RegisterEventEx(view, QEVENT_MENU_SELECT, this, &CDesignerView::OnCanvasMenu);
     QEle_RegisterMessageEx(view, QELE_MSG_LBUTTON_DOWN, this, &CDesignerView::OnCanvasLButtonDown);
     QEle_RegisterMessageEx(view, QELE_MSG_RBUTTON_UP, this, &CDesignerView::OnCanvasRButtonUp);

@@ -76,8 +76,7 @@ bool KeyboardCommands::OnKeyDown(int virtualKey) {
         return true;
     }
     if (virtualKey == QVK_TAB) {
-        WalkSiblings(shift ? -1 : 1);
-        return true;
+        return WalkSiblings(shift ? -1 : 1);
     }
     if (virtualKey == QVK_DELETE) {
         Delete();
@@ -204,15 +203,22 @@ void KeyboardCommands::DeletePaneGroup(CQObject& group) {
     m_designer.ForgetObject(&group);
 }
 
-void KeyboardCommands::WalkSiblings(int step) {
+// With nothing selected (the element of the relation view's row locked),
+// the walk starts from that row.
+bool KeyboardCommands::WalkSiblings(int step) {
     const std::vector<CTObject*>& selection = m_designer.Selection();
-    if (selection.empty() || IsWindowPart(selection.back())) {
-        return;
+    CRelationView& tree = m_designer.Host().RelationView();
+    const CQObject* from = nullptr;
+    if (selection.empty()) {
+        from = tree.CurrentRowObject();
+    } else if (!IsWindowPart(selection.back())) {
+        from = static_cast<const CQObject*>(selection.back());
     }
-    const auto* from = static_cast<const CQObject*>(selection.back());
-    if (CQObject* next = Walk_Sibling(m_designer.Host().RelationView(), *from, step)) {
+    CQObject* next = from ? Walk_Sibling(tree, *from, step) : nullptr;
+    if (next) {
         m_designer.SelectObject(next);
     }
+    return next != nullptr;
 }
 
 // Down and up the tree; nothing to go to leaves the key to the focused control.

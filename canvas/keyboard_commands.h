@@ -26,8 +26,9 @@ class KeyboardCommands {
     void Delete();
     void Nudge(int dx, int dy);
     void Grow(int dw, int dh);
-    // Selects the next (`step` 1) or previous (-1) sibling of the shown object.
-    void WalkSiblings(int step);
+    // Selects the next (`step` 1) or previous (-1) sibling of the shown object;
+    // false when there is none to go to, and Tab moves the focus on instead.
+    bool WalkSiblings(int step);
     // Selects the first child (`child`) or the parent of the shown object;
     // false when it has none.
     bool SelectChildOrParent(bool child);

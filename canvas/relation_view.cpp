@@ -130,12 +130,31 @@ void CRelationView::ChooseRow(int item) {
     } else if (item == m_ncRootItem) {
         m_designer->SelectNCClient();
     } else if (CQObject* object = ObjectOf(item)) {
-        m_designer->SelectObject(object);
         m_current = object;
+        if (IsLocked(object)) {
+            RestOnLockedRow();
+            return;
+        }
+        m_designer->SelectObject(object);
     }
-    // A row whose object could not be selected (locked) does not stay current.
     const std::vector<CTObject*>& selection = m_designer->Selection();
     ShowCurrentRow(selection.empty() ? nullptr : selection.back());
+}
+
+// The keyboard may rest on a locked row, so that Space can unlock it and a
+// screen reader reads it; its element stays unselectable, and nothing else
+// stays selected behind a row that does not show it (as locking does).
+void CRelationView::RestOnLockedRow() {
+    const std::vector<CTObject*> selected = m_designer->Selection();
+    for (CTObject* object : selected) {
+        m_designer->Deselect(object);
+    }
+    RedrawHandles();
+}
+
+CQObject* CRelationView::CurrentRowObject() const {
+    const int item = QTree_GetSelectItem(m_hTree);
+    return item > 0 ? ObjectOf(item) : nullptr;
 }
 
 // The handlers see the box's state before the click toggles it.

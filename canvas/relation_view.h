@@ -35,6 +35,8 @@ class CRelationView : public CQEventMsg, public LayoutTree {
     bool IsLocked(const CQObject* object) const;
     const std::vector<HELE>& LockedElements() const { return m_locked; }
     CQObject* CurrentObject() const { return m_current; }
+    // The element of the row the keyboard is on (a locked one included), or none.
+    CQObject* CurrentRowObject() const;
     // The current row becomes the row of `object` (none: no row), without
     // choosing it again.
     void ShowCurrentRow(const CTObject* object);
@@ -52,6 +54,7 @@ class CRelationView : public CQEventMsg, public LayoutTree {
   private:
     int OnItemSelected(HELE ele, HELE eventEle, int item);
     void ChooseRow(int item);
+    void RestOnLockedRow();
     // The row standing for `object`: the window parts and the page their root rows.
     int RowOf(const CTObject* object) const;
     int OnLockBox(HELE box, int item);

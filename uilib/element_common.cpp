@@ -274,6 +274,46 @@ void QEle_SetFocus(HELE ele) {
     }
 }
 
+bool QEle_IsFocus(HELE ele) {
+    const QWidget* focus = QApplication::focusWidget();
+    if (!QEle_IsAlive(ele) || !ele->widget || !focus) {
+        return false;
+    }
+    return focus == ele->widget || ele->widget->isAncestorOf(focus);
+}
+
+namespace {
+constexpr const char* kNoChildFocus = "quilloNoChildFocus";
+
+void TakeOutOfFocus(QWidget* w) {
+    w->setFocusPolicy(Qt::NoFocus);
+    for (QWidget* child : w->findChildren<QWidget*>()) {
+        child->setFocusPolicy(Qt::NoFocus);
+    }
+}
+}  // namespace
+
+void QEle_EnableChildFocus(HELE ele, bool enable) {
+    if (!QEle_IsAlive(ele) || !ele->widget) {
+        return;
+    }
+    ele->widget->setProperty(kNoChildFocus, !enable);
+    if (!enable) {
+        for (QWidget* child : ele->widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            TakeOutOfFocus(child);
+        }
+    }
+}
+
+void QEle_KeepOutOfFocusIfInside(QWidget* w) {
+    for (const QWidget* up = w->parentWidget(); up; up = up->parentWidget()) {
+        if (up->property(kNoChildFocus).toBool()) {
+            TakeOutOfFocus(w);
+            return;
+        }
+    }
+}
+
 void QEle_EnableToolTips(HELE ele, bool enable) {
     if (!QEle_IsAlive(ele)) {
         return;

@@ -72,6 +72,12 @@ class QAppInputFilter : public QObject {
             return false;
         }
         int result = QWnd_Deliver(wnd, QWM_KEYDOWN, vk, 0);
+        // F6 goes from pane to pane, as in the system's frame windows.
+        if (result != 1 && vk == QVK_F6 && wnd->type == QOBJ_FRAMEWINDOW &&
+            !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            QFrame_FocusNextPane(wnd, !(e->modifiers() & Qt::ShiftModifier));
+            return true;
+        }
         // Text fields keep their typing whatever the window's handler says.
         if (result == 1 && !AcceptsTyping(w)) {
             return true;

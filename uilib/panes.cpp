@@ -157,6 +157,8 @@ HELE QPane_Create(const std::wstring& title, HWINDOW frame) {
     auto* close = new QToolButton(bar);
     close->setIcon(close->style()->standardIcon(QStyle::SP_TitleBarCloseButton));
     close->setAutoRaise(true);
+    // Not a stop of Tab: the menu hides and shows panes from the keyboard.
+    close->setFocusPolicy(Qt::NoFocus);
     close->setAccessibleName(QStringLiteral("close"));
     row->addWidget(close);
     dock->setTitleBarWidget(bar);
@@ -284,6 +286,15 @@ void QFrameWnd_AdjustLayout(HWINDOW frame, int /*flags*/) {
     main->resizeDocks(docks, widths, Qt::Horizontal);
     main->resizeDocks(docks, heights, Qt::Vertical);
     main->update();
+}
+
+HELE QPane_OfDock(const QWidget* w) {
+    return PaneOfDock(qobject_cast<const QDockWidget*>(w));
+}
+
+HELE QPane_View(HELE pane) {
+    PaneState* st = StateOf(pane);
+    return st && QEle_IsAlive(st->view) ? st->view : nullptr;
 }
 
 HELE QFrameWnd_GetActivatePane(HWINDOW frame) {

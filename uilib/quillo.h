@@ -143,6 +143,7 @@ enum QVirtualKey : int {
     QVK_V = 86,
     QVK_F4 = 115,
     QVK_F5 = 116,
+    QVK_F6 = 117,
 };
 
 // Cursor ids (the standard system cursors).
@@ -402,6 +403,13 @@ HELE QFrameWnd_MergePane(HWINDOW frame, HELE destPane, HELE pane, int size);
 bool QFrameWnd_MergePaneToGroup(HWINDOW frame, HELE group, HELE pane, int size);
 void QFrameWnd_AdjustLayout(HWINDOW frame, int flags);
 HELE QFrameWnd_GetActivatePane(HWINDOW frame);  // last pane pressed or focused
+// The keyboard's way through a frame: Tab and Shift+Tab go through the tool
+// bar, then the panes as they stand on the screen (top to bottom, then left
+// to right), each pane's controls together in reading order; panes hidden,
+// floating or behind another tab of their group are passed over (the tabs
+// themselves are no stops: a pane is brought forward from the menu). F6 and
+// Shift+F6, when the window's key handler leaves them, move the focus to the
+// next or previous shown pane, onto its view when that takes the focus.
 
 void QPane_Show(HELE pane);   // state 1 (raises it within its group)
 void QPane_Hide(HELE pane);   // state 4
@@ -438,6 +446,12 @@ bool QEle_IsEnableEle(HELE ele);
 void QEle_EnableBorder(HELE ele, bool enable);
 void QEle_EnableFocus(HELE ele, bool enable);
 void QEle_SetFocus(HELE ele);
+// True while the keyboard focus is on the element or on an element inside it.
+bool QEle_IsFocus(HELE ele);
+// Off: no element inside `ele`, now or later, takes the keyboard focus (a
+// view that shows elements as pictures of themselves); a click there
+// focuses the nearest element around them that takes it.
+void QEle_EnableChildFocus(HELE ele, bool enable);
 void QEle_EnableToolTips(HELE ele, bool enable);
 void QEle_SetToolTips(HELE ele, const std::wstring& tip);
 void QEle_SetBkTransparent(HELE ele, bool transparent);

@@ -129,6 +129,9 @@ class QFrameWidget : public QMainWindow {
         QMainWindow::resizeEvent(event);
         DeliverSize(this, wnd);
     }
+    bool focusNextPrevChild(bool next) override {
+        return QFrame_MoveFocus(this, next) || QMainWindow::focusNextPrevChild(next);
+    }
 };
 
 class QModalWidget : public QDialog {

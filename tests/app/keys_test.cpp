@@ -231,4 +231,106 @@ TEST_F(KeysTest, FileViewRowsAnswerReturnAndTheMenuKeys) {
     EXPECT_NE(Data_GetOpenLayout(), nullptr);
 }
 
+// The pane holding the keyboard focus; PANE_COUNT for the main tool bar,
+// -1 for none.
+int FocusPane(CMainWnd& main) {
+    for (HELE at = QTest_FocusElement(); at; at = QEle_GetParentEle(at)) {
+        for (int pane = 0; pane < PANE_COUNT; ++pane) {
+            if (at == main.Pane(static_cast<MainPane>(pane))) {
+                return pane;
+            }
+        }
+        if (at == main.ToolBar()) {
+            return PANE_COUNT;
+        }
+    }
+    return -1;
+}
+
+// Tab from the start once around: the panes each stop lies in, one entry per
+// run of stops in the same pane, and the stops of `pane` in their order.
+struct TabRound {
+    std::vector<int> panes;
+    std::vector<HELE> stopsIn;
+};
+
+TabRound TabOnceAround(CMainWnd& main, int pane) {
+    TabRound round;
+    const HELE start = QTest_FocusElement();
+    for (int i = 0; i < 200; ++i) {
+        QTest_KeyClickFocus(QVK_TAB);
+        QL_ProcessEvents();
+        const int at = FocusPane(main);
+        if (round.panes.empty() || round.panes.back() != at) {
+            round.panes.push_back(at);
+        }
+        if (at == pane) {
+            round.stopsIn.push_back(QTest_FocusElement());
+        }
+        if (QTest_FocusElement() == start) {
+            break;
+        }
+    }
+    return round;
+}
+
+// Tab went by the order the controls were made in: the grid's editors came
+// last, after every pane, and panes behind another tab were stops too.
+TEST_F(KeysTest, TabFollowedTheOrderOfMakingInsteadOfTheScreen) {
+    OpenAndSelectButton();
+    ChooseMainMenu(602);  // "属性": the layout grid in front of the file view
+    ASSERT_EQ(QPane_GetState(Pane(PANE_LAYOUT_PROPERTIES)), QPANE_STATE_DOCKED);
+    QEle_SetFocus(QTest_ToolBarButtons(Main().ToolBar()).front());
+    const TabRound round = TabOnceAround(Main(), PANE_LAYOUT_PROPERTIES);
+    // Left to right across the top; the hint pane takes no focus.
+    EXPECT_EQ(round.panes, (std::vector<int>{PANE_COUNT, PANE_LAYOUT_PROPERTIES, PANE_LAYOUT,
+                                             PANE_TOOLBOX, PANE_COUNT}));
+    HELE grid = Main().PropertyView().Grid();
+    ASSERT_GT(round.stopsIn.size(), 2u);
+    EXPECT_EQ(round.stopsIn.front(), grid);
+    for (std::size_t i = 1; i < round.stopsIn.size(); ++i) {
+        EXPECT_EQ(QEle_GetParentEle(round.stopsIn[i]), grid) << "stop " << i;
+    }
+}
+
+// With the focus on the canvas, Tab walks the elements; from any other
+// control, and on a canvas with nothing to walk, it moves the focus on.
+TEST_F(KeysTest, TabInTheRelationViewWalkedTheCanvasInsteadOfMovingOn) {
+    CQObject* button = OpenAndSelectButton();
+    ASSERT_NE(button, nullptr);
+    HELE tree = Main().RelationView().Tree();
+    QPane_Show(Pane(PANE_RELATIONS));
+    QTest_ClickTreeItem(tree, button->treeItem);
+    QEle_SetFocus(tree);
+    QTest_KeyClickFocus(QVK_TAB);
+    QL_ProcessEvents();
+    EXPECT_NE(QTest_FocusElement(), tree);
+    EXPECT_EQ(Main().DesignerView().Selection().size(), 1u);
+    // A single element has no sibling to go to.
+    HELE canvas = Main().DesignerView().Canvas();
+    QEle_SetFocus(canvas);
+    QTest_KeyClickFocus(QVK_TAB);
+    QL_ProcessEvents();
+    EXPECT_FALSE(QEle_IsFocus(canvas));
+}
+
+// F6 lands on each shown pane's view (the canvas, not the alignment
+// buttons above it), Shift+F6 goes back; panes without a stop are passed.
+TEST_F(KeysTest, F6AndShiftF6GoFromPaneToPane) {
+    OpenAndSelectButton();
+    QEle_SetFocus(QTest_ToolBarButtons(Main().ToolBar()).front());
+    const HELE files = Main().FileView().Tree();
+    const HELE canvas = Main().DesignerView().Canvas();
+    const HELE toolbox = Main().ToolBoxView().ListBox();
+    const std::vector<std::pair<unsigned, HELE>> steps{
+        {0, files},           {0, canvas},         {0, toolbox},      {0, files},
+        {QMK_SHIFT, toolbox}, {QMK_SHIFT, canvas}, {QMK_SHIFT, files}};
+    for (const auto& [modifiers, expected] : steps) {
+        QTest_KeyClickFocus(QVK_F6, modifiers);
+        QL_ProcessEvents();
+        EXPECT_EQ(QTest_FocusElement(), expected);
+    }
+    EXPECT_EQ(QFrameWnd_GetActivatePane(Main().Window()), Pane(PANE_FILES));
+}
+
 }  // namespace

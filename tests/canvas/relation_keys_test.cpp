@@ -56,4 +56,31 @@ TEST_F(RelationKeys, SpaceLocksAndCtrlSpaceHidesTheFocusedRowsElement) {
     EXPECT_FALSE(Main().RelationView().IsLocked(b));
 }
 
+// Up and Down could not rest on a locked row (it gave the row back to the
+// selection), so Space could never unlock it from the keyboard.
+TEST_F(RelationKeys, SpaceCouldNotUnlockARowTheKeyboardCouldNotRestOn) {
+    OpenLayout(EditingWindowXml());
+    CQObject* a = Object(L"a");
+    CQObject* b = Object(L"b");
+    ClickTreeRow(a);
+    TreeKey(QVK_DOWN);
+    TreeKey(32);  // locks b
+    ASSERT_TRUE(Main().RelationView().IsLocked(b));
+    TreeKey(QVK_UP);
+    EXPECT_EQ(Selection(), std::vector<CTObject*>{a});
+    TreeKey(QVK_DOWN);
+    EXPECT_EQ(QTree_GetSelectItem(Tree()), b->treeItem);
+    EXPECT_TRUE(Selection().empty()) << "a locked element is not selected by its row";
+    // Tab on the canvas walks on from the locked row.
+    QEle_SetFocus(Designer().Canvas());
+    QTest_KeyClickFocus(QVK_TAB);
+    QL_ProcessEvents();
+    EXPECT_EQ(Selection(), std::vector<CTObject*>{a});
+    QEle_SetFocus(Tree());
+    TreeKey(QVK_DOWN);
+    TreeKey(32);
+    EXPECT_FALSE(Main().RelationView().IsLocked(b));
+    EXPECT_EQ(QTree_GetSelectItem(Tree()), b->treeItem);
+}
+
 }  // namespace

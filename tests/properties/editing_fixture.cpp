@@ -146,6 +146,8 @@ void EditingFixture::Arm(int kind) {
 
 void EditingFixture::Key(int vk, bool ctrl, bool shift) {
     ActivatePane(PANE_LAYOUT);
+    // Where a click on the canvas puts the focus.
+    QEle_SetFocus(Designer().Canvas());
     QTest_SetKeyDown(QVK_CONTROL, ctrl);
     QTest_SetKeyDown(QVK_SHIFT, shift);
     QTest_KeyClick(Main().Window(), vk, (ctrl ? QMK_CONTROL : 0u) | (shift ? QMK_SHIFT : 0u));

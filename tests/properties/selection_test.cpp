@@ -97,13 +97,14 @@ TEST_F(Selecting, ClickOnTheHighlightedRowSelectedNothing) {
     ASSERT_EQ(QTree_GetSelectItem(tree), a->treeItem);
     ClickTreeRow(a);
     EXPECT_EQ(Selection(), std::vector<CTObject*>{a});
-    // The row of a locked element does not stay current when chosen.
+    // The row of a locked element stays current when chosen, its element
+    // unselected, and nothing else stays selected behind it.
     CQObject* b = Object(L"b");
     QTest_Click(LockBox(b), POINT{5, 5});
     QL_ProcessEvents();
     ClickTreeRow(b);
-    EXPECT_EQ(Selection(), std::vector<CTObject*>{a});
-    EXPECT_EQ(QTree_GetSelectItem(tree), a->treeItem);
+    EXPECT_TRUE(Selection().empty());
+    EXPECT_EQ(QTree_GetSelectItem(tree), b->treeItem);
 }
 
 // Clicking each bar shows the hint of its own orientation.

@@ -287,6 +287,7 @@ void QEle_AttachWidget(HELE ele, QWidget* w) {
     if (w->parentWidget()) {
         w->setVisible(ele->visible);
     }
+    QEle_KeepOutOfFocusIfInside(w);
 }
 
 void QEle_AdoptWidgetless(HELE host, HELE ele) {

@@ -9,6 +9,15 @@
 void QPane_NoteActivity(QWidget* w);
 // Panes: a tree, list or grid made inside a pane is named after it for screen readers.
 void QPane_NameControl(HELE ele);
+// Panes: the pane a dock widget stands for (none for other widgets), and its view.
+HELE QPane_OfDock(const QWidget* w);
+HELE QPane_View(HELE pane);
+// Frames: Tab and Shift+Tab inside a frame window (false when it has no
+// stop), F6 and Shift+F6 between its panes; see tab_order.cpp.
+bool QFrame_MoveFocus(QWidget* frame, bool next);
+void QFrame_FocusNextPane(HWINDOW frame, bool next);
+// Elements: a widget made inside a view whose children take no focus takes none.
+void QEle_KeepOutOfFocusIfInside(QWidget* w);
 // Virtual-key codes of the API and Qt keys.
 int QVk_FromQtKey(int qtKey);
 int QtKey_FromVk(int vk);
