@@ -131,6 +131,14 @@ void ButtonImage(const Effect& e) {
     }
 }
 
+void IconAlign(const Effect& e) {
+    const auto aligns = StyleFormat_IconAligns();
+    const auto it = std::find(aligns.begin(), aligns.end(), *e.slot.text);
+    if (it != aligns.end()) {
+        QBtn_SetIconAlign(e.Ele(), static_cast<int>(it - aligns.begin()));
+    }
+}
+
 void Range(const Effect& e) {
     switch (QL_GetObjectType(e.Ele())) {
         case QOBJ_SCROLLBAR:
@@ -167,9 +175,19 @@ const EffectRow kElementEffects[] = {
      [](const Effect& e) { QBtn_SetTextAlign(e.Ele(), Style_TextAlign(*e.slot.text)); }},
     {"icon", Icon},
     {"image", BkImage},
+    {"iconAlign", IconAlign},
+    {"bMoreLine", [](const Effect& e) { QEdit_EnableMultiLine(e.Ele(), e.Flag()); }},
+    {"bNumber", [](const Effect& e) { QEdit_EnableNumber(e.Ele(), e.Flag()); }},
     {"bReadOnly", [](const Effect& e) { QEdit_SetReadOnly(e.Ele(), e.Flag()); }},
     {"bEdit", [](const Effect& e) { QComboBox_EnableEdit(e.Ele(), e.Flag()); }},
+    {"dropDownList_height",
+     [](const Effect& e) { QComboBox_SetDropDownHeight(e.Ele(), e.Number()); }},
+    {"bHorizon", [](const Effect& e) { QBar_EnableHorizon(e.Ele(), e.Flag()); }},
     {"range", Range},
+    {"bButton", [](const Effect& e) { QTree_EnableButton(e.Ele(), e.Flag()); }},
+    {"bLine", [](const Effect& e) { QTree_EnableLine(e.Ele(), e.Flag()); }},
+    {"bRootLine", [](const Effect& e) { QTree_EnableRootLine(e.Ele(), e.Flag()); }},
+    {"itemHeight", [](const Effect& e) { QTree_SetItemHeight(e.Ele(), e.Number()); }},
     {"bHScrollBar", [](const Effect& e) { QSView_EnableHScroll(e.Ele(), e.Flag()); }},
     {"bVScrollBar", [](const Effect& e) { QSView_EnableVScroll(e.Ele(), e.Flag()); }},
     {"bHeader", [](const Effect& e) { QList_EnableHeader(e.Ele(), e.Flag()); }},

@@ -61,3 +61,15 @@ void QSliderBar_SetRange(HELE slider, int range) {
 void QProgBar_SetRange(HELE progress, int range) {
     SetRange(progress, QOBJ_PROGRESSBAR, range);
 }
+
+void QBar_EnableHorizon(HELE bar, bool horizon) {
+    if (!QEle_IsAlive(bar)) {
+        return;
+    }
+    const Qt::Orientation orientation = horizon ? Qt::Horizontal : Qt::Vertical;
+    if (auto* slider = qobject_cast<QAbstractSlider*>(bar->widget.data())) {
+        slider->setOrientation(orientation);
+    } else if (auto* progress = qobject_cast<QProgressBar*>(bar->widget.data())) {
+        progress->setOrientation(orientation);
+    }
+}

@@ -47,6 +47,33 @@ const QImageRec* StateImage(HELE ele, const QAbstractButton& button, const QButt
     return chosen.get();
 }
 
+// Paints the icon at its side of `text` and leaves the rest to the caption.
+void PlaceIcon(QPainter& painter, const QAbstractButton& button, int align, QRect& text) {
+    const QSize size = button.iconSize();
+    const int midX = text.left() + (text.width() - size.width()) / 2;
+    const int midY = text.top() + (text.height() - size.height()) / 2;
+    QRect icon;
+    switch (align) {
+        case QICON_TOP:
+            icon = QRect(QPoint(midX, text.top()), size);
+            text.setTop(icon.bottom() + 1);
+            break;
+        case QICON_RIGHT:
+            icon = QRect(QPoint(text.right() - size.width() + 1, midY), size);
+            text.setRight(icon.left() - 3);
+            break;
+        case QICON_BOTTOM:
+            icon = QRect(QPoint(midX, text.bottom() - size.height() + 1), size);
+            text.setBottom(icon.top() - 1);
+            break;
+        default:
+            icon = QRect(QPoint(text.left(), midY), size);
+            text.setLeft(icon.right() + 3);
+            break;
+    }
+    button.icon().paint(&painter, icon);
+}
+
 class ButtonPainter : public QObject {
   public:
     ButtonPainter(HELE ele, QAbstractButton* button) : QObject(button), ele_(ele) {}
@@ -87,11 +114,7 @@ class ButtonPainter : public QObject {
             painter.drawRect(whole.adjusted(0, 0, -1, -1));
         }
         if (!button->icon().isNull()) {
-            const QSize size = button->iconSize();
-            const QRect icon(text.left(), whole.top() + (whole.height() - size.height()) / 2,
-                             size.width(), size.height());
-            button->icon().paint(&painter, icon);
-            text.setLeft(icon.right() + 3);
+            PlaceIcon(painter, *button, st->iconAlign, text);
         }
         painter.setPen(QColorFrom(ele_->textColor));
         const int align =
@@ -133,6 +156,14 @@ void QBtn_SetImage(HELE btn, int state, HIMAGE image) {
 void QBtn_SetTextAlign(HELE btn, int align) {
     if (QButtonState* st = StateOf(btn)) {
         st->textAlign = align;
+        st->alignSet = true;
+        QEle_RedrawEle(btn);
+    }
+}
+
+void QBtn_SetIconAlign(HELE btn, int align) {
+    if (QButtonState* st = StateOf(btn)) {
+        st->iconAlign = align;
         st->alignSet = true;
         QEle_RedrawEle(btn);
     }

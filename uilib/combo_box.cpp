@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <algorithm>
 
 namespace {
 
@@ -146,4 +147,14 @@ void QTest_ChooseComboItem(HELE combo, int index) {
     // What the list popup does when an entry is clicked.
     st->combo->setCurrentIndex(index);
     emit st->combo->activated(index);
+}
+
+void QComboBox_SetDropDownHeight(HELE combo, int height) {
+    ComboState* st = StateOf(combo);
+    if (!st) {
+        return;
+    }
+    // The list shows as many whole rows as fit in the height.
+    const int row = std::max(1, st->combo->fontMetrics().height() + 4);
+    st->combo->setMaxVisibleItems(std::max(1, height / row));
 }

@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpressionValidator>
 #include <QToolButton>
 
 namespace {
@@ -150,5 +151,53 @@ void QEditFile_SetOpenFileType(HELE edit, const std::wstring& filter) {
 void QEditFile_SetRelativeDir(HELE edit, const std::wstring& dir) {
     if (EditState* st = StateOf(edit)) {
         st->relativeDir = dir;
+    }
+}
+
+void QEdit_EnableNumber(HELE edit, bool enable) {
+    EditState* st = StateOf(edit);
+    if (st && st->line) {
+        static const QRegularExpression digits(QStringLiteral("[0-9]*"));
+        st->line->setValidator(enable ? new QRegularExpressionValidator(digits, st->line)
+                                      : nullptr);
+    }
+}
+
+void QEdit_EnableMultiLine(HELE edit, bool enable) {
+    EditState* st = StateOf(edit);
+    if (!st || !edit->widget || (st->multi != nullptr) == enable) {
+        return;
+    }
+    // One widget takes the other's place, with the element's text and look.
+    QWidget* old = edit->widget;
+    const QString text = QStr(QEdit_GetText(edit));
+    const bool readOnly = st->line ? st->line->isReadOnly() : st->multi->isReadOnly();
+    QWidget* host = old->parentWidget();
+    if (enable) {
+        st->multi = new QPlainTextEdit(host);
+        st->multi->setPlainText(text);
+        st->multi->setReadOnly(readOnly);
+        st->line = nullptr;
+    } else {
+        st->line = new QLineEdit(host);
+        st->line->setText(text);
+        st->line->setReadOnly(readOnly);
+        st->multi = nullptr;
+    }
+    QWidget* now = st->multi ? static_cast<QWidget*>(st->multi) : st->line;
+    now->stackUnder(old);
+    now->setFocusPolicy(old->focusPolicy());
+    now->setFont(old->font());
+    now->setAccessibleName(old->accessibleName());
+    std::erase(edit->watched, old);
+    QEle_AttachWidget(edit, now);
+    QEle_ApplyLook(edit);
+    if (st->line) {
+        WatchCommits(edit, st->line);
+    }
+    const bool focused = old->hasFocus();
+    delete old;
+    if (focused) {
+        now->setFocus();
     }
 }

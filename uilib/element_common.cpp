@@ -383,6 +383,12 @@ void QEle_SetBkImage(HELE ele, HIMAGE image) {
     QEle_ApplyBkImage(ele);
 }
 
+void QEle_ApplyLook(HELE ele) {
+    ApplyColours(ele);
+    QEle_EnableBorder(ele, ele->border);
+    QEle_ApplyBkImage(ele);
+}
+
 void QEle_ApplyBkImage(HELE ele) {
     QWidget* w = ele->widget;
     if (!w) {

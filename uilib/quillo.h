@@ -489,6 +489,9 @@ enum QTextAlign : int {
     QTEXT_BOTTOM = 8,
 };
 void QBtn_SetTextAlign(HELE btn, int align);
+// Where the icon sits beside the caption.
+enum QIconAlign : int { QICON_LEFT, QICON_TOP, QICON_RIGHT, QICON_BOTTOM };
+void QBtn_SetIconAlign(HELE btn, int align);
 // State images. A push button shows the leave, stay (pointer over it), down,
 // check (checked) or disable image; a radio or check button the first four
 // while unchecked and the *_CHECK ones while checked. A state without an
@@ -520,6 +523,10 @@ std::wstring QEdit_GetText(HELE edit);
 void QEdit_SetReadOnly(HELE edit, bool readOnly);
 // Shows the text as dots (a password); QEdit_GetText still gives it.
 void QEdit_EnablePassword(HELE edit, bool enable);
+// Several lines (Return starts a new one) or one; the text is kept.
+void QEdit_EnableMultiLine(HELE edit, bool enable);
+// Takes digits only.
+void QEdit_EnableNumber(HELE edit, bool enable);
 
 HELE QEditFile_Create(int x, int y, int cx, int cy, QParent parent);
 void QEditFile_SetOpenFileType(HELE edit, const std::wstring& filter);
@@ -534,6 +541,8 @@ std::wstring QComboBox_GetText(HELE combo);
 void QComboBox_SetText(HELE combo, const std::wstring& text);
 int QComboBox_GetCount(HELE combo);
 void QComboBox_DeleteAll(HELE combo);
+// The height of the opened list in pixels.
+void QComboBox_SetDropDownHeight(HELE combo, int height);
 
 HELE QSBar_Create(int x, int y, int cx, int cy, bool horizon, QParent parent);
 HELE QSliderBar_Create(int x, int y, int cx, int cy, bool horizon, QParent parent);
@@ -542,6 +551,8 @@ HELE QProgBar_Create(int x, int y, int cx, int cy, bool horizon, QParent parent)
 void QSBar_SetRange(HELE bar, int range);
 void QSliderBar_SetRange(HELE slider, int range);
 void QProgBar_SetRange(HELE progress, int range);
+// Any of the three kinds: horizontal or vertical.
+void QBar_EnableHorizon(HELE bar, bool horizon);
 
 HELE QSView_Create(int x, int y, int cx, int cy, QParent parent);
 void QSView_SetSize(HELE sview, int cx, int cy);  // size of the scrollable content
@@ -606,6 +617,13 @@ void QTree_SetImageList(HELE tree, HIMAGELIST images);
 // a widget of its own. The element is destroyed with the item.
 void QTree_SetItemBindEle(HELE tree, int item, HELE ele, int x, int y, int cx, int cy);
 int QTree_GetItemCount(HELE tree);
+// Looks: the expand buttons, dotted lines joining the items, buttons and
+// lines for the top-level items too (all on by default), and the row height
+// (0: from the font).
+void QTree_EnableButton(HELE tree, bool enable);
+void QTree_EnableLine(HELE tree, bool enable);
+void QTree_EnableRootLine(HELE tree, bool enable);
+void QTree_SetItemHeight(HELE tree, int height);
 
 HELE QMenuBar_Create(int x, int y, int cx, int cy, QParent parent);
 HELE QToolBar_Create(int x, int y, int cx, int cy,

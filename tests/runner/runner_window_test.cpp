@@ -86,6 +86,62 @@ TEST_F(RunnerWindow, CaptionDragMovesTheWindow) {
 
 namespace {
 
+// Styles that change how an element behaves, not only how it looks: what
+// typing gives in an edit, how tall a tree's rows are, the tree's expand
+// buttons.
+TEST_F(RunnerWindow, BehaviourFlagsOfStylesTakeEffect) {
+    const std::wstring layout = Write("main.xml", WindowLayout(R"(
+<edit id="digits" left="10" top="10" width="120" height="22" />
+<edit id="lines" left="10" top="40" width="120" height="60" />
+<tree id="tall" left="150" top="10" width="120" height="120" />
+<tree id="plain" left="280" top="10" width="100" height="120" />
+)"));
+    const std::wstring css = Write("s.css", StyleFile(R"(
+<edit type="id" id="digits" name="digits" bNumber="true" />
+<edit type="id" id="lines" name="lines" bMoreLine="true" bkColor="#FFFF00" />
+<tree type="id" id="tall" name="tall" itemHeight="40" bButton="0" />
+)"));
+    RunnerArgs args;
+    args.layout = layout;
+    args.styles = {css};
+    RunnerSession session;
+    ASSERT_TRUE(session.Open(args));
+    session.Window().Show();
+    QL_ProcessEvents();
+    const CRunnerWnd& window = session.Window();
+
+    HELE digits = ElementWithId(window, L"digits");
+    QTest_TypeText(digits, L"a1b2");
+    EXPECT_EQ(QEdit_GetText(digits), L"12");
+
+    // Return starts a second line, and the style's colour stays.
+    HELE lines = ElementWithId(window, L"lines");
+    QTest_TypeText(lines, L"一");
+    QTest_KeyClick(window.Window(), 13, 0, lines);
+    EXPECT_EQ(QEdit_GetText(lines), L"一\n");
+
+    for (const wchar_t* id : {L"tall", L"plain"}) {
+        HELE tree = ElementWithId(window, id);
+        const int root = QTree_InsertItem(tree, L"根");
+        QTree_InsertItem(tree, L"子", root);
+        QTree_InsertItem(tree, L"下一个");
+    }
+    QL_ProcessEvents();
+    // The third row of the tall tree starts below 80; the plain one's rows are
+    // about 20 high.
+    const POINT third{40, 90};
+    HELE tall = ElementWithId(window, L"tall");
+    EXPECT_EQ(QTree_GetItemText(tall, QTree_HitTest(tall, &third)), L"下一个");
+    HELE plain = ElementWithId(window, L"plain");
+    EXPECT_EQ(QTree_HitTest(plain, &third), -1);
+    // Without expand buttons a click where the button would be collapses nothing.
+    const int root = QTree_GetFirstItem(tall);
+    QTest_Click(tall, POINT{8, 20});
+    EXPECT_EQ(QTree_GetChildItem(tall, root) > 0, true);
+    const POINT second{40, 60};
+    EXPECT_EQ(QTree_GetItemText(tall, QTree_HitTest(tall, &second)), L"子");
+}
+
 // The live window on the screen, for a person to look at (run on a real
 // display; QUILLO_SCREENSHOT names the file).
 TEST_F(RunnerWindow, ScreenshotOfAStyledWindow) {
@@ -100,13 +156,15 @@ TEST_F(RunnerWindow, ScreenshotOfAStyledWindow) {
 <check id="ck" left="20" top="110" width="100" height="20" value="选项" />
 <radio id="r1" left="140" top="110" width="80" height="20" value="单选" />
 <picture id="pic" left="200" top="20" width="120" height="80" styleClass="framed" />
+<tree id="tree" left="20" top="140" width="150" height="90" styleClass="lined" />
 )",
-                                       360, 240, " value=\"预览窗口\" styleClass=\"win\""));
+                                       360, 280, " value=\"预览窗口\" styleClass=\"win\""));
     WriteRaw("grid.png", NineGridPng());
     const std::wstring css = Write("s.css", StyleFile(R"(
 <window type="class" name="win" bkColor="#F0F4FA" captionHeight="32" />
 <button type="class" name="blueBtn" bkColor="#2060C0" textColor="#FFFFFF" />
 <picture type="class" name="framed" image="@grid" />
+<tree type="class" name="lined" bLine="1" />
 )"));
     const std::wstring res = Write("r.res", ResourceFile(R"(
 <image name="grid" value="grid.png" posx11="5" posx22="5" posy11="5" posy22="5" zoom="jiugongge" from="file" />
@@ -117,6 +175,11 @@ TEST_F(RunnerWindow, ScreenshotOfAStyledWindow) {
     args.resources = {res};
     RunnerSession session;
     ASSERT_TRUE(session.Open(args));
+    HELE tree = ElementWithId(session.Window(), L"tree");
+    const int root = QTree_InsertItem(tree, L"根");
+    QTree_InsertItem(tree, L"子一", QTree_InsertItem(tree, L"子", root));
+    QTree_InsertItem(tree, L"子二", root);
+    QTree_InsertItem(tree, L"下一个");
     session.Window().Show();
     QL_ProcessEvents();
     EXPECT_TRUE(QTest_GrabScreen(session.Window().Window(), Text_FromUtf8(target)));

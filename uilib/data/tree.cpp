@@ -6,6 +6,8 @@
 #include "uilib/internal/ele_rec.h"
 
 #include <QHash>
+#include <algorithm>
+#include <functional>
 
 using quillo::data::BoundLook;
 using quillo::data::TreeBinding;
@@ -251,4 +253,32 @@ void QTree_SetItemBindEle(HELE tree, int item, HELE ele, int x, int y, int cx, i
 int QTree_GetItemCount(HELE tree) {
     TreeView* view = ViewOf(tree);
     return view ? view->items().count() : 0;
+}
+
+namespace {
+
+void ChangeLooks(HELE tree, const std::function<void(TreeView::Looks&)>& change) {
+    if (TreeView* view = ViewOf(tree)) {
+        TreeView::Looks looks = view->looks();
+        change(looks);
+        view->setLooks(looks);
+    }
+}
+
+}  // namespace
+
+void QTree_EnableButton(HELE tree, bool enable) {
+    ChangeLooks(tree, [enable](TreeView::Looks& l) { l.buttons = enable; });
+}
+
+void QTree_EnableLine(HELE tree, bool enable) {
+    ChangeLooks(tree, [enable](TreeView::Looks& l) { l.lines = enable; });
+}
+
+void QTree_EnableRootLine(HELE tree, bool enable) {
+    ChangeLooks(tree, [enable](TreeView::Looks& l) { l.rootLines = enable; });
+}
+
+void QTree_SetItemHeight(HELE tree, int height) {
+    ChangeLooks(tree, [height](TreeView::Looks& l) { l.itemHeight = std::max(0, height); });
 }

@@ -42,7 +42,19 @@ TreeView::TreeView(QWidget* parent)
 }
 
 int TreeView::rowHeight() const {
-    return std::max(20, fontMetrics().height() + 4);
+    return looks_.itemHeight > 0 ? looks_.itemHeight : std::max(20, fontMetrics().height() + 4);
+}
+
+void TreeView::setLooks(const Looks& looks) {
+    looks_ = looks;
+    relayout();
+    update();
+}
+
+int TreeView::levelX(int depth) const {
+    // Without root lines the top level has no expander column.
+    return contentsRect().left() - hbar_->value() +
+           (looks_.rootLines ? depth : depth - 1) * kIndent;
 }
 
 void TreeView::itemsChanged() {
@@ -104,7 +116,7 @@ TreeView::RowGeometry TreeView::geometryOf(int row, const TreeRow& r, const Tree
     RowGeometry g;
     const QRect area = contentsRect();
     g.top = area.top() + row * rowHeight() - vbar_->value();
-    g.expanderX = area.left() - hbar_->value() + r.depth * kIndent;
+    g.expanderX = levelX(r.depth);
     g.contentX = g.expanderX + kIndent;
     const QPixmap image = imageFor(r.id, item);
     g.textX = g.contentX + (image.isNull() ? 0 : image.width() + kImageGap);
@@ -332,7 +344,10 @@ void TreeView::paintEvent(QPaintEvent* event) {
         if (g.top > event->rect().bottom()) {
             break;
         }
-        if (item.first > 0) {
+        if (looks_.lines) {
+            paintLines(p, rows[i], item, g);
+        }
+        if (item.first > 0 && looks_.buttons && (looks_.rootLines || rows[i].depth > 0)) {
             QStyleOption opt;
             opt.initFrom(this);
             opt.rect = QRect(g.expanderX, g.top, kIndent, height);
@@ -364,6 +379,33 @@ void TreeView::paintEvent(QPaintEvent* event) {
     }
 }
 
+// Dotted lines from each item to its parent's column, and down the columns
+// of the ancestors that have further children below.
+void TreeView::paintLines(QPainter& p, const TreeRow& r, const TreeItem& item,
+                          const RowGeometry& g) {
+    const int height = rowHeight();
+    const int mid = g.top + height / 2;
+    const int bottom = g.top + height - 1;
+    p.save();
+    p.setPen(QPen(palette().color(QPalette::Mid), 1, Qt::DotLine));
+    const int firstDepth = looks_.rootLines ? 0 : 1;
+    if (r.depth >= firstDepth) {
+        const int x = g.expanderX + kIndent / 2;
+        const bool first = item.parent == 0 && item.prev <= 0;
+        p.drawLine(x, first ? mid : g.top, x, item.next > 0 ? bottom : mid);
+        p.drawLine(x, mid, g.contentX - 2, mid);
+    }
+    const TreeItem* ancestor = item.parent > 0 ? items_.find(item.parent) : nullptr;
+    for (int depth = r.depth - 1; ancestor && depth >= firstDepth; --depth) {
+        if (ancestor->next > 0) {
+            const int x = levelX(depth) + kIndent / 2;
+            p.drawLine(x, g.top, x, bottom);
+        }
+        ancestor = ancestor->parent > 0 ? items_.find(ancestor->parent) : nullptr;
+    }
+    p.restore();
+}
+
 void TreeView::mousePressEvent(QMouseEvent* event) {
     const QPoint pt = event->position().toPoint();
     const int id = itemAt(pt);
@@ -373,8 +415,8 @@ void TreeView::mousePressEvent(QMouseEvent* event) {
     const int row = items_.rowOf(id);
     const TreeItem& item = *items_.find(id);
     const RowGeometry g = geometryOf(row, items_.rows()[row], item);
-    if (event->button() == Qt::LeftButton && item.first > 0 && pt.x() >= g.expanderX &&
-        pt.x() < g.contentX) {
+    if (event->button() == Qt::LeftButton && item.first > 0 && looks_.buttons &&
+        pt.x() >= g.expanderX && pt.x() < g.contentX) {
         setExpanded(id, !item.expanded);
         return;
     }

@@ -45,6 +45,15 @@ class TreeView : public QFrame {
     // The binding under `pt`, if any.
     const TreeBinding* bindingAt(QPoint pt, int* item = nullptr) const;
     int rowHeight() const;
+    // Looks (see QTree_EnableButton and its neighbours).
+    struct Looks {
+        bool buttons = true;
+        bool lines = false;
+        bool rootLines = true;
+        int itemHeight = 0;  // 0: from the font
+    };
+    void setLooks(const Looks& looks);
+    const Looks& looks() const { return looks_; }
     void scrollTo(int id);
 
     std::function<void(int id)> onUserSelect;
@@ -94,8 +103,11 @@ class TreeView : public QFrame {
     void relayout();
     void userSelect(int id);
     void paintBinding(QPainter& p, const TreeBinding& binding, const QRect& rect);
+    void paintLines(QPainter& p, const TreeRow& r, const TreeItem& item, const RowGeometry& g);
+    int levelX(int depth) const;  // left of the expander column of a depth
 
     TreeItems items_;
+    Looks looks_;
     int selected_ = -1;
     bool relayoutPending_ = false;
     // Widths of runs of leading blanks by their length, in the current font.

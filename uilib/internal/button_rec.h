@@ -12,7 +12,8 @@ struct QButtonState : QEleExtra {
     HIMAGE icon = nullptr;  // kept for a button whose widget comes later
     std::array<std::shared_ptr<QImageRec>, QBTN_IMAGE_COUNT> images;
     int textAlign = QTEXT_CENTER | QTEXT_VCENTER;
-    bool alignSet = false;
+    int iconAlign = QICON_LEFT;
+    bool alignSet = false;  // caption or icon placed by the program: the painter draws
     bool painterInstalled = false;
 };
 

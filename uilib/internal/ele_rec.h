@@ -148,6 +148,8 @@ void QEle_ClickWidgetless(HELE ele, unsigned flags, POINT pt);
 // Gives a widget that paints itself the element's background image, drawn
 // at the widget's present size (again after each resize).
 void QEle_ApplyBkImage(HELE ele);
+// Gives a new widget of an element the record's colours, border and image.
+void QEle_ApplyLook(HELE ele);
 
 // Current key flags (QMK_*) from Qt's state and the test override.
 unsigned QEle_KeyFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers mods);
