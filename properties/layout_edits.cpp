@@ -158,15 +158,12 @@ bool CPropertyView::ApplyCommonItem(CQObject& object, PageRow row, const std::ws
     }
 }
 
-// Every selected element takes the value; the handles and the canvas follow
-// once. A label's place belongs to its property page.
+// Every selected element takes the value, as one change; the handles and
+// the canvas follow once. A label's place belongs to its property page.
 void CPropertyView::ApplyToSelection(PageRow row, const std::wstring& value) {
     bool placed = false;
-    for (CTObject* entry : m_designer->Selection()) {
-        if (!entry->Element()) {
-            continue;
-        }
-        auto& object = static_cast<CQObject&>(*entry);
+    for (CQObject* selected : SelectedElements()) {
+        CQObject& object = *selected;
         if (auto style = StyleMember(row)) {
             object.*style = value;
             continue;

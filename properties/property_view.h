@@ -8,6 +8,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 class CDesignerView;
 class CRelationView;
@@ -111,6 +112,8 @@ class CPropertyView : public CQEventMsg, public SelectionPages {
     bool ApplyCommonItem(CQObject& object, PageRow row, const std::wstring& value);
     // A shared row's value given to every selected element, as one change.
     void ApplyToSelection(PageRow row, const std::wstring& value);
+    // The selected placed elements (not the window's parts), in selection order.
+    std::vector<CQObject*> SelectedElements() const;
     void ApplyKindItem(CQObject& object, PageRow row, const std::wstring& value);
     void GeometryChanged();
     bool PageObjectSelected() const;
