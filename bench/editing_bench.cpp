@@ -6,7 +6,12 @@
 //     pages;
 //   - aligning the client area's buttons and moving them by an arrow key,
 //     against putting the same widgets at the same places with no repaint of
-//     each, then one repaint.
+//     each, then one repaint;
+//   - Ctrl+A from one of the client area's elements to all of them, against
+//     setting both pages' values in bare grids and drawing the same handle
+//     rectangles on a bare layer;
+//   - a width typed for all of them, against putting the same widgets at the
+//     same places as above.
 // Every row is wall time to painted (the X server's work included) and the
 // process's CPU time beside it.
 //
@@ -17,6 +22,7 @@
 #include "bench/bench_table.h"
 #include "bench/designer_session.h"
 #include "bench/grid_floor.h"
+#include "bench/handle_floor.h"
 #include "bench/move_floor.h"
 #include "bench/window_input.h"
 #include "uilib/quillo_test.h"
@@ -34,6 +40,7 @@ constexpr int kMaxSiblings = 1000;  // buttons straight in the client area
 constexpr int kColumns = 40;
 constexpr int kClicks = 20;
 constexpr int kRounds = 3;
+constexpr int kBulkRuns = 5;  // per round: each run selects or resizes every sibling
 
 int SiblingCount(int elements) {
     return std::min(kMaxSiblings, elements / 2);
@@ -143,6 +150,12 @@ class EditingBench {
         MeasureSelect(elements);
         MeasureAltSelect(elements);
         MeasureMoves(elements);
+        // The moves left the siblings aligned on top of each other.
+        CloseLayout(main_);
+        OpenLayout(main_, elements);
+        siblings_ = Siblings(main_);
+        MeasureSelectAll(elements);
+        MeasureBulkWidth(elements);
     }
 
   private:
@@ -204,6 +217,88 @@ class EditingBench {
         const std::string count = std::to_string(widgets.size());
         Bench_PrintTimes("align " + count + " siblings", elements, align, alignFloor, {1.5});
         Bench_PrintTimes("nudge " + count + " siblings", elements, nudge, nudgeFloor, {1.5});
+    }
+
+    // Each run starts from one selected sibling, with its one set of handles.
+    void MeasureSelectAll(int elements) {
+        BenchTime all = kBenchNone, floor = kBenchNone;
+        size_t count = 0;
+        QTest_ClickPaneTitle(main_.Pane(PANE_LAYOUT));  // the keys go to the active pane
+        for (int round = 0; round < kRounds; ++round) {
+            for (int run = 0; run < kBulkRuns; ++run) {
+                Bench_WindowClick(siblings_[run % 2]->element, POINT{10, 10});
+                QL_SyncDisplay();
+                all = Bench_Faster(all, Bench_Time([&] {
+                                       Bench_WindowKey(main_.DesignerView().Canvas(), QVK_A, true);
+                                   }));
+            }
+            count = main_.DesignerView().Selection().size();
+            GridFloor grids({main_.PropertyView().Grid(), main_.HeleProView().Grid()});
+            HandleFloor handles = ShownHandles();
+            Bench_WindowClick(siblings_[0]->element, POINT{10, 10});
+            for (int run = 0; run < kBulkRuns; ++run) {
+                handles.Show(false);
+                QL_SyncDisplay();
+                floor = Bench_Faster(floor, Bench_Time([&] {
+                                         grids.SetValues(run);
+                                         handles.Show(true);
+                                     }));
+            }
+        }
+        Bench_PrintTimes("Ctrl+A on " + std::to_string(count) + " siblings", elements, all, floor,
+                         {0, count <= 1100 ? 30.0 : 0});
+    }
+
+    // The siblings from Ctrl+A, their widths (which differ) made alike by
+    // one typed value, then changed by one pixel run after run.
+    void MeasureBulkWidth(int elements) {
+        Bench_WindowKey(main_.DesignerView().Canvas(), QVK_A, true);
+        std::vector<HELE> widgets;
+        for (CTObject* entry : main_.DesignerView().Selection()) {
+            widgets.push_back(entry->Element());
+        }
+        HELE grid = main_.PropertyView().Grid();
+        BenchTime width = kBenchNone, floor = kBenchNone;
+        for (int run = 0; run < kRounds * kBulkRuns; ++run) {
+            const std::vector<RECT> before = RectsOf(widgets);
+            width =
+                Bench_Faster(width, Bench_Time([&] {
+                                 QTest_EditGridItem(grid, main_.PropertyView().ItemOf(ROW_WIDTH),
+                                                    run % 2 ? L"20" : L"21");
+                                 QL_ProcessEvents();
+                             }));
+            floor = Bench_Faster(floor, FloorFrom(widgets, before));
+        }
+        Bench_PrintTimes("width for " + std::to_string(widgets.size()) + " siblings", elements,
+                         width, floor, {0, widgets.size() <= 1100 ? 50.0 : 0});
+    }
+
+    // The designer's handles as it shows them now, for the bare layer: the
+    // ones inside the canvas, the areas around their elements.
+    HandleFloor ShownHandles() {
+        CDesignerView& designer = main_.DesignerView();
+        RECT visible{};
+        QEle_GetClientRect(designer.Canvas(), &visible);
+        QEle_RectToNCWnd(designer.Canvas(), &visible);
+        visible.right -= 20;
+        visible.bottom -= 20;
+        std::vector<RECT> filled, framed, areas;
+        const std::vector<CTObject*>& selection = designer.Selection();
+        for (size_t n = 0; n < selection.size(); ++n) {
+            RECT box{};
+            QEle_GetClientRect(selection[n]->Element(), &box);
+            QEle_RectToNCWnd(selection[n]->Element(), &box);
+            for (const std::vector<RECT>& list : designer.HandleRects()) {
+                const RECT r{box.left + list[n].left, box.top + list[n].top,
+                             box.left + list[n].right, box.top + list[n].bottom};
+                if (r.left >= visible.left && r.top >= visible.top && r.right <= visible.right &&
+                    r.bottom <= visible.bottom) {
+                    (n + 1 == selection.size() ? filled : framed).push_back(r);
+                }
+            }
+            areas.push_back({box.left - 5, box.top - 5, box.right + 5, box.bottom + 5});
+        }
+        return HandleFloor(main_.Window(), std::move(filled), std::move(framed), std::move(areas));
     }
 
     // Every sibling selected at once, set up as the bench's own step (not timed).

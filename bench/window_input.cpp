@@ -35,17 +35,17 @@ void Bench_WindowClick(HELE ele, POINT pt, bool alt) {
     QTest_SetKeyDown(QVK_MENU, false);
 }
 
-void Bench_WindowKey(HELE ele, int virtualKey) {
+void Bench_WindowKey(HELE ele, int virtualKey, bool ctrl) {
     const WindowPoint at = Locate(ele, POINT{0, 0});
-    static const std::pair<int, Qt::Key> keys[] = {{QVK_LEFT, Qt::Key_Left},
-                                                   {QVK_UP, Qt::Key_Up},
-                                                   {QVK_RIGHT, Qt::Key_Right},
-                                                   {QVK_DOWN, Qt::Key_Down},
-                                                   {QVK_DELETE, Qt::Key_Delete}};
+    static const std::pair<int, Qt::Key> keys[] = {
+        {QVK_LEFT, Qt::Key_Left}, {QVK_UP, Qt::Key_Up}, {QVK_RIGHT, Qt::Key_Right},
+        {QVK_DOWN, Qt::Key_Down}, {QVK_A, Qt::Key_A},   {QVK_DELETE, Qt::Key_Delete}};
     for (const auto& [vk, key] : keys) {
         if (vk == virtualKey && at.window) {
-            QTest::keyClick(at.window, key);
+            QTest_SetKeyDown(QVK_CONTROL, ctrl);
+            QTest::keyClick(at.window, key, ctrl ? Qt::ControlModifier : Qt::NoModifier);
             QL_ProcessEvents();
+            QTest_SetKeyDown(QVK_CONTROL, false);
         }
     }
 }

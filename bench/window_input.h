@@ -6,5 +6,6 @@
 #include "uilib/quillo.h"
 
 void Bench_WindowClick(HELE ele, POINT pt, bool alt = false);
-// A key pressed and released in the window of `ele`, at its focused widget.
-void Bench_WindowKey(HELE ele, int virtualKey);
+// A key pressed and released in the window of `ele`, at its focused widget,
+// with Ctrl held when asked.
+void Bench_WindowKey(HELE ele, int virtualKey, bool ctrl = false);
