@@ -74,6 +74,16 @@ struct QTestLaunch {
 void QTest_RecordLaunches(bool on, bool reportSuccess = true);
 const std::vector<QTestLaunch>& QTest_Launches();
 
+// Accessibility events the library sends for what has no widget of its own
+// (tree rows and the boxes bound to them), recorded while on, as a screen
+// reader gets them.
+struct QTestAccessEvent {
+    std::wstring kind;  // "focus", "selection", "expanded", "collapsed", "checked", "unchecked"
+    std::wstring name;  // the name of the row or box
+};
+void QTest_RecordAccessEvents(bool on);
+const std::vector<QTestAccessEvent>& QTest_AccessEvents();
+
 // Key state of Ctrl, Alt and Shift as QL_GetAsyncKeyState reports it.
 void QTest_SetKeyDown(int vk, bool down);
 

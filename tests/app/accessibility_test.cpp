@@ -136,4 +136,63 @@ TEST_F(AccessibilityTest, TheSelectedElementIsReadFromItsRowAndTheHintPane) {
     EXPECT_FALSE(hint.isEmpty());
 }
 
+constexpr const char* kWindowWithGroup =
+    "<?xml version=\"1.0\" encoding=\"gb2312\" ?>\n<window width=\"300\" height=\"200\">\n"
+    "<client><groupBox id=\"g\" left=\"10\" top=\"10\" width=\"200\" height=\"150\">"
+    "<button id=\"a\" left=\"10\" top=\"20\" width=\"60\" height=\"25\" />"
+    "</groupBox></client>\n</window>\n";
+
+std::vector<std::wstring> HeardSince(std::size_t from) {
+    std::vector<std::wstring> heard;
+    const auto& events = QTest_AccessEvents();
+    for (std::size_t i = from; i < events.size(); ++i) {
+        heard.push_back(events[i].kind + L" " + events[i].name);
+    }
+    return heard;
+}
+
+// Rows without widgets of their own said nothing: moving through them,
+// opening and closing them and checking their boxes went unheard.
+TEST_F(AccessibilityTest, RowsMovedThroughOpenedAndCheckedWentUnheard) {
+    WriteOpenProject({{"a.xml", kWindowWithGroup}});
+    StartDesigner();
+    DoubleClickFile(L"a.xml");
+    QTest_RecordAccessEvents(true);
+    HELE files = Main().FileView().Tree();
+    HELE relations = Main().RelationView().Tree();
+    QTest_ClickTreeItem(files, QTest_FindTreeItem(files, L"demo"));
+    QPane_Show(Pane(PANE_RELATIONS));
+    QTest_ClickTreeItem(relations, QTest_FindTreeItem(relations, L"客户区"));
+    struct Step {
+        HELE tree;
+        int vk;
+        unsigned modifiers;
+        std::vector<std::wstring> heard;
+    };
+    // The relation view leaves Left and Right to the canvas; the file view opens and closes.
+    const Step steps[] = {
+        {files, QVK_LEFT, 0, {L"collapsed demo"}},
+        {files, QVK_RIGHT, 0, {L"expanded demo"}},
+        {relations, QVK_DOWN, 0, {L"selection groupBox(ID:g)", L"focus groupBox(ID:g)"}},
+        {relations, 32, 0, {L"checked 锁定"}},
+        {relations, 32, 0, {L"unchecked 锁定"}},
+        {relations, 32, QMK_CONTROL, {L"unchecked 隐藏"}},
+    };
+    for (const Step& step : steps) {
+        QEle_SetFocus(step.tree);
+        QL_ProcessEvents();
+        const std::size_t before = QTest_AccessEvents().size();
+        QTest_KeyClick(Main().Window(), step.vk, step.modifiers, step.tree);
+        QL_ProcessEvents();
+        EXPECT_EQ(HeardSince(before), step.heard) << "key " << step.vk;
+    }
+    // An element clicked on the canvas is heard as the relation view's new row.
+    QEle_SetFocus(Main().DesignerView().Canvas());  // where the click puts the focus
+    const std::size_t before = QTest_AccessEvents().size();
+    HELE group = QEle_GetChildByIndex(Main().DesignerView().Window()->clientPart.element, 0);
+    QTest_Click(QEle_GetChildByIndex(group, 0), POINT{5, 5});
+    QL_ProcessEvents();
+    EXPECT_EQ(HeardSince(before), std::vector<std::wstring>{L"selection button(ID:a)"});
+}
+
 }  // namespace

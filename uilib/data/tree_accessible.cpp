@@ -1,6 +1,7 @@
 #include "uilib/data/tree_accessible.h"
 
 #include "uilib/data/tree_view.h"
+#include "uilib/internal/access_notify.h"
 
 #include <QAccessibleWidget>
 #include <QPointer>
@@ -287,6 +288,49 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
 }
 
 }  // namespace
+
+namespace {
+
+TreeAccessible* Listened(TreeView* view) {
+    return QAccess_Listening()
+               ? dynamic_cast<TreeAccessible*>(QAccessible::queryAccessibleInterface(view))
+               : nullptr;
+}
+
+}  // namespace
+
+void NotifyCurrentRow(TreeView* view, int id) {
+    TreeAccessible* tree = Listened(view);
+    if (!tree || id <= 0) {
+        return;
+    }
+    QAccessibleInterface* row = tree->row(id);
+    QAccessibleEvent selection(row, QAccessible::Selection);
+    QAccess_Notify(&selection);
+    if (view->hasFocus()) {
+        QAccessibleEvent focus(row, QAccessible::Focus);
+        QAccess_Notify(&focus);
+    }
+}
+
+void NotifyRowExpanded(TreeView* view, int id) {
+    if (TreeAccessible* tree = Listened(view)) {
+        QAccessible::State changed;
+        changed.expanded = true;
+        changed.collapsed = true;
+        QAccessibleStateChangeEvent event(tree->row(id), changed);
+        QAccess_Notify(&event);
+    }
+}
+
+void NotifyBoundChecked(TreeView* view, int item, QEleRec* ele) {
+    if (TreeAccessible* tree = Listened(view)) {
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(tree->bound(item, ele), changed);
+        QAccess_Notify(&event);
+    }
+}
 
 void InstallTreeAccessibility() {
     static const bool installed = (QAccessible::installFactory(Factory), true);

@@ -3,8 +3,19 @@
 // bound to a row (check boxes included) are exposed with role, name, state and
 // geometry, though rows and bound elements have no widget.
 
+struct QEleRec;
+
 namespace quillo::data {
 
+class TreeView;
+
 void InstallTreeAccessibility();  // once; later calls do nothing
+
+// What screen readers hear of a tree: the row that became the current one
+// (focus too while the tree has it), a row opened or closed, a box bound to
+// a row checked or unchecked.
+void NotifyCurrentRow(TreeView* view, int id);
+void NotifyRowExpanded(TreeView* view, int id);
+void NotifyBoundChecked(TreeView* view, int item, QEleRec* ele);
 
 }  // namespace quillo::data

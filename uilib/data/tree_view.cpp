@@ -1,10 +1,13 @@
 #include "uilib/data/tree_view.h"
 
+#include "uilib/data/tree_accessible.h"
+
 #include "uilib/quillo.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -243,11 +246,17 @@ void TreeView::select(int id) {
     if (id != selected_) {
         selected_ = id;
         update();
+        NotifyCurrentRow(this, id);
     }
 }
 
 void TreeView::setExpanded(int id, bool expanded) {
+    const TreeItem* item = items_.find(id);
+    const bool changes = item && item->first > 0 && item->expanded != expanded;
     items_.setExpanded(id, expanded);
+    if (changes) {
+        NotifyRowExpanded(this, id);
+    }
     if (!expanded && selected_ > 0) {
         // A selection hidden by collapsing moves to the collapsed item, as
         // users expect; it raises no event since the program asked for it.
@@ -439,10 +448,34 @@ void TreeView::mouseReleaseEvent(QMouseEvent* event) {
     }
     const QPoint pt = event->position().toPoint();
     int id = -1;
-    if (const TreeBinding* b = bindingAt(pt, &id); b && onBindingRelease) {
-        const QPoint local = pt - bindingRect(id, *b).topLeft();
-        onBindingRelease(b->ele, local, event->modifiers());
+    if (const TreeBinding* b = bindingAt(pt, &id)) {
+        releaseBinding(id, *b, pt - bindingRect(id, *b).topLeft(), event->modifiers());
     }
+}
+
+void TreeView::releaseBinding(int item, const TreeBinding& binding, QPoint pt,
+                              Qt::KeyboardModifiers mods) {
+    if (!onBindingRelease) {
+        return;
+    }
+    QEleRec* ele = binding.ele;
+    const bool checked = lookOf && lookOf(ele).checked;
+    QPointer<TreeView> alive(this);
+    onBindingRelease(ele, pt, mods);
+    // The handler may have taken the row, the element or the tree away.
+    if (!alive || !items_.find(item) || !lookOf) {
+        return;
+    }
+    const BoundLook look = lookOf(ele);
+    if (look.visible && look.checked != checked) {
+        NotifyBoundChecked(this, item, ele);
+    }
+}
+
+void TreeView::focusInEvent(QFocusEvent* event) {
+    QFrame::focusInEvent(event);
+    // The row the keyboard is on, not only the tree, is read out.
+    NotifyCurrentRow(this, selected_);
 }
 
 void TreeView::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -482,7 +515,7 @@ bool TreeView::bindingKey(const QKeyEvent* event) {
         return false;
     }
     const TreeBinding& b = item->bindings[index];
-    onBindingRelease(b.ele, b.rect.center() - b.rect.topLeft(), Qt::NoModifier);
+    releaseBinding(selected_, b, b.rect.center() - b.rect.topLeft(), Qt::NoModifier);
     return true;
 }
 

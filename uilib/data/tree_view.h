@@ -81,11 +81,16 @@ class TreeView : public QFrame {
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
   private:
     bool rowKey(const QKeyEvent* event);
     bool bindingKey(const QKeyEvent* event);
+    // Gives the bound element the release, and tells screen readers of a
+    // check state it changed.
+    void releaseBinding(int item, const TreeBinding& binding, QPoint pt,
+                        Qt::KeyboardModifiers mods);
     struct RowGeometry {
         int top = 0;
         int expanderX = 0;

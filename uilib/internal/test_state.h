@@ -24,6 +24,8 @@ struct QTestState {
     bool recordLaunches = false;
     bool launchSuccess = true;
     std::vector<QTestLaunch> launches;
+    bool recordAccess = false;
+    std::vector<QTestAccessEvent> accessEvents;
     std::map<int, bool> keyDown;  // vk -> held, overriding the keyboard
     std::wstring exePath;
     int lastCursor = QCURSOR_ARROW;
