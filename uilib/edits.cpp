@@ -46,7 +46,9 @@ void ChooseFile(HELE ele) {
     }
     QString path = QStr(chosen);
     if (!st->relativeDir.empty()) {
-        path = QDir(QStr(st->relativeDir)).relativeFilePath(path);
+        // Written as the Windows programs write relative paths, so that a file
+        // saved here and there holds the same bytes.
+        path = QDir(QStr(st->relativeDir)).relativeFilePath(path).replace(u'/', u'\\');
     }
     st->line->setText(path);
     st->committed = path;

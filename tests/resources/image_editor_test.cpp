@@ -208,7 +208,7 @@ TEST_F(ImageEditor, PreviewShowsTheFileOrZipPictureAndNothingForAWrongPassword) 
         QTest_QueueOpenFileAnswer((ProjectDir() / "pics" / "green.png").wstring());
         QTest_Click(file, POINT{145, 10});  // the chooser button at the field's end
         QL_ProcessEvents();
-        EXPECT_EQ(QEdit_GetText(file), L"pics/green.png");
+        EXPECT_EQ(QEdit_GetText(file), L"pics\\green.png");  // as the Windows designer writes it
         EXPECT_EQ(PictureWidth(m), 120);
 
         ClickListRowNamed(m.List(), L"zipped");
