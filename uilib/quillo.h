@@ -530,7 +530,7 @@ void QEdit_EnableNumber(HELE edit, bool enable);
 
 HELE QEditFile_Create(int x, int y, int cx, int cy, QParent parent);
 void QEditFile_SetOpenFileType(HELE edit, const std::wstring& filter);
-// A file chosen with the button is given relative to `dir`, with "\\" between
+// A file chosen with the button is given relative to `dir`, with "\" between
 // its parts as on Windows.
 void QEditFile_SetRelativeDir(HELE edit, const std::wstring& dir);
 

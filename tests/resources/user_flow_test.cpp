@@ -92,7 +92,7 @@ TEST_F(UserFlow, OneOfEachKindIsSavedGroupedInThePrintedForm) {
     EXPECT_EQ(ReadGbFile(ResFile().wstring()),
               ResText("<resources>\n"
                       "    <id name=\"ID_OK\" value=\"100\" />\n"
-                      "    <image name=\"bk\" value=\"pics/green.png\" posx1=\"0\" posx2=\"100\""
+                      "    <image name=\"bk\" value=\"pics\\green.png\" posx1=\"0\" posx2=\"100\""
                       " posy1=\"0\" posy2=\"80\" posx11=\"10\" posx22=\"10\" posy11=\"10\""
                       " posy22=\"10\" zoom=\"jiugongge\" from=\"file\" />\n"
                       "    <string name=\"title\" value=\"标题\" />\n"
