@@ -11,18 +11,23 @@ namespace {
 
 constexpr COLORREF kPrimaryHandle = RGB(39, 135, 194);
 constexpr COLORREF kOtherHandle = RGB(88, 88, 88);
+constexpr COLORREF kZoomLabelFill = RGB(255, 255, 225);
 
-// The eight 5 x 5 handles of a w x h element, top-left first, clockwise.
-std::array<RECT, 8> HandlesOf(int w, int h) {
+constexpr int kHandlePixels = 5;  // a handle's side on the screen
+
+// The eight s x s handles of a w x h element, top-left first, clockwise.
+std::array<RECT, 8> HandlesOf(int w, int h, int s) {
+    const int cx = w / 2 - s / 2;
+    const int cy = h / 2 - s / 2;
     return {{
-        {0, 0, 5, 5},
-        {w / 2 - 2, 0, w / 2 + 3, 5},
-        {w - 5, 0, w, 5},
-        {w - 5, h / 2 - 2, w, h / 2 + 3},
-        {w - 5, h - 5, w, h},
-        {w / 2 - 2, h - 5, w / 2 + 3, h},
-        {0, h - 5, 5, h},
-        {0, h / 2 - 2, 5, h / 2 + 3},
+        {0, 0, s, s},
+        {cx, 0, cx + s, s},
+        {w - s, 0, w, s},
+        {w - s, cy, w, cy + s},
+        {w - s, h - s, w, h},
+        {cx, h - s, cx + s, h},
+        {0, h - s, s, h},
+        {0, cy, s, cy + s},
     }};
 }
 
@@ -35,40 +40,19 @@ bool Overlap(const RECT& a, const RECT& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-RECT Shifted(const RECT& r, POINT by) {
-    return {Coord_Add(r.left, by.x), Coord_Add(r.top, by.y), Coord_Add(r.right, by.x),
-            Coord_Add(r.bottom, by.y)};
-}
-
 // Where an element's handles can lie: a small element's handles stick out of it.
 RECT HandleArea(const RECT& box) {
-    constexpr int kHandleSide = 5;
-    return {Coord_Sub(box.left, kHandleSide), Coord_Sub(box.top, kHandleSide),
-            Coord_Add(box.right, kHandleSide), Coord_Add(box.bottom, kHandleSide)};
+    return {Coord_Sub(box.left, kHandlePixels), Coord_Sub(box.top, kHandlePixels),
+            Coord_Add(box.right, kHandlePixels), Coord_Add(box.bottom, kHandlePixels)};
 }
 
-// Element boxes in main-window coordinates: the mapping of a parent is
-// found once for all of its children in a row.
-class WindowBoxes {
-  public:
-    RECT Of(HELE element, HELE parent) {
-        RECT box{};
-        QEle_GetRect(element, &box);
-        if (!m_placed || parent != m_parent) {
-            POINT origin{0, 0};
-            QEle_PointToNCWnd(element, &origin);
-            m_parent = parent;
-            m_offset = {Coord_Sub(origin.x, box.left), Coord_Sub(origin.y, box.top)};
-            m_placed = true;
-        }
-        return Shifted(box, m_offset);
-    }
-
-  private:
-    bool m_placed = false;
-    HELE m_parent = nullptr;
-    POINT m_offset{};
-};
+// An element's box in main-window coordinates (the pixels shown).
+RECT WindowBox(HELE element, HELE parent) {
+    RECT box{};
+    QEle_GetRect(element, &box);
+    QEle_RectToNCWnd(parent, &box);
+    return box;
+}
 
 }  // namespace
 
@@ -167,10 +151,9 @@ void CDesignerView::SelectionChanged() {
     }
     m_host->RelationView().ShowCurrentRow(m_selection.empty() ? nullptr : m_selection.back());
     HWINDOW main = m_host->MainWindow();
-    WindowBoxes boxes;
     for (const CTObject* object : repaint) {
         if (HELE element = object->Element(); QEle_IsEle(element)) {
-            const RECT area = HandleArea(boxes.Of(element, QEle_GetParentEle(element)));
+            const RECT area = HandleArea(WindowBox(element, QEle_GetParentEle(element)));
             QWnd_RedrawRect(main, &area);
         }
     }
@@ -189,7 +172,8 @@ void CDesignerView::RecomputeHandles() {
 void CDesignerView::AppendHandles(const CTObject* object) {
     RECT rect{};
     QEle_GetClientRect(object->Element(), &rect);
-    const std::array<RECT, 8> handles = HandlesOf(rect.right - rect.left, rect.bottom - rect.top);
+    const std::array<RECT, 8> handles = HandlesOf(rect.right - rect.left, rect.bottom - rect.top,
+                                                  m_zoom.StoredLength(kHandlePixels));
     for (std::size_t i = 0; i < handles.size(); ++i) {
         m_handles[i].push_back(handles[i]);
     }
@@ -207,6 +191,22 @@ void CDesignerView::PaintSelectionHandles(HDRAW draw) {
     visible.bottom -= 20;
     PaintHandles(draw, visible);
     m_editing.Interaction().Band().Paint(draw, visible);
+    PaintZoom(draw, visible);
+}
+
+// The zoom in the canvas's bottom-left corner, while it is not 100 %.
+void CDesignerView::PaintZoom(HDRAW draw, const RECT& visible) const {
+    if (m_zoom.Percent() == CanvasZoom::kNormal) {
+        return;
+    }
+    const RECT label{visible.left + 4, visible.bottom - 24, visible.left + 52, visible.bottom - 4};
+    if (label.top < visible.top || label.right > visible.right) {
+        return;
+    }
+    QDraw_FillSolidRect(draw, &label, kZoomLabelFill);
+    QDraw_FrameRect(draw, &label, kOtherHandle);
+    QDraw_TextOut(draw, label.left + 5, label.top + 2, std::to_wstring(m_zoom.Percent()) + L"%",
+                  kOtherHandle);
 }
 
 void CDesignerView::PaintHandles(HDRAW draw, const RECT& visible) {
@@ -219,20 +219,21 @@ void CDesignerView::PaintHandles(HDRAW draw, const RECT& visible) {
     }
     // The selected elements share one parent.
     HELE parent = QEle_GetParentEle(m_selection.empty() ? nullptr : m_selection[0]->Element());
-    WindowBoxes boxes;
     for (std::size_t n = 0; n < m_selection.size(); ++n) {
         HELE element = m_selection[n]->Element();
         if (!QEle_IsEle(element)) {
             continue;  // a pane group has nothing on the canvas to mark
         }
-        const RECT box = boxes.Of(element, parent);
-        if (!Overlap(HandleArea(box), painted)) {
+        if (!Overlap(HandleArea(WindowBox(element, parent)), painted)) {
             continue;
         }
         const bool primary = n + 1 == m_selection.size();
-        const POINT origin{box.left, box.top};
-        for (const auto& list : m_handles) {
-            const RECT rect = Shifted(list[n], origin);
+        std::array<RECT, 8> rects;
+        for (std::size_t h = 0; h < rects.size(); ++h) {
+            rects[h] = m_handles[h][n];
+        }
+        QEle_RectsToNCWnd(element, rects.data(), rects.size());
+        for (const RECT& rect : rects) {
             if (!Inside(rect, visible)) {
                 continue;
             }

@@ -41,6 +41,19 @@ void CDesignerView::Setup(HELE layoutPane, CanvasHost& host) {
     QEle_RegisterMessageEx(view, QELE_MSG_LBUTTON_DOWN, this, &CDesignerView::OnCanvasLButtonDown);
     QEle_RegisterMessageEx(view, QELE_MSG_RBUTTON_UP, this, &CDesignerView::OnCanvasRButtonUp);
     QEle_RegisterEventEx(m_hCanvas, QEVENT_DESTROY, this, &CDesignerView::OnCanvasDestroy);
+    QEle_RegisterWheel(m_hCanvas, [this](HELE ele, unsigned flags, int delta, const POINT& pt) {
+        return OnCanvasWheel(ele, flags, delta, pt);
+    });
+}
+
+void CDesignerView::SetZoom(int percent) {
+    if (!m_zoom.Set(percent)) {
+        return;
+    }
+    QSView_SetZoom(m_hCanvas, percent);
+    // Handles keep their size on the screen.
+    RecomputeHandles();
+    QWnd_RedrawWnd(m_host->MainWindow());
 }
 
 bool CDesignerView::OpenLayout(LayoutData* layout) {
@@ -300,6 +313,15 @@ int CDesignerView::OnCanvasDestroy(HELE ele, HELE eventEle, int) {
         m_open = OpenedLayout{};
     }
     return 0;
+}
+
+// Ctrl+wheel zooms; the wheel alone scrolls as ever.
+int CDesignerView::OnCanvasWheel(HELE, unsigned flags, int delta, const POINT&) {
+    if (!(flags & QMK_CONTROL) || delta == 0) {
+        return 0;
+    }
+    StepZoom(delta > 0);
+    return 1;
 }
 
 int CDesignerView::OnFramePaint(HELE ele, HDRAW draw) {

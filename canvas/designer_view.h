@@ -5,6 +5,7 @@
 
 #include "canvas/canvas_editing.h"
 #include "canvas/canvas_host.h"
+#include "canvas/canvas_zoom.h"
 #include "layout/layout_canvas.h"
 #include "layout/layout_reader.h"
 #include "layout/layout_writer.h"
@@ -48,6 +49,11 @@ class CDesignerView : public CQEventMsg, public LayoutCanvas, public OpenDocumen
     void PaintSelectionHandles(HDRAW draw);
 
     void MarkModified() override;
+
+    // Zoom of the canvas (25 to 400 %); the stored places never scale.
+    const CanvasZoom& Zoom() const { return m_zoom; }
+    void SetZoom(int percent);
+    void StepZoom(bool in) { SetZoom(m_zoom.Next(in)); }
 
     // OpenDocument
     bool IsOpen() const override { return m_layout != nullptr; }
@@ -115,12 +121,14 @@ class CDesignerView : public CQEventMsg, public LayoutCanvas, public OpenDocumen
     void SetSelectionOnly(CTObject* object);
     void AppendHandles(const CTObject* object);
     void PaintHandles(HDRAW draw, const RECT& visible);
+    void PaintZoom(HDRAW draw, const RECT& visible) const;
 
     int OnPaneClose(HELE ele, HELE eventEle, int arg);
     int OnCanvasMenu(HELE ele, HELE eventEle, int id);
     int OnCanvasLButtonDown(HELE ele, unsigned flags, const POINT& pt);
     int OnCanvasRButtonUp(HELE ele, unsigned flags, const POINT& pt);
     int OnCanvasDestroy(HELE ele, HELE eventEle, int arg);
+    int OnCanvasWheel(HELE ele, unsigned flags, int delta, const POINT& pt);
     int OnFramePaint(HELE ele, HDRAW draw);
     int OnFrameSize(HELE ele, HELE eventEle, int arg);
 
@@ -133,6 +141,7 @@ class CDesignerView : public CQEventMsg, public LayoutCanvas, public OpenDocumen
     OpenedLayout m_open;
     bool m_pageMode = false;
     bool m_modified = false;
+    CanvasZoom m_zoom;
     std::vector<CTObject*> m_selection;
     std::vector<CTObject*> m_copyList;
     std::array<std::vector<RECT>, 8> m_handles;

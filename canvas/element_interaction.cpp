@@ -40,9 +40,12 @@ bool OnChild(HELE element, const POINT& pt) {
     return QEle_HitChildEle(element, &pt) != nullptr;
 }
 
-POINT InWindow(HELE element, POINT pt) {
-    QEle_PointToNCWnd(element, &pt);
-    return pt;
+// A point of the element in its parent's coordinates, which stay put while
+// the element moves; unscaled at any zoom.
+POINT InParent(HELE element, POINT pt) {
+    RECT place{};
+    QEle_GetRect(element, &place);
+    return {Coord_Add(place.left, pt.x), Coord_Add(place.top, pt.y)};
 }
 
 }  // namespace
@@ -218,7 +221,7 @@ int CElementInteraction::OnMouseMove(CQObject* object, const POINT& pt) {
 }
 
 void CElementInteraction::BeginDrag(HELE element, const POINT& pt) {
-    m_pressAt = InWindow(element, pt);
+    m_pressAt = InParent(element, pt);
     m_starts.clear();
     for (CTObject* entry : m_designer.Selection()) {
         if (entry->kind != KIND_NCCLIENT && entry->kind != KIND_CLIENT && entry->Element()) {
@@ -228,11 +231,9 @@ void CElementInteraction::BeginDrag(HELE element, const POINT& pt) {
     }
 }
 
-// The pointer's place in the main window does not change as the element
-// under it moves.
 POINT CElementInteraction::DragDelta(HELE element, const POINT& pt) const {
-    const POINT now = InWindow(element, pt);
-    return {now.x - m_pressAt.x, now.y - m_pressAt.y};
+    const POINT now = InParent(element, pt);
+    return {Coord_Sub(now.x, m_pressAt.x), Coord_Sub(now.y, m_pressAt.y)};
 }
 
 // The stored place plus the pointer's way since the press, kept whole inside the parent.
@@ -391,7 +392,7 @@ int CElementInteraction::OnFrameLButtonDown(CQWindow* window, const POINT& pt) {
         if (m_designer.m_dragMode < 0 && IsFrameHandle(handle)) {
             QL_SetCursor(kHandles[handle].cursor);
             window->resizeMode = handle;
-            m_pressAt = InWindow(frame, pt);
+            m_pressAt = InParent(frame, pt);
             m_frameStart = m_frameSize = {window->width, window->height};
             QEle_SetCapture(frame);
             return 1;

@@ -64,7 +64,7 @@ class CElementInteraction : public CQEventMsg {
     CDesignerView& m_designer;
     Placement& m_placement;
     KeyboardCommands& m_commands;
-    POINT m_pressAt{};                // the press in main-window coordinates
+    POINT m_pressAt{};                // the press in the pressed element's parent's coordinates
     std::vector<DragStart> m_starts;  // in selection order
     RubberBand m_band;
     std::vector<CTObject*> m_bandBefore;  // kept for a Shift release

@@ -62,6 +62,13 @@ bool KeyboardCommands::OnKeyDown(int virtualKey) {
                 return true;
             case QVK_A:
                 return SelectAll();
+            case QVK_OEM_PLUS:
+            case QVK_OEM_MINUS:
+                m_designer.StepZoom(virtualKey == QVK_OEM_PLUS);
+                return true;
+            case QVK_0:
+                m_designer.SetZoom(CanvasZoom::kNormal);
+                return true;
             default:
                 break;
         }

@@ -2,8 +2,9 @@
 // The canvas's keys: moving the selection by a pixel (Ctrl: ten), sizing it
 // by a pixel (Shift), walking it through its siblings (Tab, Shift+Tab),
 // to the first child (Enter) and to the parent (Backspace), widening it to
-// all its siblings (Ctrl+A), deleting it, copying and pasting it, and saving.
-// Ctrl-drag copies through the same copy and paste.
+// all its siblings (Ctrl+A), deleting it, copying and pasting it, saving, and
+// zooming the canvas (Ctrl+=, Ctrl+-, Ctrl+0). Ctrl-drag copies through the
+// same copy and paste.
 
 #include <functional>
 

@@ -15,14 +15,6 @@
 
 namespace {
 
-// The widget of the parent element that the element's rectangle refers to.
-QWidget* ReferenceWidget(HELE ele) {
-    if (ele->parent && ele->parent->widget) {
-        return ele->parent->widget;
-    }
-    return ele->widget ? ele->widget->parentWidget() : nullptr;
-}
-
 QWidget* WindowWidget(HELE ele) {
     return QWnd_IsAlive(ele->window) ? ele->window->widget.data() : nullptr;
 }
@@ -121,6 +113,12 @@ void QEle_RegisterMouse(HELE ele, int message, QMouseHandler handler) {
     }
 }
 
+void QEle_RegisterWheel(HELE ele, QWheelHandler handler) {
+    if (QEle_IsAlive(ele) && handler) {
+        ele->wheel.push_back(std::move(handler));
+    }
+}
+
 void QEle_RegisterPaint(HELE ele, QPaintHandler handler) {
     if (QEle_IsAlive(ele) && handler) {
         ele->paint.push_back(std::move(handler));
@@ -151,19 +149,9 @@ int QEle_GetId(HELE ele) {
 }
 
 void QEle_GetRect(HELE ele, RECT* rect) {
-    if (!rect || !QEle_IsAlive(ele)) {
-        return;
+    if (rect && QEle_IsAlive(ele)) {
+        *rect = QEle_PlacedRect(ele);
     }
-    QWidget* w = ele->widget;
-    if (!w) {
-        *rect = ele->rect;
-        return;
-    }
-    QPoint topLeft = w->pos();
-    if (QWidget* ref = ReferenceWidget(ele); ref && ref != w->parentWidget()) {
-        topLeft = ref->mapFromGlobal(w->mapToGlobal(QPoint(0, 0)));
-    }
-    *rect = RectFrom(QRect(topLeft, w->size()));
 }
 
 void QEle_SetRect(HELE ele, const RECT* rect, bool redraw) {
@@ -172,7 +160,7 @@ void QEle_SetRect(HELE ele, const RECT* rect, bool redraw) {
     }
     ele->rect = *rect;
     if (QWidget* w = ele->widget) {
-        w->setGeometry(QRectFrom(*rect));
+        w->setGeometry(QEle_ShownRect(ele, *rect));
         if (redraw) {
             w->update();
         }
@@ -183,34 +171,46 @@ void QEle_GetClientRect(HELE ele, RECT* rect) {
     if (!rect || !QEle_IsAlive(ele)) {
         return;
     }
-    if (ele->widget) {
+    if (ele->widget && ele->zoom == 1.0 && QEle_Scale(ele) == 1.0) {
         *rect = RECT{0, 0, ele->widget->width(), ele->widget->height()};
-    } else {
-        *rect = RECT{0, 0, ele->rect.right - ele->rect.left, ele->rect.bottom - ele->rect.top};
+        return;
     }
+    // A zoomed content element's own coordinates are its zoom's finer ones.
+    const RECT placed = QEle_PlacedRect(ele);
+    *rect = RECT{0, 0, QPlacedCoord(QSizeBetween(placed.left, placed.right), ele->zoom),
+                 QPlacedCoord(QSizeBetween(placed.top, placed.bottom), ele->zoom)};
 }
 
 void QEle_PointToNCWnd(HELE ele, POINT* pt) {
-    if (!pt || !QEle_IsAlive(ele) || !ele->widget) {
-        return;
+    if (pt && QEle_IsAlive(ele)) {
+        RECT r{pt->x, pt->y, pt->x, pt->y};
+        QEle_RectsToNCWnd(ele, &r, 1);
+        *pt = POINT{r.left, r.top};
     }
-    QWidget* wnd = WindowWidget(ele);
-    QPoint p = ele->widget->mapToGlobal(QPoint(pt->x, pt->y));
-    if (wnd) {
-        p = wnd->mapFromGlobal(p);
-    }
-    *pt = POINT{p.x(), p.y()};
 }
 
 void QEle_RectToNCWnd(HELE ele, RECT* rect) {
-    if (!rect) {
+    if (rect) {
+        QEle_RectsToNCWnd(ele, rect, 1);
+    }
+}
+
+// The element's origin is found once; the scale applies to each coordinate.
+void QEle_RectsToNCWnd(HELE ele, RECT* rects, std::size_t count) {
+    if (!rects || !QEle_IsAlive(ele) || !ele->widget) {
         return;
     }
-    POINT topLeft{rect->left, rect->top};
-    QEle_PointToNCWnd(ele, &topLeft);
-    const int dx = topLeft.x - rect->left;
-    const int dy = topLeft.y - rect->top;
-    *rect = RECT{rect->left + dx, rect->top + dy, rect->right + dx, rect->bottom + dy};
+    QPoint origin = ele->widget->mapToGlobal(QPoint(0, 0));
+    if (QWidget* wnd = WindowWidget(ele)) {
+        origin = wnd->mapFromGlobal(origin);
+    }
+    const double scale = QEle_Scale(ele);
+    for (std::size_t i = 0; i < count; ++i) {
+        RECT& r = rects[i];
+        r = RECT{origin.x() + QShownCoord(r.left, scale), origin.y() + QShownCoord(r.top, scale),
+                 origin.x() + QShownCoord(r.right, scale),
+                 origin.y() + QShownCoord(r.bottom, scale)};
+    }
 }
 
 void QEle_ShowEle(HELE ele, bool show) {
@@ -475,7 +475,8 @@ HELE QEle_HitChildEle(HELE ele, const POINT* pt) {
     if (!host->widget) {
         return nullptr;
     }
-    const QPoint p = host->widget->mapFromGlobal(ele->widget->mapToGlobal(QPoint(pt->x, pt->y)));
+    const QPoint p =
+        host->widget->mapFromGlobal(ele->widget->mapToGlobal(QEle_ShownPoint(ele, *pt)));
     // Later children lie above earlier ones.
     for (auto it = host->children.rbegin(); it != host->children.rend(); ++it) {
         QWidget* w = (*it)->widget;

@@ -9,7 +9,7 @@
 namespace {
 
 // Shift+Tab arrives as Qt's back-tab key; it is the tab key with Shift held.
-constexpr std::array<std::pair<int, int>, 21> kKeys{{
+constexpr std::array<std::pair<int, int>, 24> kKeys{{
     {Qt::Key_Backspace, 8},
     {Qt::Key_Tab, QVK_TAB},
     {Qt::Key_Backtab, QVK_TAB},
@@ -31,6 +31,10 @@ constexpr std::array<std::pair<int, int>, 21> kKeys{{
     {Qt::Key_Insert, 45},
     {Qt::Key_Delete, QVK_DELETE},
     {Qt::Key_Menu, 93},
+    // "=" and "+" share a key, as do "-" and "_".
+    {Qt::Key_Equal, QVK_OEM_PLUS},
+    {Qt::Key_Plus, QVK_OEM_PLUS},
+    {Qt::Key_Minus, QVK_OEM_MINUS},
 }};
 
 }  // namespace

@@ -15,6 +15,7 @@
 // - Handler results: 1 = dealt with, the library stops its own processing of
 //   that input (a press never reaches the real button); 0 = go on.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -100,6 +101,10 @@ enum QEleMessage : int {
     QELE_MSG_LBUTTON_UP = 105,
     QELE_MSG_RBUTTON_DOWN = 106,
     QELE_MSG_RBUTTON_UP = 107,
+    // Wheel: handler (element, key flags, turn in 120ths of a notch, away
+    // from the user positive, point). Offered to the element under the
+    // pointer, then to its ancestors, until one returns 1.
+    QELE_MSG_MOUSEWHEEL = 108,
 };
 
 // Mouse key flags (bit set while held).
@@ -137,6 +142,7 @@ enum QVirtualKey : int {
     QVK_RIGHT = 39,
     QVK_DOWN = 40,
     QVK_DELETE = 46,
+    QVK_0 = 48,
     QVK_A = 65,
     QVK_C = 67,
     QVK_S = 83,
@@ -144,6 +150,8 @@ enum QVirtualKey : int {
     QVK_F4 = 115,
     QVK_F5 = 116,
     QVK_F6 = 117,
+    QVK_OEM_PLUS = 187,  // the "=" / "+" key
+    QVK_OEM_MINUS = 189,
 };
 
 // Cursor ids (the standard system cursors).
@@ -242,6 +250,7 @@ class CQEventMsg {
 using QEventHandler = std::function<int(HELE ele, HELE eventEle, int arg)>;
 using QMouseHandler = std::function<int(HELE ele, unsigned flags, const POINT& pt)>;
 using QPaintHandler = std::function<int(HELE ele, HDRAW draw)>;
+using QWheelHandler = std::function<int(HELE ele, unsigned flags, int delta, const POINT& pt)>;
 using QWndHandler = std::function<int(HWINDOW wnd, std::intptr_t wParam, std::intptr_t lParam)>;
 using QWndPaintHandler = std::function<int(HWINDOW wnd, HDRAW draw)>;
 // Called for every item of a menu just before it is shown.
@@ -252,6 +261,7 @@ using QMenuUpdateHandler = std::function<void(HMENUX menu, int id)>;
 void QEle_RegisterEvent(HELE ele, int event, QEventHandler handler);
 void QEle_RegisterMouse(HELE ele, int message, QMouseHandler handler);  // 102..107
 void QEle_RegisterPaint(HELE ele, QPaintHandler handler);               // 100
+void QEle_RegisterWheel(HELE ele, QWheelHandler handler);               // 108
 void QWnd_RegisterMessage(HWINDOW wnd, int message, QWndHandler handler);
 void QWnd_RegisterNCPaint(HWINDOW wnd, QWndPaintHandler handler);  // non-client 1
 void QMenu_SetUserUpdateUI(HMENUX menu, QMenuUpdateHandler handler);
@@ -436,9 +446,11 @@ int QEle_GetId(HELE ele);
 void QEle_GetRect(HELE ele, RECT* rect);  // in the parent's client coordinates
 void QEle_SetRect(HELE ele, const RECT* rect, bool redraw = false);
 void QEle_GetClientRect(HELE ele, RECT* rect);  // 0, 0, width, height
-// Converts between the element's coordinates and its window's client coordinates.
+// Converts between the element's coordinates and its window's client
+// coordinates, which are the pixels shown (scaled inside a zoomed scroll view).
 void QEle_PointToNCWnd(HELE ele, POINT* pt);
 void QEle_RectToNCWnd(HELE ele, RECT* rect);
+void QEle_RectsToNCWnd(HELE ele, RECT* rects, std::size_t count);  // many at once
 void QEle_ShowEle(HELE ele, bool show);
 bool QEle_IsShowEle(HELE ele);
 void QEle_EnableEle(HELE ele, bool enable);
@@ -562,6 +574,13 @@ HELE QSView_GetView(HELE sview);                  // the content element; childr
 int QSView_GetHViewPos(HELE sview);
 int QSView_GetVViewPos(HELE sview);
 void QSView_GetViewRect(HELE sview, RECT* rect);  // visible area, 0-based
+// Shows the content at `percent` of its size: the places, sizes and drawing
+// of its elements scale, while every rectangle, point and paint the API gives
+// or takes for them stays in unscaled coordinates (the content size, view
+// rectangle and positions above too); only the conversions to window
+// coordinates give shown pixels.
+void QSView_SetZoom(HELE sview, int percent);
+int QSView_GetZoom(HELE sview);
 // Scroll bars of a scroll view, list, list box, tree or property grid: shown
 // when needed, or never.
 void QSView_EnableHScroll(HELE sview, bool enable);

@@ -101,6 +101,11 @@ void QTest_RightClick(HELE ele, POINT pt, unsigned modifiers = 0);
 void QTest_DoubleClick(HELE ele, POINT pt, unsigned modifiers = 0);
 // Press at `from`, moves in steps, release at `to` (element coordinates of `ele`).
 void QTest_Drag(HELE ele, POINT from, POINT to, unsigned modifiers = 0);
+// A drag as the pointer goes over the screen: press at `from`, moves in
+// steps, release at `to`, in the window's client coordinates (shown pixels).
+void QTest_DragInWindow(HWINDOW wnd, POINT from, POINT to, unsigned modifiers = 0);
+// A turn of the wheel over `pt` of the element (120 a notch, away from the user positive).
+void QTest_Wheel(HELE ele, POINT pt, int delta, unsigned modifiers = 0);
 // A click on the title bar of the pane, which makes it the active pane and
 // acts on nothing inside it.
 void QTest_ClickPaneTitle(HELE pane);

@@ -5,14 +5,19 @@
 #include "uilib/internal/ele_widget.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
 struct ScrollViewState : QEleExtra {
     HELE view = nullptr;
-    QSize content;
+    QSize content;  // unscaled
+    int zoomPercent = 100;
     HELE ChildHost() const override { return QEle_IsAlive(view) ? view : nullptr; }
 };
 
@@ -28,7 +33,10 @@ class QSViewArea : public QScrollArea {
     void FitContent() {
         ScrollViewState* st = StateOf(sview);
         if (st && QEle_IsAlive(st->view) && st->view->widget) {
-            st->view->widget->resize(st->content.expandedTo(viewport()->size()));
+            const double zoom = st->view->zoom;
+            const QSize shown(QBoundExtent(QShownCoord(st->content.width(), zoom)),
+                              QBoundExtent(QShownCoord(st->content.height(), zoom)));
+            st->view->widget->resize(shown.expandedTo(viewport()->size()));
         }
     }
 
@@ -82,21 +90,83 @@ HELE QSView_GetView(HELE sview) {
     return st ? st->ChildHost() : nullptr;
 }
 
+namespace {
+
+double ZoomOf(HELE sview) {
+    ScrollViewState* st = StateOf(sview);
+    return st && QEle_IsAlive(st->view) ? st->view->zoom : 1.0;
+}
+
+// Every element below `ele` with its rectangle, parents before children.
+void CollectPlaces(HELE ele, std::vector<std::pair<HELE, RECT>>& places) {
+    for (HELE child : ele->children) {
+        if (QEle_IsAlive(child) && child->widget) {
+            places.emplace_back(child, QEle_PlacedRect(child));
+            CollectPlaces(child, places);
+        }
+    }
+}
+
+// Children inherit it, so their own drawing scales with their places.
+QFont ScaledFont(const QFont& base, double zoom) {
+    QFont font = base;
+    if (base.pointSizeF() > 0) {
+        font.setPointSizeF(base.pointSizeF() * zoom);
+    } else if (base.pixelSize() > 0) {
+        font.setPixelSize(std::max(1, static_cast<int>(std::lround(base.pixelSize() * zoom))));
+    }
+    return font;
+}
+
+}  // namespace
+
 int QSView_GetHViewPos(HELE sview) {
     QSViewArea* area = AreaOf(sview);
-    return area ? area->horizontalScrollBar()->value() : 0;
+    return area ? QPlacedCoord(area->horizontalScrollBar()->value(), ZoomOf(sview)) : 0;
 }
 
 int QSView_GetVViewPos(HELE sview) {
     QSViewArea* area = AreaOf(sview);
-    return area ? area->verticalScrollBar()->value() : 0;
+    return area ? QPlacedCoord(area->verticalScrollBar()->value(), ZoomOf(sview)) : 0;
 }
 
 void QSView_GetViewRect(HELE sview, RECT* rect) {
     QSViewArea* area = AreaOf(sview);
     if (rect && area) {
-        *rect = RECT{0, 0, area->viewport()->width(), area->viewport()->height()};
+        const double zoom = ZoomOf(sview);
+        *rect = RECT{0, 0, QPlacedCoord(area->viewport()->width(), zoom),
+                     QPlacedCoord(area->viewport()->height(), zoom)};
     }
+}
+
+// The places are taken before the scale changes and shown again after it,
+// parents first, so a parent laying out its children on a resize sees its
+// own new size.
+void QSView_SetZoom(HELE sview, int percent) {
+    ScrollViewState* st = StateOf(sview);
+    QSViewArea* area = AreaOf(sview);
+    if (!st || !area || !QEle_IsAlive(st->view) || percent <= 0 || percent == st->zoomPercent) {
+        return;
+    }
+    HELE view = st->view;
+    std::vector<std::pair<HELE, RECT>> places;
+    CollectPlaces(view, places);
+    st->zoomPercent = percent;
+    view->zoom = percent / 100.0;
+    view->widget->setFont(ScaledFont(QApplication::font(view->widget), view->zoom));
+    area->FitContent();
+    for (const auto& [ele, rect] : places) {
+        if (QEle_IsAlive(ele) && ele->widget) {
+            ele->rect = rect;
+            ele->widget->setGeometry(QEle_ShownRect(ele, rect));
+        }
+    }
+    view->widget->update();
+}
+
+int QSView_GetZoom(HELE sview) {
+    ScrollViewState* st = StateOf(sview);
+    return st ? st->zoomPercent : 100;
 }
 
 namespace {

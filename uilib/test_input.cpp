@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
+#include <QWheelEvent>
 
 namespace {
 
@@ -63,7 +64,7 @@ QWidget* TargetAt(HELE ele, POINT pt, QPoint* local) {
         return nullptr;
     }
     QWidget* w = ele->widget;
-    const QPoint p(pt.x, pt.y);
+    const QPoint p = QEle_ShownPoint(ele, pt);
     QWidget* target = w->childAt(p);
     if (!target) {
         target = w;
@@ -96,7 +97,7 @@ void Release(HELE ele, POINT pt, unsigned modifiers, Qt::MouseButton button) {
     QPoint local;
     QWidget* target = TargetAt(ele, pt, &local);
     if (g_pressed && QEle_IsAlive(ele) && ele->widget) {
-        local = g_pressed->mapFromGlobal(ele->widget->mapToGlobal(QPoint(pt.x, pt.y)));
+        local = g_pressed->mapFromGlobal(ele->widget->mapToGlobal(QEle_ShownPoint(ele, pt)));
         target = g_pressed;
     }
     g_buttons &= ~button;
@@ -188,6 +189,65 @@ void QTest_Drag(HELE ele, POINT from, POINT to, unsigned modifiers) {
         QTest_MouseMove(ele, p, modifiers);
     }
     QTest_MouseRelease(ele, to, modifiers);
+}
+
+namespace {
+
+// The widget a pointer at the window's client point `pt` reaches, and the
+// point in it; the widget holding the mouse while a button is down.
+QWidget* WindowTarget(HWINDOW wnd, POINT pt, QPoint* local) {
+    if (!QWnd_IsAlive(wnd) || !wnd->widget) {
+        return nullptr;
+    }
+    QWidget* top = wnd->widget;
+    const QPoint p(pt.x, pt.y);
+    QWidget* target = g_pressed ? g_pressed.data() : top->childAt(p);
+    if (!target) {
+        target = top;
+    }
+    *local = target->mapFrom(top, p);
+    return target;
+}
+
+void SendInWindow(HWINDOW wnd, POINT pt, QEvent::Type type, unsigned modifiers) {
+    QPoint local;
+    QWidget* target = WindowTarget(wnd, pt, &local);
+    if (type == QEvent::MouseButtonPress) {
+        g_pressed = target;
+        g_buttons |= Qt::LeftButton;
+    } else if (type == QEvent::MouseButtonRelease) {
+        g_buttons &= ~Qt::LeftButton;
+        g_pressed = nullptr;
+    }
+    SendMouse(target, type, local, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+              modifiers);
+}
+
+}  // namespace
+
+void QTest_DragInWindow(HWINDOW wnd, POINT from, POINT to, unsigned modifiers) {
+    SendInWindow(wnd, from, QEvent::MouseButtonPress, modifiers);
+    constexpr int kSteps = 5;
+    for (int i = 1; i <= kSteps; ++i) {
+        SendInWindow(
+            wnd,
+            POINT{from.x + (to.x - from.x) * i / kSteps, from.y + (to.y - from.y) * i / kSteps},
+            QEvent::MouseMove, modifiers);
+    }
+    SendInWindow(wnd, to, QEvent::MouseButtonRelease, modifiers);
+}
+
+void QTest_Wheel(HELE ele, POINT pt, int delta, unsigned modifiers) {
+    QPoint local;
+    QWidget* target = TargetAt(ele, pt, &local);
+    if (!target) {
+        return;
+    }
+    HeldModifiers held(modifiers);
+    QWheelEvent event(QPointF(local), target->mapToGlobal(QPointF(local)), QPoint(0, 0),
+                      QPoint(0, delta), g_buttons, QtModifiers(modifiers), Qt::NoScrollPhase,
+                      false);
+    QApplication::sendEvent(target, &event);
 }
 
 void QTest_ClickPaneTitle(HELE pane) {
@@ -342,7 +402,8 @@ HELE QTest_ElementAt(HWINDOW wnd, POINT pt) {
     }
     while (hit) {
         const QPoint local = hit->widget->mapFromGlobal(global);
-        POINT p{local.x(), local.y()};
+        const double scale = QEle_Scale(hit);
+        POINT p{QPlacedCoord(local.x(), scale), QPlacedCoord(local.y(), scale)};
         HELE child = QEle_HitChildEle(hit, &p);
         if (!child) {
             break;

@@ -13,8 +13,10 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWheelEvent>
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 namespace {
 
@@ -50,6 +52,8 @@ class QEleInputFilter : public QObject {
             case QEvent::MouseButtonDblClick:
             case QEvent::MouseMove:
                 return Mouse(ele, w, static_cast<QMouseEvent*>(event));
+            case QEvent::Wheel:
+                return Wheel(ele, w, static_cast<QWheelEvent*>(event));
             case QEvent::Paint:
                 return Paint(ele, w, static_cast<QPaintEvent*>(event));
             case QEvent::PolishRequest:
@@ -95,15 +99,41 @@ class QEleInputFilter : public QObject {
         if (QEle_IsAlive(g_capture) && g_capture->widget && g_capture != ele) {
             target = g_capture;
         }
-        QPoint p = target->widget->mapFromGlobal(w->mapToGlobal(e->position().toPoint()));
+        const POINT pt = PlacedPoint(target, w, e->position().toPoint());
         unsigned flags = QEle_KeyFlags(e->buttons(), e->modifiers());
         // A release carries the button that went up; the flag shows it held before.
         if (message == QELE_MSG_LBUTTON_UP) {
             flags &= ~QMK_LBUTTON;
         }
-        int result = QEle_DeliverMouse(target, message, flags, POINT{p.x(), p.y()});
+        int result = QEle_DeliverMouse(target, message, flags, pt);
         // While captured, input belongs to the capturing element alone.
         return result == 1 || target != ele;
+    }
+
+    // The point `local` of widget `w` in the element's own coordinates.
+    static POINT PlacedPoint(HELE ele, const QWidget* w, QPoint local) {
+        const QPoint p = ele->widget->mapFromGlobal(w->mapToGlobal(local));
+        const double scale = QEle_Scale(ele);
+        return POINT{QPlacedCoord(p.x(), scale), QPlacedCoord(p.y(), scale)};
+    }
+
+    // The element under the pointer first, then its ancestors.
+    static bool Wheel(HELE ele, QWidget* w, QWheelEvent* e) {
+        const unsigned flags = QEle_KeyFlags(e->buttons(), e->modifiers());
+        const int delta = e->angleDelta().y();
+        for (HELE target = ele; QEle_IsAlive(target); target = target->parent) {
+            if (target->wheel.empty() || !target->widget) {
+                continue;
+            }
+            const POINT pt = PlacedPoint(target, w, e->position().toPoint());
+            const std::vector<QWheelHandler> handlers = target->wheel;
+            for (auto h = handlers.rbegin(); h != handlers.rend(); ++h) {
+                if ((*h)(target, flags, delta, pt) == 1 || !QEle_IsAlive(target)) {
+                    return true;
+                }
+            }
+        }
+        return false;
     }
 
     // Qt queues a polish request for every new widget; a button handling it
@@ -129,6 +159,7 @@ class QEleInputFilter : public QObject {
         static_cast<QObject*>(w)->event(e);  // public in QObject
         inPaint = outer;
         QPainter painter(w);
+        QEle_ScalePainter(ele, painter);
         QDrawRec draw{&painter};
         QEle_DeliverPaint(ele, &draw);
         return true;
@@ -279,7 +310,7 @@ void QEle_WatchWidget(HELE ele, QWidget* w) {
 void QEle_AttachWidget(HELE ele, QWidget* w) {
     ele->widget = w;
     QEle_WatchWidget(ele, w);
-    w->setGeometry(QRectFrom(ele->rect));
+    w->setGeometry(QEle_ShownRect(ele, ele->rect));
     w->setEnabled(ele->enabled);
     if (!ele->toolTip.empty() && ele->toolTipsOn) {
         w->setToolTip(QStr(ele->toolTip));
@@ -440,4 +471,96 @@ QColor QColorFrom(COLORREF c) {
 }
 COLORREF ColorRefFrom(const QColor& c) {
     return RGB(c.red(), c.green(), c.blue());
+}
+
+double QEle_Scale(HELE ele) {
+    double scale = 1.0;
+    for (; QEle_IsAlive(ele); ele = ele->parent) {
+        scale *= ele->zoom;
+    }
+    return scale;
+}
+
+// A hair below whole numbers, so that 2.9999999 still counts as 3.
+constexpr double kRoundingSlack = 1e-9;
+
+int QShownCoord(int value, double scale) {
+    if (scale == 1.0) {
+        return value;
+    }
+    const double shown = std::ceil(value * scale - kRoundingSlack);
+    return static_cast<int>(std::clamp<double>(shown, INT_MIN, INT_MAX));
+}
+
+int QPlacedCoord(int pixels, double scale) {
+    if (scale == 1.0) {
+        return pixels;
+    }
+    const double placed = std::floor(pixels / scale + kRoundingSlack);
+    return static_cast<int>(std::clamp<double>(placed, INT_MIN, INT_MAX));
+}
+
+namespace {
+double ParentScale(HELE ele) {
+    return QEle_IsAlive(ele->parent) ? QEle_Scale(ele->parent) : 1.0;
+}
+}  // namespace
+
+QRect QEle_ShownRect(HELE ele, const RECT& rect) {
+    const double scale = ParentScale(ele);
+    return QRectFrom(RECT{QShownCoord(rect.left, scale), QShownCoord(rect.top, scale),
+                          QShownCoord(rect.right, scale), QShownCoord(rect.bottom, scale)});
+}
+
+QPoint QEle_ShownPoint(HELE ele, POINT pt) {
+    const double scale = QEle_Scale(ele);
+    return QPoint(QShownCoord(pt.x, scale), QShownCoord(pt.y, scale));
+}
+
+namespace {
+// The widget of the parent element that the element's rectangle refers to.
+QWidget* ReferenceWidget(HELE ele) {
+    if (ele->parent && ele->parent->widget) {
+        return ele->parent->widget;
+    }
+    return ele->widget ? ele->widget->parentWidget() : nullptr;
+}
+}  // namespace
+
+RECT QEle_PlacedRect(HELE ele) {
+    QWidget* w = ele->widget;
+    if (!w) {
+        return ele->rect;
+    }
+    QPoint topLeft = w->pos();
+    if (QWidget* ref = ReferenceWidget(ele); ref && ref != w->parentWidget()) {
+        topLeft = ref->mapFromGlobal(w->mapToGlobal(QPoint(0, 0)));
+    }
+    const QRect shown(topLeft, w->size());
+    const double scale = ParentScale(ele);
+    if (scale == 1.0) {
+        return RectFrom(shown);
+    }
+    if (shown == QEle_ShownRect(ele, ele->rect)) {
+        return ele->rect;  // the pixels would lose what the scale rounded away
+    }
+    const RECT r = RectFrom(shown);
+    return RECT{QPlacedCoord(r.left, scale), QPlacedCoord(r.top, scale),
+                QPlacedCoord(r.right, scale), QPlacedCoord(r.bottom, scale)};
+}
+
+void QEle_ScalePainter(HELE ele, QPainter& painter) {
+    const double scale = QEle_Scale(ele);
+    if (scale == 1.0) {
+        return;
+    }
+    // The widget's font is already shown at the scale.
+    QFont font = painter.font();
+    if (font.pointSizeF() > 0) {
+        font.setPointSizeF(font.pointSizeF() / scale);
+    } else if (font.pixelSize() > 0) {
+        font.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelSize() / scale))));
+    }
+    painter.setFont(font);
+    painter.scale(scale, scale);
 }

@@ -32,6 +32,7 @@
 class QMainWindow;
 class QDialog;
 class QImage;
+class QPainter;
 struct QImageRec;
 
 // Kind state hung on an element by the code that made it.
@@ -55,7 +56,11 @@ struct QEleRec {
     std::vector<HELE> children;
     std::map<int, std::vector<QEventHandler>> events;
     std::map<int, std::vector<QMouseHandler>> mouse;
+    std::vector<QWheelHandler> wheel;
     std::vector<QPaintHandler> paint;
+    // The scale of the element's own coordinates against its parent's: not
+    // 1 only for a zoomed scroll view's content element.
+    double zoom = 1.0;
 
     // State kept by the record itself, mirrored into the widget when there is one;
     // a widgetless element has only this.
@@ -150,6 +155,25 @@ void QEle_ClickWidgetless(HELE ele, unsigned flags, POINT pt);
 void QEle_ApplyBkImage(HELE ele);
 // Gives a new widget of an element the record's colours, border and image.
 void QEle_ApplyLook(HELE ele);
+
+// Zoom. An element's rectangle is in its parent's coordinates, unscaled;
+// its widget shows it at the parent's scale.
+// The scale at which the element's own coordinates are shown: its zoom
+// times its ancestors'.
+double QEle_Scale(HELE ele);
+// A coordinate at `scale` in pixels, and back (the pixels a coordinate covers
+// map back to it).
+int QShownCoord(int value, double scale);
+int QPlacedCoord(int pixels, double scale);
+// The widget geometry that shows `rect` (in the parent's coordinates).
+QRect QEle_ShownRect(HELE ele, const RECT& rect);
+// The element's rectangle in its parent's coordinates: the one recorded
+// while the widget shows it, else the widget's own, unscaled.
+RECT QEle_PlacedRect(HELE ele);
+// Element coordinates to the widget's pixels.
+QPoint QEle_ShownPoint(HELE ele, POINT pt);
+// A paint handler of the element draws in its own coordinates.
+void QEle_ScalePainter(HELE ele, QPainter& painter);
 
 // Current key flags (QMK_*) from Qt's state and the test override.
 unsigned QEle_KeyFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers mods);

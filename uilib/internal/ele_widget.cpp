@@ -27,6 +27,7 @@ void QEleWidget::paintEvent(QPaintEvent*) {
         painter.setPen(QColor(128, 128, 128));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
+    QEle_ScalePainter(ele, painter);
     QDrawRec draw{&painter};
     QEle_DeliverPaint(ele, &draw);
 }

@@ -1,0 +1,209 @@
+// Zooming the canvas: the keys and Ctrl+wheel, and what the pointer does on
+// a zoomed canvas while the file keeps the unscaled places.
+
+#include "tests/properties/editing_fixture.h"
+
+#include <QColor>
+#include <QImage>
+#include <cstdlib>
+
+namespace {
+
+// Three buttons in a row on the client area.
+std::string ZoomWindowXml() {
+    return "<?xml version=\"1.0\" encoding=\"gb2312\" ?>\n<window width=\"400\" height=\"300\">\n"
+           "<client>"
+           "<button id=\"b0\" left=\"10\" top=\"10\" width=\"60\" height=\"24\" value=\"B\" />"
+           "<button id=\"b1\" left=\"100\" top=\"10\" width=\"60\" height=\"24\" value=\"C\" />"
+           "<button id=\"b2\" left=\"200\" top=\"10\" width=\"60\" height=\"24\" value=\"D\" />"
+           "</client>\n</window>\n";
+}
+
+class CanvasZoomTest : public EditingFixture {
+  protected:
+    void SetUp() override {
+        EditingFixture::SetUp();
+        OpenLayout(ZoomWindowXml());
+    }
+    int Zoom() { return Designer().Zoom().Percent(); }
+    void ZoomTo(int percent) {
+        Key(QVK_0, true);
+        while (Zoom() < percent) {
+            Key(QVK_OEM_PLUS, true);
+        }
+        while (Zoom() > percent) {
+            Key(QVK_OEM_MINUS, true);
+        }
+        ASSERT_EQ(Zoom(), percent);
+    }
+    // A point of the element in main-window pixels.
+    POINT OnScreen(HELE ele, POINT pt) {
+        QEle_PointToNCWnd(ele, &pt);
+        return pt;
+    }
+    // A drag by (dx, dy) screen pixels from the element's point `from`.
+    void ScreenDrag(HELE ele, POINT from, int dx, int dy, unsigned modifiers = 0) {
+        const POINT start = OnScreen(ele, from);
+        QTest_DragInWindow(Main().Window(), start, {start.x + dx, start.y + dy}, modifiers);
+        QL_ProcessEvents();
+    }
+    RECT ShownRect(HELE ele) {
+        RECT r{};
+        QEle_GetClientRect(ele, &r);
+        QEle_RectToNCWnd(ele, &r);
+        return r;
+    }
+    HELE Client() { return Window().clientPart.element; }
+};
+
+TEST_F(CanvasZoomTest, KeysAndCtrlWheelStepBetweenTheEnds) {
+    struct Step {
+        int vk;
+        int wheel;  // a Ctrl+wheel turn instead of the key when not 0
+        int expected;
+    };
+    const Step steps[] = {
+        {QVK_OEM_PLUS, 0, 150}, {0, 120, 200},          {0, 120, 300},
+        {QVK_OEM_PLUS, 0, 400}, {QVK_OEM_PLUS, 0, 400}, {QVK_0, 0, 100},
+        {QVK_OEM_MINUS, 0, 75}, {0, -120, 50},          {0, -120, 25},
+        {QVK_OEM_MINUS, 0, 25}, {QVK_0, 0, 100},
+    };
+    for (const Step& step : steps) {
+        if (step.wheel) {
+            QTest_Wheel(Client(), {300, 200}, step.wheel, QMK_CONTROL);
+            QL_ProcessEvents();
+        } else {
+            Key(step.vk, true);
+        }
+        EXPECT_EQ(Zoom(), step.expected) << "after key " << step.vk << " wheel " << step.wheel;
+    }
+    // The wheel alone scrolls; zooming marks nothing modified.
+    QTest_Wheel(Client(), {300, 200}, 120);
+    EXPECT_EQ(Zoom(), 100);
+    EXPECT_FALSE(Designer().Modified());
+    EXPECT_EQ(QPane_GetTitle(Pane(PANE_LAYOUT)), L"w.xml");
+}
+
+TEST_F(CanvasZoomTest, ElementsShowScaledWhileTheirPlacesStayStored) {
+    for (int percent : {25, 50, 200, 400}) {
+        ZoomTo(percent);
+        CQObject* b1 = Object(L"b1");
+        const RECT shown = ShownRect(b1->element);
+        EXPECT_EQ(shown.right - shown.left, 60 * percent / 100) << percent;
+        EXPECT_EQ(shown.bottom - shown.top, 24 * percent / 100) << percent;
+        const RECT b0 = ShownRect(Object(L"b0")->element);
+        EXPECT_EQ(shown.left - b0.left, 90 * percent / 100) << percent;
+        EXPECT_EQ(RectOf(b1).left, 100);
+        EXPECT_EQ(RectOf(b1).right, 160);
+    }
+}
+
+TEST_F(CanvasZoomTest, ADragOfTwentyScreenPixelsAtTwoHundredMovesTen) {
+    ZoomTo(200);
+    HELE b1 = Object(L"b1")->element;
+    Click(b1, {10, 10});
+    ScreenDrag(b1, {10, 10}, 20, 6);
+    EXPECT_EQ(Object(L"b1")->left, 110);
+    EXPECT_EQ(Object(L"b1")->top, 13);
+    EXPECT_EQ(GridValue(ROW_LEFT), L"110");
+    Key(QVK_S, true);
+    EXPECT_NE(SavedFile().find("id=\"b1\" left=\"110\" top=\"13\" width=\"60\" height=\"24\""),
+              std::string::npos)
+        << SavedFile();
+    // Zoomed back, it shows where it is stored.
+    Key(QVK_0, true);
+    EXPECT_EQ(ShownRect(b1).left - ShownRect(Client()).left, 110);
+}
+
+TEST_F(CanvasZoomTest, HandlesKeepTheirScreenSizeAndResizeAtEveryZoom) {
+    struct Case {
+        int percent;
+        int screenDx;
+        int widthAfter;
+    };
+    for (const Case c : {Case{400, 40, 70}, Case{25, 10, 100}, Case{50, 10, 80}}) {
+        ZoomTo(c.percent);
+        CQObject* b0 = Object(L"b0");
+        b0->width = 60;
+        Designer().ShowPlace(*b0);
+        Designer().RecomputeHandles();
+        Click(b0->element, {20, 10});
+        ASSERT_EQ(Selection().size(), 1u);
+        // The bottom-right handle is about 5 pixels wide on the screen.
+        RECT handle = Designer().HandleRects()[4].front();
+        QEle_RectToNCWnd(b0->element, &handle);
+        EXPECT_GE(handle.right - handle.left, 4) << c.percent;
+        EXPECT_LE(handle.right - handle.left, 6) << c.percent;
+        const POINT grip{handle.left + 1, handle.top + 1};
+        QTest_DragInWindow(Main().Window(), grip, {grip.x + c.screenDx, grip.y}, 0);
+        QL_ProcessEvents();
+        EXPECT_EQ(b0->width, c.widthAfter) << c.percent;
+        EXPECT_EQ(b0->height, 24) << c.percent;
+    }
+}
+
+TEST_F(CanvasZoomTest, PlacementAndTheBandUseStoredPlacesAtZoom) {
+    ZoomTo(50);
+    // A band over the screen pixels of b1 and b2 only.
+    const POINT from = OnScreen(Client(), {90, 60});
+    const POINT to = OnScreen(Client(), {210, 20});
+    QTest_DragInWindow(Main().Window(), from, to, 0);
+    QL_ProcessEvents();
+    ASSERT_EQ(Selection().size(), 2u);
+    EXPECT_EQ(Selection()[0], Object(L"b1"));
+    EXPECT_EQ(Selection()[1], Object(L"b2"));
+    // A button placed at a screen point lands at its stored place.
+    Click(Client(), {300, 200});
+    Arm(KIND_BUTTON);
+    const POINT at = OnScreen(Client(), {120, 80});
+    QTest_DragInWindow(Main().Window(), at, at, 0);
+    QL_ProcessEvents();
+    const CQObject* placed = FindRow([](CQObject* o) { return o && o->id == L"@ID_NO"; });
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->left, 120);
+    EXPECT_EQ(placed->top, 80);
+    EXPECT_EQ(placed->width, 60);
+}
+
+TEST_F(CanvasZoomTest, TheZoomShowsInTheCanvasCornerAndTheModifiedMarkStays) {
+    auto shot = [&] {
+        const std::filesystem::path file = InstallDir() / "zoom.png";
+        EXPECT_TRUE(QTest_GrabWindow(Main().Window(), file.wstring()));
+        return QImage(QString::fromStdString(file.string()));
+    };
+    RECT canvas{};
+    QEle_GetClientRect(Designer().Canvas(), &canvas);
+    QEle_RectToNCWnd(Designer().Canvas(), &canvas);
+    const POINT corner{canvas.left + 10, canvas.bottom - 20 - 14};
+    // The label's pale yellow, as the grab's colour depth keeps it.
+    auto label = [&] {
+        const QColor c = shot().pixelColor(corner.x, corner.y);
+        return c.red() > 240 && c.green() > 240 && c.blue() > 200 && c.blue() < 235;
+    };
+    EXPECT_FALSE(label());
+    ZoomTo(200);
+    EXPECT_TRUE(label());
+    Click(Object(L"b0")->element, {5, 5});
+    ScreenDrag(Object(L"b0")->element, {5, 5}, 10, 0);
+    EXPECT_EQ(QPane_GetTitle(Pane(PANE_LAYOUT)), L"w.xml *");
+    Key(QVK_0, true);
+    EXPECT_FALSE(label());
+}
+
+// A tool for a person, not a check: QUILLO_SCREENSHOT_DIR names the folder.
+TEST_F(CanvasZoomTest, ScreenshotsOfTheZoomedCanvas) {
+    const char* dir = std::getenv("QUILLO_SCREENSHOT_DIR");
+    if (!dir) {
+        GTEST_SKIP() << "QUILLO_SCREENSHOT_DIR names no folder";
+    }
+    Click(Object(L"b0")->element, {5, 5});
+    Click(Object(L"b1")->element, {5, 5}, true);
+    for (int percent : {50, 200}) {
+        ZoomTo(percent);
+        const std::filesystem::path file =
+            std::filesystem::path(dir) / ("zoom-" + std::to_string(percent) + ".png");
+        EXPECT_TRUE(QTest_GrabScreen(Main().Window(), file.wstring()));
+    }
+}
+
+}  // namespace
