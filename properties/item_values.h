@@ -8,9 +8,10 @@
 // character; no digits gives 0. Values beyond int are held at its limits.
 int ItemText_ToInt(const std::wstring& text);
 
-// Index shown by a "true"/"false" list: 0 for a set flag, 1 for a clear one.
-inline int ItemText_FlagIndex(int flag) {
-    return flag != 0 ? 0 : 1;
+// What a "true"/"false" list shows: its first entry for a set flag, its
+// second for a clear one.
+inline const wchar_t* ItemText_FlagText(int flag) {
+    return flag != 0 ? L"true" : L"false";
 }
 // A flag list's text: "true" sets the flag, anything else clears it.
 inline int ItemText_ToFlag(const std::wstring& text) {

@@ -94,21 +94,17 @@ int CPropertyView::AddChoice(PageRow row, const wchar_t* label, int group,
                              const std::wstring& value) {
     const int item = QPGrid_AddItem(m_hGrid, label, QPGRID_LIST, group);
     m_items[row] = item;
-    HELE combo = QPGrid_GetItemHEle(m_hGrid, item);
     for (const wchar_t* choice : choices) {
-        QComboBox_AddString(combo, choice);
+        QPGrid_AddItemChoice(m_hGrid, item, choice);
     }
-    QComboBox_EnableEdit(combo, false);
     if (!value.empty()) {
-        QComboBox_SetText(combo, value);
+        QPGrid_SetItemString(m_hGrid, item, value);
     }
     return item;
 }
 
 int CPropertyView::AddFlag(PageRow row, const wchar_t* label, int group, int value) {
-    const int item = AddChoice(row, label, group, {L"true", L"false"}, L"");
-    QComboBox_SetSelectItem(QPGrid_GetItemHEle(m_hGrid, item), ItemText_FlagIndex(value));
-    return item;
+    return AddChoice(row, label, group, {L"true", L"false"}, ItemText_FlagText(value));
 }
 
 // A style row offers only "编辑", which asks the main window for the style
@@ -180,7 +176,7 @@ bool CPropertyView::ShowLayoutPage(CQObject* object) {
     }
     if (object->label) {
         for (PageRow row : {ROW_LEFT, ROW_TOP, ROW_WIDTH, ROW_HEIGHT}) {
-            QEdit_SetReadOnly(QPGrid_GetItemHEle(m_hGrid, m_items[row]), true);
+            QPGrid_SetItemReadOnly(m_hGrid, m_items[row], true);
         }
     }
     AddText(ROW_ID, L"ID", misc, object->id);

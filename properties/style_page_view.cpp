@@ -128,12 +128,8 @@ void CHeleProView::AddObjectItem(const wchar_t* label, int type, int group, Page
                                  const std::wstring& value,
                                  std::initializer_list<const wchar_t*> choices) {
     const int item = QPGrid_AddItem(m_hGrid, label, type, group);
-    if (type == QPGRID_LIST) {
-        HELE combo = QPGrid_GetItemHEle(m_hGrid, item);
-        for (const wchar_t* choice : choices) {
-            QComboBox_AddString(combo, choice);
-        }
-        QComboBox_EnableEdit(combo, false);
+    for (const wchar_t* choice : choices) {
+        QPGrid_AddItemChoice(m_hGrid, item, choice);
     }
     if (!value.empty()) {
         QPGrid_SetItemString(m_hGrid, item, value);

@@ -47,21 +47,16 @@ int StyleRow_Add(HELE grid, const StyleProp& prop, const wchar_t* label, int gro
                  bool imageFilter) {
     const int type = RowType(prop);
     const int item = QPGrid_AddItem(grid, label, type, group);
-    HELE editor = QPGrid_GetItemHEle(grid, item);
     if (type == QPGRID_LIST) {
         if (IsFlag(prop.form)) {
-            QComboBox_AddString(editor, L"true");
-            QComboBox_AddString(editor, L"false");
+            QPGrid_AddItemChoice(grid, item, L"true");
+            QPGrid_AddItemChoice(grid, item, L"false");
         }
         for (const wchar_t* choice : prop.choices) {
-            QComboBox_AddString(editor, choice);
+            QPGrid_AddItemChoice(grid, item, choice);
         }
-        QComboBox_EnableEdit(editor, false);
     } else if (type == QPGRID_FILE) {
-        QEditFile_SetRelativeDir(editor, Hub().InstallationDir());
-        if (imageFilter) {
-            QEditFile_SetOpenFileType(editor, kImageFilter);
-        }
+        QPGrid_SetItemFile(grid, item, Hub().InstallationDir(), imageFilter ? kImageFilter : L"");
     }
     return item;
 }

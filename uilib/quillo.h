@@ -688,6 +688,8 @@ void QPPage_Adjust(HELE ppage);
 void QPPage_SetSelect(HELE ppage, int index);
 
 // Property grid: groups of items; each item is edited by a child element.
+// The grid keeps each item's value and settings itself and makes an item's
+// element only when the item is edited or its element is asked for.
 HELE QPGrid_Create(int x, int y, int cx, int cy, QParent parent);
 int QPGrid_AddGroup(HELE grid, const std::wstring& name, bool expand = true);       // group id
 int QPGrid_AddItem(HELE grid, const std::wstring& name, int type, int group = -1);  // item id > 0
@@ -696,6 +698,14 @@ int QPGrid_AddItemString(HELE grid, const std::wstring& name, const std::wstring
 // The editor of an item: a combo box for type 2, an edit for types 1 and 3
 // (the colour item's edit holds "#RRGGBB"), the file edit for type 4.
 HELE QPGrid_GetItemHEle(HELE grid, int item);
+// A choice of a drop-down list item (index); lists take only their choices.
+int QPGrid_AddItemChoice(HELE grid, int item, const std::wstring& text);
+// A text, colour or file item whose value is shown but cannot be typed over.
+void QPGrid_SetItemReadOnly(HELE grid, int item, bool readOnly);
+// The folder a file item's chosen path is made relative to, and its filter
+// ("name|pattern;pattern").
+void QPGrid_SetItemFile(HELE grid, int item, const std::wstring& relativeDir,
+                        const std::wstring& filter);
 std::wstring QPGrid_GetItemValue(HELE grid, int item);
 bool QPGrid_SetItemString(HELE grid, int item, const std::wstring& value);
 bool QPGrid_SetItemColor(HELE grid, int item, COLORREF color);

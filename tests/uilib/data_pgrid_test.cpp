@@ -6,6 +6,8 @@
 #include "uilib/internal/ele_rec.h"
 
 #include <QAccessible>
+#include <QComboBox>
+#include <QLineEdit>
 
 #include <string>
 #include <vector>
@@ -131,16 +133,64 @@ TEST_F(PGridTest, ChoosingAnEntryRaisesBeforeAndAfterEventsThenCommits) {
               (std::vector<std::wstring>{L"56:btnStyle", L"55:编辑", L"66:" + id + L"=编辑"}));
 }
 
-TEST_F(PGridTest, DeleteAllDropsEditorsAndARebuiltPageWorksAlike) {
+TEST_F(PGridTest, ItemsKeepTheirValuesWithoutEditorsAndOnlyTheEditedItemGetsOne) {
+    const int group = QPGrid_AddGroup(grid_, L"外观");
+    const int text = QPGrid_AddItem(grid_, L"标题", QPGRID_TEXT, group);
+    const int list = QPGrid_AddItem(grid_, L"bFocus", QPGRID_LIST, group);
+    const int colour = QPGrid_AddItem(grid_, L"背景颜色", QPGRID_COLOR, group);
+    const int file = QPGrid_AddItem(grid_, L"图片", QPGRID_FILE, group);
+    EXPECT_EQ(QPGrid_AddItemChoice(grid_, list, L"true"), 0);
+    EXPECT_EQ(QPGrid_AddItemChoice(grid_, list, L"false"), 1);
+    EXPECT_EQ(QPGrid_AddItemChoice(grid_, text, L"x"), -1);  // not a list
+    QPGrid_SetItemString(grid_, text, L"ok");
+    QPGrid_SetItemString(grid_, list, L"true");
+    QPGrid_SetItemColor(grid_, colour, RGB(0, 0, 255));
+    QPGrid_SetItemString(grid_, file, L"a.png");
+    QPGrid_Adjust(grid_);
+    QL_ProcessEvents();
+    auto editors = [this] {
+        return grid_->widget->findChildren<QLineEdit*>().size() +
+               grid_->widget->findChildren<QComboBox*>().size();
+    };
+    EXPECT_EQ(editors(), 0u);
+    EXPECT_EQ(QPGrid_GetItemValue(grid_, text), L"ok");
+    EXPECT_EQ(QPGrid_GetItemValue(grid_, list), L"true");
+    EXPECT_EQ(QPGrid_GetItemValue(grid_, colour), L"#0000FF");
+    EXPECT_EQ(QPGrid_GetItemValue(grid_, file), L"a.png");
+
+    QTest_EditGridItem(grid_, list, L"false");
+    EXPECT_EQ(log_, std::vector<std::wstring>{L"66:" + std::to_wstring(list) + L"=false"});
+    EXPECT_EQ(editors(), 1u);
+    HELE combo = QPGrid_GetItemHEle(grid_, list);
+    EXPECT_EQ(QComboBox_GetCount(combo), 2);
+    EXPECT_TRUE(combo->widget->isVisible());
+    // Editing another item puts the first back to painted text.
+    QTest_EditGridItem(grid_, text, L"new");
+    EXPECT_FALSE(combo->widget->isVisible());
+    EXPECT_EQ(QPGrid_GetItemValue(grid_, list), L"false");
+    EXPECT_EQ(QPGrid_GetItemValue(grid_, text), L"new");
+}
+
+TEST_F(PGridTest, AReadOnlyItemShowsItsValueButTakesNoTyping) {
+    const int left = QPGrid_AddItem(grid_, L"left", QPGRID_TEXT);
+    QPGrid_SetItemString(grid_, left, L"10");
+    QPGrid_SetItemReadOnly(grid_, left, true);
+    QPGrid_Adjust(grid_);
+    QTest_EditGridItem(grid_, left, L"99");
+    EXPECT_EQ(QPGrid_GetItemValue(grid_, left), L"10");
+}
+
+TEST_F(PGridTest, DeleteAllDropsItemsAndARebuiltPageWorksAlike) {
     const int group = QPGrid_AddGroup(grid_, L"外观");
     const int old = QPGrid_AddItem(grid_, L"标题", QPGRID_TEXT, group);
     HELE oldEditor = QPGrid_GetItemHEle(grid_, old);
     QPGrid_SetSelectItem(grid_, old);
     QPGrid_DeleteAll(grid_);
-    EXPECT_FALSE(QEle_IsEle(oldEditor));
     EXPECT_EQ(QPGrid_GetItemHEle(grid_, old), nullptr);
     EXPECT_EQ(QPGrid_GetSelectItem(grid_), -1);
     EXPECT_FALSE(QPGrid_SetItemString(grid_, old, L"x"));
+    QL_ProcessEvents();  // an editor no returning item took up goes
+    EXPECT_FALSE(QEle_IsEle(oldEditor));
 
     for (int round = 0; round < 3; ++round) {
         QPGrid_DeleteAll(grid_);
@@ -154,14 +204,44 @@ TEST_F(PGridTest, DeleteAllDropsEditorsAndARebuiltPageWorksAlike) {
     }
 }
 
-TEST_F(PGridTest, CollapsedGroupHidesItsEditorsAndDeletingAGroupTakesItsItems) {
+// The same kind of item coming back takes up the editor it had, as a new
+// one: what was registered on it or put into it before is gone.
+TEST_F(PGridTest, AnItemComingBackAfterDeleteAllTakesUpItsEditorAsNew) {
+    const int first = QPGrid_AddItem(grid_, L"指定样式", QPGRID_LIST);
+    HELE combo = QPGrid_GetItemHEle(grid_, first);
+    QComboBox_AddString(combo, L"old");
+    int oldHandlerRuns = 0;
+    QEle_RegisterEvent(combo, QEVENT_COMBOBOX_SELECT, [&oldHandlerRuns](HELE, HELE, int) {
+        ++oldHandlerRuns;
+        return 0;
+    });
+    QPGrid_DeleteAll(grid_);
+    const int again = QPGrid_AddItem(grid_, L"指定样式", QPGRID_LIST);
+    QPGrid_AddItemChoice(grid_, again, L"编辑");
+    QPGrid_SetItemString(grid_, again, L"btnStyle");
+    EXPECT_EQ(QPGrid_GetItemHEle(grid_, again), combo);
+    EXPECT_EQ(QComboBox_GetCount(combo), 1);
+    EXPECT_EQ(QComboBox_GetText(combo), L"btnStyle");
+    Watch(again);
+    QL_ProcessEvents();
+    EXPECT_TRUE(QEle_IsEle(combo));
+    QTest_EditGridItem(grid_, again, L"编辑");
+    const std::wstring id = std::to_wstring(again);
+    EXPECT_EQ(log_,
+              (std::vector<std::wstring>{L"56:btnStyle", L"55:编辑", L"66:" + id + L"=编辑"}));
+    EXPECT_EQ(oldHandlerRuns, 0);
+}
+
+TEST_F(PGridTest, ACollapsedGroupHidesItsItemsAndDeletingAGroupTakesItsItems) {
     const int open = QPGrid_AddGroup(grid_, L"外观");
     const int closed = QPGrid_AddGroup(grid_, L"位置", false);
     const int shown = QPGrid_AddItem(grid_, L"left", QPGRID_TEXT, open);
     const int hidden = QPGrid_AddItem(grid_, L"top", QPGRID_TEXT, closed);
     QPGrid_Adjust(grid_);
-    EXPECT_TRUE(QPGrid_GetItemHEle(grid_, shown)->widget->isVisible());
-    EXPECT_FALSE(QPGrid_GetItemHEle(grid_, hidden)->widget->isVisible());
+    QTest_EditGridItem(grid_, hidden, L"5");
+    EXPECT_TRUE(log_.empty());
+    QTest_EditGridItem(grid_, shown, L"5");
+    EXPECT_EQ(log_, std::vector<std::wstring>{L"66:" + std::to_wstring(shown) + L"=5"});
     EXPECT_TRUE(QPGrid_DeleteItem(grid_, closed));
     EXPECT_EQ(QPGrid_GetItemHEle(grid_, hidden), nullptr);
     EXPECT_NE(QPGrid_GetItemHEle(grid_, shown), nullptr);

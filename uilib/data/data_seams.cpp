@@ -10,10 +10,10 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <vector>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QTreeWidget>
+#include <vector>
 
 using quillo::data::PGridRow;
 using quillo::data::PGridWidget;
@@ -113,14 +113,18 @@ void QTest_ClickListRow(HELE list, int row) {
 void QTest_EditGridItem(HELE grid, int item, const std::wstring& value) {
     auto* w = QEle_IsAlive(grid) ? qobject_cast<PGridWidget*>(grid->widget.data()) : nullptr;
     PGridRow* row = w ? w->find(item) : nullptr;
+    if (!row || row->top < 0) {
+        return;
+    }
+    w->relayout();
+    w->ensureVisible(0, row->top + w->rowHeight() / 2);
+    // A click on the item's name selects it and puts the focus in its editor.
+    Click(w->content(), QPoint(w->nameWidth() / 2, row->top + w->rowHeight() / 2));
+    row = w->find(item);
     if (!row || !QEle_IsAlive(row->editor) || !row->editor->widget) {
         return;
     }
     QWidget* editor = row->editor->widget;
-    w->relayout();
-    w->ensureWidgetVisible(editor);
-    // A click on the item's name selects it and puts the focus in its editor.
-    Click(w->content(), QPoint(w->nameWidth() / 2, row->top + w->rowHeight() / 2));
     auto* combo = qobject_cast<QComboBox*>(editor);
     if (!combo) {
         combo = editor->findChild<QComboBox*>();

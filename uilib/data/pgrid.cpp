@@ -61,22 +61,26 @@ QString ColorText(COLORREF color) {
         .toUpper();
 }
 
-void Commit(HELE grid, int item) {
+// Commits the value of the item `editor` edits; an editor whose item went
+// (a spare, or one losing the focus as its item goes) commits nothing.
+void Commit(HELE grid, HELE editor) {
     PGridWidget* w = GridOf(grid);
-    // An editor losing the focus while its item goes away commits nothing.
-    if (w && w->find(item) && !grid->As<PGridState>()->settingValue) {
-        QEle_RaiseEvent(grid, QEVENT_PGRID_ITEM, item);
+    PGridRow* row = w ? w->findByEditor(editor) : nullptr;
+    if (row && !grid->As<PGridState>()->settingValue) {
+        QEle_RaiseEvent(grid, QEVENT_PGRID_ITEM, row->id);
     }
 }
 
 // Selects the item whose editor takes the focus.
 class FocusWatch : public QObject {
   public:
-    FocusWatch(HELE grid, int item, QObject* parent) : QObject(parent), grid_(grid), item_(item) {}
+    FocusWatch(HELE grid, HELE editor, QObject* parent)
+        : QObject(parent), grid_(grid), editor_(editor) {}
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::FocusIn) {
-            if (PGridWidget* w = GridOf(grid_)) {
-                w->select(item_);
+            PGridWidget* w = GridOf(grid_);
+            if (PGridRow* row = w ? w->findByEditor(editor_) : nullptr) {
+                w->select(row->id);
             }
         }
         return false;
@@ -84,7 +88,7 @@ class FocusWatch : public QObject {
 
   private:
     HELE grid_;
-    int item_;
+    HELE editor_;
 };
 
 void UpdateSwatch(QToolButton* swatch, const QString& text) {
@@ -94,74 +98,140 @@ void UpdateSwatch(QToolButton* swatch, const QString& text) {
                               : QString());
 }
 
-HELE MakeEditor(HELE grid, PGridWidget* w, PGridRow& row) {
-    QWidget* content = w->content();
-    HELE editor = nullptr;
-    switch (row.type) {
+void ConnectColorSwatch(HELE grid, HELE editor, PGridRow& row, QLineEdit* edit) {
+    auto* swatch = new QToolButton(editor->widget->parentWidget());
+    swatch->hide();
+    swatch->setAccessibleName(row.name);
+    swatch->setText(QStringLiteral("..."));
+    row.swatch = swatch;
+    QObject::connect(edit, &QLineEdit::textChanged, swatch,
+                     [swatch](const QString& text) { UpdateSwatch(swatch, text); });
+    QObject::connect(swatch, &QToolButton::clicked, edit, [grid, edit, editor] {
+        if (QTestSeams().testing) {
+            return;  // tests never block on a chooser
+        }
+        const QColor chosen = QColorDialog::getColor(QColor(edit->text()), edit);
+        if (chosen.isValid() && QEle_IsAlive(editor)) {
+            QEdit_SetText(editor, WStr(ColorText(ColorRefFrom(chosen))));
+            QEle_RaiseEvent(editor, QEVENT_EDIT_CHANGE, 0);
+            Commit(grid, editor);
+        }
+    });
+}
+
+// A path put in by the file chooser is a committed value; the chooser runs
+// on the button's click before this connection.
+void ConnectBrowse(HELE grid, HELE editor, QToolButton* browse, QLineEdit* edit) {
+    auto before = std::make_shared<QString>();
+    QObject::connect(browse, &QToolButton::pressed, edit,
+                     [before, edit] { *before = edit->text(); });
+    QObject::connect(browse, &QToolButton::clicked, edit, [grid, editor, edit, before] {
+        if (edit->text() != *before) {
+            Commit(grid, editor);
+        }
+    });
+}
+
+// Puts the item's value into its editor.
+void ShowValue(HELE grid, const PGridRow& row) {
+    auto* state = grid->As<PGridState>();
+    state->settingValue = true;
+    if (row.type == QPGRID_LIST) {
+        QComboBox_SetText(row.editor, WStr(row.value));
+    } else if (QLineEdit* edit = LineEditOf(row.editor)) {
+        QEdit_SetText(row.editor, WStr(row.value));
+        edit->setCursorPosition(0);
+    }
+    state->settingValue = false;
+}
+
+// Puts the item's model into its editor: settings, choices and value.
+void Fill(HELE grid, const PGridRow& row) {
+    HELE editor = row.editor;
+    if (row.type == QPGRID_LIST) {
+        QComboBox_DeleteAll(editor);
+        for (const QString& choice : row.choices) {
+            QComboBox_AddString(editor, WStr(choice));
+        }
+    } else {
+        QEdit_SetReadOnly(editor, row.readOnly);
+        QEditFile_SetRelativeDir(editor, row.fileDir);
+        QEditFile_SetOpenFileType(editor, row.fileFilter);
+    }
+    ShowValue(grid, row);
+}
+
+HELE CreateEditor(HELE grid, int type) {
+    switch (type) {
         case QPGRID_TEXT:
         case QPGRID_COLOR:
-            editor = QEdit_Create(0, 0, 10, 10, grid);
-            break;
+            return QEdit_Create(0, 0, 10, 10, grid);
         case QPGRID_LIST:
-            editor = QComboBox_Create(0, 0, 10, 10, grid);
-            break;
+            return QComboBox_Create(0, 0, 10, 10, grid);
         case QPGRID_FILE:
-            editor = QEditFile_Create(0, 0, 10, 10, grid);
-            break;
+            return QEditFile_Create(0, 0, 10, 10, grid);
         default:
             return nullptr;
     }
+}
+
+// The item's editor, made the first time it is needed.
+HELE EditorOf(HELE grid, PGridWidget* w, PGridRow& row) {
+    if (QEle_IsAlive(row.editor) || row.group || row.type == 0) {
+        return row.editor;
+    }
+    HELE editor = CreateEditor(grid, row.type);
     if (!QEle_IsAlive(editor) || !editor->widget) {
         return editor;
     }
+    row.editor = editor;
     QWidget* widget = editor->widget;
-    widget->setParent(content);
+    widget->hide();
+    widget->setParent(w->content());
     widget->setAccessibleName(row.name);
-    const int id = row.id;
-    auto* watch = new FocusWatch(grid, id, widget);
+    auto* watch = new FocusWatch(grid, editor, widget);
     widget->installEventFilter(watch);
     for (QWidget* part : widget->findChildren<QWidget*>()) {
         part->installEventFilter(watch);
     }
     if (QComboBox* combo = ComboOf(editor)) {
-        QObject::connect(combo, &QComboBox::activated, combo, [grid, id] { Commit(grid, id); });
+        QObject::connect(combo, &QComboBox::activated, combo,
+                         [grid, editor] { Commit(grid, editor); });
     }
     if (QLineEdit* edit = LineEditOf(editor)) {
-        QObject::connect(edit, &QLineEdit::editingFinished, edit, [grid, id] { Commit(grid, id); });
+        QObject::connect(edit, &QLineEdit::editingFinished, edit,
+                         [grid, editor] { Commit(grid, editor); });
         if (auto* browse = row.type == QPGRID_FILE ? widget->findChild<QToolButton*>() : nullptr) {
-            // A path put in by the file chooser is a committed value; the
-            // chooser runs on the button's click before this connection.
-            auto before = std::make_shared<QString>();
-            QObject::connect(browse, &QToolButton::pressed, edit,
-                             [before, edit] { *before = edit->text(); });
-            QObject::connect(browse, &QToolButton::clicked, edit, [grid, id, edit, before] {
-                if (edit->text() != *before) {
-                    Commit(grid, id);
-                }
-            });
+            ConnectBrowse(grid, editor, browse, edit);
         }
         if (row.type == QPGRID_COLOR) {
-            auto* swatch = new QToolButton(content);
-            swatch->setAccessibleName(row.name);
-            swatch->setText(QStringLiteral("..."));
-            row.swatch = swatch;
-            QObject::connect(edit, &QLineEdit::textChanged, swatch,
-                             [swatch](const QString& text) { UpdateSwatch(swatch, text); });
-            QObject::connect(swatch, &QToolButton::clicked, edit, [grid, id, edit, editor] {
-                if (QTestSeams().testing) {
-                    return;  // tests never block on a chooser
-                }
-                const QColor chosen = QColorDialog::getColor(QColor(edit->text()), edit);
-                if (chosen.isValid() && QEle_IsAlive(editor)) {
-                    QEdit_SetText(editor, WStr(ColorText(ColorRefFrom(chosen))));
-                    QEle_RaiseEvent(editor, QEVENT_EDIT_CHANGE, 0);
-                    Commit(grid, id);
-                }
-            });
+            ConnectColorSwatch(grid, editor, row, edit);
         }
     }
-    widget->show();
+    Fill(grid, row);
     return editor;
+}
+
+// Shows the item's editor in its row and gives it the focus.
+void BeginEdit(HELE grid, PGridWidget* w, int id) {
+    w->select(id);
+    PGridRow* row = w->find(id);
+    HELE editor = row ? EditorOf(grid, w, *row) : nullptr;
+    if (!QEle_IsAlive(editor) || !editor->widget) {
+        return;
+    }
+    w->setEditing(id);
+    w->ensureWidgetVisible(editor->widget);
+    editor->widget->setFocus(Qt::MouseFocusReason);
+}
+
+// A spare row's editor as a new one: no handlers, choices or settings.
+void Reuse(HELE grid, PGridRow& row, PGridRow spare) {
+    row.editor = spare.editor;
+    row.swatch = spare.swatch;
+    row.editor->events.clear();
+    row.editor->mouse.clear();
+    Fill(grid, row);
 }
 
 void DestroyRow(PGridRow& row) {
@@ -174,6 +244,12 @@ void DestroyRow(PGridRow& row) {
     }
 }
 
+PGridRow* ItemOf(HELE grid, int item) {
+    PGridWidget* w = GridOf(grid);
+    PGridRow* row = w ? w->find(item) : nullptr;
+    return row && !row->group ? row : nullptr;
+}
+
 }  // namespace
 
 HELE QPGrid_Create(int x, int y, int cx, int cy, QParent parent) {
@@ -184,12 +260,8 @@ HELE QPGrid_Create(int x, int y, int cx, int cy, QParent parent) {
     ele->extra = std::make_unique<PGridState>();
     QEle_WatchWidget(ele, w->viewport());
     QEle_WatchWidget(ele, w->content());
-    w->onRowPressed = [w](int id) {
-        w->select(id);
-        if (PGridRow* row = w->find(id); row && QEle_IsAlive(row->editor) && row->editor->widget) {
-            row->editor->widget->setFocus(Qt::MouseFocusReason);
-        }
-    };
+    w->onRowPressed = [ele, w](int id) { BeginEdit(ele, w, id); };
+    w->onSpareDropped = DestroyRow;
     return ele;
 }
 
@@ -221,7 +293,16 @@ static int AddRow(HELE grid, const std::wstring& name, int type, int group,
     row.name = QStr(name);
     row.type = type;
     row.value = QStr(value);
-    row.editor = MakeEditor(grid, w, row);
+    // The same kind of row coming back after a delete takes up the editor it had.
+    auto& spares = w->spares();
+    auto spare = std::find_if(spares.begin(), spares.end(), [&row](const PGridRow& s) {
+        return s.type == row.type && s.name == row.name && QEle_IsAlive(s.editor);
+    });
+    if (spare != spares.end()) {
+        const PGridRow taken = *spare;
+        spares.erase(spare);
+        Reuse(grid, row, taken);
+    }
     w->rows().push_back(row);
     w->changed();
     return row.id;
@@ -240,44 +321,62 @@ int QPGrid_AddItemString(HELE grid, const std::wstring& name, const std::wstring
 }
 
 HELE QPGrid_GetItemHEle(HELE grid, int item) {
-    PGridWidget* w = GridOf(grid);
-    PGridRow* row = w ? w->find(item) : nullptr;
-    return row && QEle_IsAlive(row->editor) ? row->editor : nullptr;
+    PGridRow* row = ItemOf(grid, item);
+    HELE editor = row ? EditorOf(grid, GridOf(grid), *row) : nullptr;
+    return QEle_IsAlive(editor) ? editor : nullptr;
+}
+
+int QPGrid_AddItemChoice(HELE grid, int item, const std::wstring& text) {
+    PGridRow* row = ItemOf(grid, item);
+    if (!row || row->type != QPGRID_LIST) {
+        return -1;
+    }
+    row->choices.push_back(QStr(text));
+    if (QEle_IsAlive(row->editor)) {
+        QComboBox_AddString(row->editor, text);
+    }
+    return static_cast<int>(row->choices.size()) - 1;
+}
+
+void QPGrid_SetItemReadOnly(HELE grid, int item, bool readOnly) {
+    if (PGridRow* row = ItemOf(grid, item)) {
+        row->readOnly = readOnly;
+        if (QEle_IsAlive(row->editor)) {
+            QEdit_SetReadOnly(row->editor, readOnly);
+        }
+        GridOf(grid)->content()->update();
+    }
+}
+
+void QPGrid_SetItemFile(HELE grid, int item, const std::wstring& relativeDir,
+                        const std::wstring& filter) {
+    PGridRow* row = ItemOf(grid, item);
+    if (!row || row->type != QPGRID_FILE) {
+        return;
+    }
+    row->fileDir = relativeDir;
+    row->fileFilter = filter;
+    if (QEle_IsAlive(row->editor)) {
+        QEditFile_SetRelativeDir(row->editor, relativeDir);
+        QEditFile_SetOpenFileType(row->editor, filter);
+    }
 }
 
 std::wstring QPGrid_GetItemValue(HELE grid, int item) {
-    PGridWidget* w = GridOf(grid);
-    PGridRow* row = w ? w->find(item) : nullptr;
-    if (!row || row->group) {
-        return {};
-    }
-    if (row->type == QPGRID_LIST) {
-        return QComboBox_GetText(row->editor);
-    }
-    if (QLineEdit* edit = LineEditOf(row->editor)) {
-        return WStr(edit->text());
-    }
-    return WStr(row->value);
+    PGridRow* row = ItemOf(grid, item);
+    return row ? WStr(GridOf(grid)->valueOf(*row)) : std::wstring();
 }
 
 bool QPGrid_SetItemString(HELE grid, int item, const std::wstring& value) {
-    PGridWidget* w = GridOf(grid);
-    PGridRow* row = w ? w->find(item) : nullptr;
-    if (!row || row->group) {
+    PGridRow* row = ItemOf(grid, item);
+    if (!row) {
         return false;
     }
-    auto* state = grid->As<PGridState>();
-    state->settingValue = true;
-    if (row->type == QPGRID_LIST) {
-        QComboBox_SetText(row->editor, value);
-    } else if (QLineEdit* edit = LineEditOf(row->editor)) {
-        QEdit_SetText(row->editor, value);
-        edit->setCursorPosition(0);
-    } else {
-        row->value = QStr(value);
-        w->content()->update();
+    row->value = QStr(value);
+    if (QEle_IsAlive(row->editor)) {
+        ShowValue(grid, *row);
     }
-    state->settingValue = false;
+    GridOf(grid)->content()->update();
     return true;
 }
 
@@ -325,8 +424,14 @@ void QPGrid_DeleteAll(HELE grid) {
     std::vector<PGridRow> gone;
     gone.swap(w->rows());
     w->select(-1);
+    w->setEditing(-1);
     for (PGridRow& row : gone) {
-        DestroyRow(row);
+        if (QEle_IsAlive(row.editor) && row.editor->widget) {
+            row.editor->widget->hide();
+            w->spares().push_back(row);
+        } else {
+            DestroyRow(row);
+        }
     }
     w->changed();
 }

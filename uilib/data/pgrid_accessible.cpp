@@ -14,8 +14,8 @@ namespace {
 
 class ContentAccessible;
 
-// A group row or a read-only item of the grid. A read-only item's value is
-// its text, which is what a screen reader reads out for static text.
+// A group row or an item of the grid not being edited, as the grid paints
+// it. An item's value is its text, which is what a screen reader reads out.
 class RowAccessible : public QAccessibleInterface, public QAccessibleTextInterface {
   public:
     RowAccessible(ContentAccessible* content, int id) : content_(content), id_(id) {}
@@ -34,13 +34,18 @@ class RowAccessible : public QAccessibleInterface, public QAccessibleTextInterfa
         if (t == QAccessible::Name) {
             return r->name;
         }
-        return t == QAccessible::Value && !r->group ? r->value : QString();
+        return t == QAccessible::Value && !r->group ? grid()->valueOf(*r) : QString();
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
     QAccessible::Role role() const override {
         const PGridRow* r = row();
-        return r && r->group ? QAccessible::TreeItem : QAccessible::StaticText;
+        if (!r || r->group) {
+            return QAccessible::TreeItem;
+        }
+        return r->type == QPGRID_LIST ? QAccessible::ComboBox
+               : r->type == 0         ? QAccessible::StaticText
+                                      : QAccessible::EditableText;
     }
     QAccessible::State state() const override {
         QAccessible::State s;
@@ -49,7 +54,8 @@ class RowAccessible : public QAccessibleInterface, public QAccessibleTextInterfa
             s.invalid = true;
             return s;
         }
-        s.readOnly = !r->group;
+        s.readOnly = !r->group && (r->type == 0 || r->readOnly);
+        s.selected = r->id == grid()->selected();
         s.expandable = r->group;
         s.expanded = r->group && r->expanded;
         s.collapsed = r->group && !r->expanded;
@@ -88,6 +94,7 @@ class RowAccessible : public QAccessibleInterface, public QAccessibleTextInterfa
 
   private:
     const PGridRow* row() const;
+    PGridWidget* grid() const;
     ContentAccessible* content_;
     int id_;
 };
@@ -119,7 +126,7 @@ class ContentAccessible : public QAccessibleWidget {
     }
 
   private:
-    // Rows in display order; an item with an editor is its editor (and the
+    // Rows in display order; the item being edited is its editor (and the
     // colour swatch beside it).
     std::vector<QAccessibleInterface*> children() const {
         std::vector<QAccessibleInterface*> list;
@@ -132,7 +139,7 @@ class ContentAccessible : public QAccessibleWidget {
             }
         }
         for (const PGridRow* row : grid_->displayOrder()) {
-            if (QEle_IsAlive(row->editor) && row->editor->widget) {
+            if (row->id == grid_->editing() && QEle_IsAlive(row->editor) && row->editor->widget) {
                 list.push_back(QAccessible::queryAccessibleInterface(row->editor->widget));
                 if (row->swatch) {
                     list.push_back(QAccessible::queryAccessibleInterface(row->swatch));
@@ -153,8 +160,12 @@ class ContentAccessible : public QAccessibleWidget {
     mutable std::map<int, QAccessible::Id> rows_;
 };
 
+PGridWidget* RowAccessible::grid() const {
+    return content_->grid();
+}
+
 const PGridRow* RowAccessible::row() const {
-    return content_->grid()->find(id_);
+    return grid()->find(id_);
 }
 
 QAccessibleInterface* RowAccessible::parent() const {

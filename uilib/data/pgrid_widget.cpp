@@ -1,6 +1,7 @@
 #include "uilib/data/pgrid_widget.h"
 
 #include "uilib/internal/ele_rec.h"
+#include "uilib/quillo.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -16,6 +17,7 @@ namespace quillo::data {
 namespace {
 constexpr int kIndent = 14;
 constexpr int kSwatchWidth = 22;
+constexpr int kArrowWidth = 14;
 }  // namespace
 
 class PGridContent : public QWidget {
@@ -66,15 +68,37 @@ class PGridContent : public QWidget {
             }
             p.drawText(name.adjusted(3, 0, -2, 0), Qt::AlignVCenter | Qt::TextSingleLine,
                        fontMetrics().elidedText(row->name, Qt::ElideRight, name.width() - 5));
-            if (!row->editor) {
-                p.setPen(palette().color(QPalette::Disabled, QPalette::Text));
-                p.drawText(QRect(nameWidth + 3, row->top, width() - nameWidth - 3, h),
-                           Qt::AlignVCenter | Qt::TextSingleLine, row->value);
+            if (row->id != grid_->editing()) {
+                paintValue(p, *row, QRect(nameWidth + 3, row->top, width() - nameWidth - 5, h));
             }
             p.setPen(line);
             p.drawLine(indent, rect.bottom(), width(), rect.bottom());
             p.drawLine(nameWidth, row->top, nameWidth, rect.bottom());
         }
+    }
+
+    // The value as text; a list shows its drop-down arrow, a colour its swatch.
+    void paintValue(QPainter& p, const PGridRow& row, QRect rect) {
+        const QString value = grid_->valueOf(row);
+        if (row.type == QPGRID_LIST) {
+            QStyleOption arrow;
+            arrow.initFrom(this);
+            arrow.rect = QRect(rect.right() - kArrowWidth, rect.top(), kArrowWidth, rect.height());
+            style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, &p, this);
+            rect.setRight(rect.right() - kArrowWidth);
+        } else if (const QColor color(value); row.type == QPGRID_COLOR && color.isValid()) {
+            const QRect swatch(rect.right() - kSwatchWidth + 4, rect.top() + 4, kSwatchWidth - 6,
+                               rect.height() - 8);
+            p.fillRect(swatch, color);
+            p.setPen(palette().color(QPalette::Mid));
+            p.drawRect(swatch);
+            rect.setRight(swatch.left() - 2);
+        }
+        const bool shownOnly = row.type == 0 || row.readOnly;
+        p.setPen(
+            palette().color(shownOnly ? QPalette::Disabled : QPalette::Active, QPalette::Text));
+        p.drawText(rect, Qt::AlignVCenter | Qt::TextSingleLine,
+                   fontMetrics().elidedText(value, Qt::ElideRight, rect.width()));
     }
 
     void mousePressEvent(QMouseEvent* event) override {
@@ -120,6 +144,20 @@ PGridRow* PGridWidget::find(int id) {
     return it == rows_.end() ? nullptr : &*it;
 }
 
+PGridRow* PGridWidget::findByEditor(const QEleRec* editor) {
+    auto it = std::find_if(rows_.begin(), rows_.end(),
+                           [editor](const PGridRow& r) { return editor && r.editor == editor; });
+    return it == rows_.end() ? nullptr : &*it;
+}
+
+QString PGridWidget::valueOf(const PGridRow& row) const {
+    if (!QEle_IsAlive(row.editor)) {
+        return row.value;
+    }
+    return QStr(row.type == QPGRID_LIST ? QComboBox_GetText(row.editor)
+                                        : QEdit_GetText(row.editor));
+}
+
 std::vector<const PGridRow*> PGridWidget::displayOrder() const {
     std::vector<const PGridRow*> order;
     order.reserve(rows_.size());
@@ -152,16 +190,32 @@ void PGridWidget::select(int id) {
     }
 }
 
+void PGridWidget::setEditing(int id) {
+    editing_ = id;
+    relayout();
+}
+
 void PGridWidget::changed() {
     if (relayoutPending_) {
         return;
     }
     relayoutPending_ = true;
     QTimer::singleShot(0, this, [this] {
+        dropSpares();
         if (relayoutPending_) {
             relayout();
         }
     });
+}
+
+void PGridWidget::dropSpares() {
+    std::vector<PGridRow> gone;
+    gone.swap(spares_);
+    for (PGridRow& row : gone) {
+        if (onSpareDropped) {
+            onSpareDropped(row);
+        }
+    }
 }
 
 void PGridWidget::relayout() {
@@ -171,8 +225,8 @@ void PGridWidget::relayout() {
     const int nameWidth = this->nameWidth();
     bool groupOpen = true;
     int y = 0;
-    for (const PGridRow* shown : displayOrder()) {
-        auto* row = const_cast<PGridRow*>(shown);
+    for (const PGridRow* ordered : displayOrder()) {
+        auto* row = const_cast<PGridRow*>(ordered);
         if (row->group) {
             groupOpen = row->expanded;
         } else if (row->groupId < 0) {
@@ -183,17 +237,21 @@ void PGridWidget::relayout() {
         if (visible) {
             y += h;
         }
+        // Only the edited row's editor is shown; the others are painted.
+        const bool edited = visible && row->id == editing_;
         const int swatch = row->swatch ? kSwatchWidth : 0;
         if (QEle_IsAlive(row->editor) && row->editor->widget) {
             QWidget* editor = row->editor->widget;
-            editor->setGeometry(nameWidth + 1, row->top, width - nameWidth - 1 - swatch, h - 1);
-            editor->setVisible(visible);
-            row->editor->rect = RectFrom(editor->geometry());
-            row->editor->visible = visible;
+            if (edited) {
+                editor->setGeometry(nameWidth + 1, row->top, width - nameWidth - 1 - swatch, h - 1);
+                row->editor->rect = RectFrom(editor->geometry());
+            }
+            editor->setVisible(edited);
+            row->editor->visible = edited;
         }
         if (row->swatch) {
             row->swatch->setGeometry(width - swatch, row->top, swatch, h - 1);
-            row->swatch->setVisible(visible);
+            row->swatch->setVisible(edited);
         }
     }
     content_->resize(width, y);

@@ -1,7 +1,9 @@
 #pragma once
 // The widget of a property grid: collapsible groups of items, each item a
-// name beside a value editor. The editors are elements of their own whose
-// widgets the grid places; read-only items are painted.
+// name beside its value. Rows are painted from the grid's own model; an
+// item's editor (an element of its own) is made only when the item is edited
+// or asked for, and shown only while its row is being edited, so that a page
+// of rows costs no widgets.
 
 #include <QScrollArea>
 #include <QString>
@@ -21,9 +23,13 @@ struct PGridRow {
     QString name;
     int type = 0;  // item type; 0 for a read-only string item
     bool expanded = true;
+    // The value and its settings; an editor, once made, holds the value.
+    QString value;
+    std::vector<QString> choices;  // drop-down lists
+    bool readOnly = false;
+    std::wstring fileDir, fileFilter;  // file items
     QEleRec* editor = nullptr;
-    QToolButton* swatch = nullptr;  // colour items
-    QString value;                  // read-only string items
+    QToolButton* swatch = nullptr;  // beside a colour item's editor
     int top = -1;                   // placed position in the content, -1 while hidden
 };
 
@@ -37,6 +43,12 @@ class PGridWidget : public QScrollArea {
     QWidget* content() const;
     std::vector<PGridRow>& rows() { return rows_; }
     PGridRow* find(int id);
+    PGridRow* findByEditor(const QEleRec* editor);
+    // Rows taken off by a delete whose editors a returning row may take up;
+    // those not taken up are destroyed once the event loop runs.
+    std::vector<PGridRow>& spares() { return spares_; }
+    // The value as shown: the editor's once there is one.
+    QString valueOf(const PGridRow& row) const;
     // Rows in display order: groups and ungrouped items as added, each
     // group's items after it; hidden rows of collapsed groups included.
     std::vector<const PGridRow*> displayOrder() const;
@@ -44,6 +56,9 @@ class PGridWidget : public QScrollArea {
 
     int selected() const { return selected_; }
     void select(int id);
+    // The row whose editor is shown; -1 for none.
+    int editing() const { return editing_; }
+    void setEditing(int id);
     int rowHeight() const;
     int nameWidth() const;
     // Places rows and editors; done once after a burst of changes.
@@ -51,13 +66,18 @@ class PGridWidget : public QScrollArea {
     void relayout();
 
     std::function<void(int id)> onRowPressed;
+    std::function<void(PGridRow& row)> onSpareDropped;
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    void dropSpares();
+
     std::vector<PGridRow> rows_;
+    std::vector<PGridRow> spares_;
     int selected_ = -1;
+    int editing_ = -1;
     bool relayoutPending_ = false;
     PGridContent* content_;
 };
