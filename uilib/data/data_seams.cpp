@@ -112,11 +112,13 @@ void QTest_ClickListRow(HELE list, int row) {
 
 void QTest_EditGridItem(HELE grid, int item, const std::wstring& value) {
     auto* w = QEle_IsAlive(grid) ? qobject_cast<PGridWidget*>(grid->widget.data()) : nullptr;
+    if (w) {
+        w->relayout();
+    }
     PGridRow* row = w ? w->find(item) : nullptr;
     if (!row || row->top < 0) {
-        return;
+        return;  // no such item, or one hidden in a collapsed group
     }
-    w->relayout();
     w->ensureVisible(0, row->top + w->rowHeight() / 2);
     // A click on the item's name selects it and puts the focus in its editor.
     Click(w->content(), QPoint(w->nameWidth() / 2, row->top + w->rowHeight() / 2));

@@ -8,6 +8,7 @@
 #include "uilib/internal/ele_rec.h"
 #include "uilib/internal/test_state.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QEvent>
@@ -213,7 +214,7 @@ HELE EditorOf(HELE grid, PGridWidget* w, PGridRow& row) {
 }
 
 // Shows the item's editor in its row and gives it the focus.
-void BeginEdit(HELE grid, PGridWidget* w, int id) {
+void BeginEdit(HELE grid, PGridWidget* w, int id, Qt::FocusReason reason) {
     w->select(id);
     PGridRow* row = w->find(id);
     HELE editor = row ? EditorOf(grid, w, *row) : nullptr;
@@ -222,7 +223,38 @@ void BeginEdit(HELE grid, PGridWidget* w, int id) {
     }
     w->setEditing(id);
     w->ensureWidgetVisible(editor->widget);
-    editor->widget->setFocus(Qt::MouseFocusReason);
+    editor->widget->setFocus(reason);
+}
+
+// Tab goes from the grid into its first shown item and on from item to
+// item, each edited in turn; Shift+Tab goes back to the grid itself.
+bool TabToItem(HELE grid, PGridWidget* w, bool next) {
+    std::vector<int> items;
+    for (const PGridRow* row : w->displayOrder()) {
+        if (!row->group && row->type != 0 && row->top >= 0) {
+            items.push_back(row->id);
+        }
+    }
+    const QWidget* focus = QApplication::focusWidget();
+    const bool inEditor = focus && focus != w->content() && w->content()->isAncestorOf(focus);
+    const auto at = std::find(items.begin(), items.end(), w->editing());
+    if (!inEditor || at == items.end()) {
+        if (!next || items.empty()) {
+            return false;
+        }
+        BeginEdit(grid, w, items.front(), Qt::TabFocusReason);
+        return true;
+    }
+    if (next && at + 1 != items.end()) {
+        BeginEdit(grid, w, *(at + 1), Qt::TabFocusReason);
+    } else if (!next && at != items.begin()) {
+        BeginEdit(grid, w, *(at - 1), Qt::BacktabFocusReason);
+    } else if (!next) {
+        w->setFocus(Qt::BacktabFocusReason);
+    } else {
+        return false;
+    }
+    return true;
 }
 
 // A spare row's editor as a new one: no handlers, choices or settings.
@@ -260,7 +292,8 @@ HELE QPGrid_Create(int x, int y, int cx, int cy, QParent parent) {
     ele->extra = std::make_unique<PGridState>();
     QEle_WatchWidget(ele, w->viewport());
     QEle_WatchWidget(ele, w->content());
-    w->onRowPressed = [ele, w](int id) { BeginEdit(ele, w, id); };
+    w->onRowPressed = [ele, w](int id) { BeginEdit(ele, w, id, Qt::MouseFocusReason); };
+    w->onTab = [ele, w](bool next) { return TabToItem(ele, w, next); };
     w->onSpareDropped = DestroyRow;
     return ele;
 }
@@ -421,10 +454,10 @@ void QPGrid_DeleteAll(HELE grid) {
     if (!w) {
         return;
     }
+    w->setEditing(-1);  // the editor shown goes first, leaving the focus on the grid
     std::vector<PGridRow> gone;
     gone.swap(w->rows());
     w->select(-1);
-    w->setEditing(-1);
     for (PGridRow& row : gone) {
         if (QEle_IsAlive(row.editor) && row.editor->widget) {
             row.editor->widget->hide();

@@ -3,6 +3,7 @@
 #include "uilib/internal/ele_rec.h"
 #include "uilib/quillo.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -246,6 +247,11 @@ void PGridWidget::relayout() {
                 editor->setGeometry(nameWidth + 1, row->top, width - nameWidth - 1 - swatch, h - 1);
                 row->editor->rect = RectFrom(editor->geometry());
             }
+            if (!edited && editor->isVisible() &&
+                editor->isAncestorOf(QApplication::focusWidget())) {
+                // Hidden with the focus, the editor would hand it on as Tab does.
+                setFocus(Qt::OtherFocusReason);
+            }
             editor->setVisible(edited);
             row->editor->visible = edited;
         }
@@ -256,6 +262,10 @@ void PGridWidget::relayout() {
     }
     content_->resize(width, y);
     content_->update();
+}
+
+bool PGridWidget::focusNextPrevChild(bool next) {
+    return (onTab && onTab(next)) || QScrollArea::focusNextPrevChild(next);
 }
 
 void PGridWidget::resizeEvent(QResizeEvent* event) {

@@ -67,9 +67,12 @@ class PGridWidget : public QScrollArea {
 
     std::function<void(int id)> onRowPressed;
     std::function<void(PGridRow& row)> onSpareDropped;
+    // Tab and Shift+Tab inside the grid; false when the focus leaves it.
+    std::function<bool(bool next)> onTab;
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
   private:
     void dropSpares();
