@@ -141,6 +141,18 @@ TEST_F(Keys, CtrlASelectsEverySiblingOfTheSelectionAndNoOtherParentsElements) {
     EXPECT_EQ(Main().PropertyView().PageObject(), page);
 }
 
+// On a page, the page root stands for the client area.
+TEST_F(Keys, CtrlAWithThePageRootSelectedTakesItsElements) {
+    OpenLayout(
+        "<?xml version=\"1.0\" encoding=\"gb2312\" ?>\n<page><element id=\"root\" "
+        "width=\"300\" height=\"200\"><button id=\"p\" left=\"10\" top=\"10\" width=\"60\" "
+        "height=\"25\" /><button id=\"q\" left=\"100\" top=\"10\" width=\"60\" "
+        "height=\"25\" /></element></page>\n");
+    Click(Object(L"root")->element, POINT{150, 150});
+    Key(QVK_A, true);
+    EXPECT_EQ(Selection(), (std::vector<CTObject*>{Object(L"p"), Object(L"q")}));
+}
+
 // Enter goes down to the first child row, Backspace up to the parent row,
 // as far as the client area.
 TEST_F(Keys, EnterSelectsTheFirstChildAndBackspaceTheParent) {
