@@ -82,6 +82,10 @@ TEST_F(BulkEdits, RowsTheSelectedDifferInShowEmpty) {
     EXPECT_EQ(Lefts(), (std::vector<int>{11, 81, 151}));
     EXPECT_EQ(GridValue(ROW_LEFT), L"");
     EXPECT_EQ(GridValue(ROW_TOP), L"10");
+    // Aligned left on the shown one, they share a left again.
+    QTest_Click(Main().AlignView().Button(0), POINT{5, 5});
+    QL_ProcessEvents();
+    EXPECT_EQ(GridValue(ROW_LEFT), L"11");
 }
 
 TEST_F(BulkEdits, AnEmptyRowCommittedUntouchedChangesNothing) {
