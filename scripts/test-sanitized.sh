@@ -5,7 +5,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DQUILLO_SANITIZE=ON >/dev/null
+  -DQUILLO_SANITIZE=ON -DQUILLO_BENCH=OFF >/dev/null
 cmake --build "$root/build-asan" --parallel
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1"
