@@ -96,18 +96,30 @@ TEST_F(BulkEdits, AnEmptyRowCommittedUntouchedChangesNothing) {
     EXPECT_EQ(GridValue(ROW_LEFT), L"30");
 }
 
+// A chooser closed without a choice leaves each its own style.
 TEST_F(BulkEdits, StyleChosenInAMixedStyleRowGoesToAll) {
-    QTest_SetModalScript([this](HWINDOW) {
+    auto pickEdit = [this](std::function<void(HWINDOW)> script) {
+        QTest_SetModalScript(std::move(script));
+        QTest_EditGridItem(Grid(), Main().PropertyView().ItemOf(ROW_STYLE_CLASS), L"编辑");
+        QL_ProcessEvents();
+        QTest_SetModalScript(nullptr);
+    };
+    auto classes = [this] {
+        std::vector<std::wstring> names;
+        for (const CQObject* button : buttons_) {
+            names.push_back(button->styleClass);
+        }
+        return names;
+    };
+    pickEdit([](HWINDOW dialog) { QModalWnd_DoCancel(dialog); });
+    EXPECT_EQ(classes(), (std::vector<std::wstring>{L"x", L"x", L"y"}));
+    EXPECT_EQ(GridValue(ROW_STYLE_CLASS), L"");
+    pickEdit([this](HWINDOW) {
         QTest_ClickListRow(Main().StyleChooser().List(), 0);
         QTest_Click(Main().StyleChooser().OkButton(), POINT{5, 5});
     });
-    QTest_EditGridItem(Grid(), Main().PropertyView().ItemOf(ROW_STYLE_CLASS), L"编辑");
-    QL_ProcessEvents();
-    QTest_SetModalScript(nullptr);
     EXPECT_EQ(QTest_UnendedModalCount(), 0);
-    for (const CQObject* button : buttons_) {
-        EXPECT_EQ(button->styleClass, L"c1");
-    }
+    EXPECT_EQ(classes(), (std::vector<std::wstring>{L"c1", L"c1", L"c1"}));
     EXPECT_EQ(GridValue(ROW_STYLE_CLASS), L"c1");
 }
 
