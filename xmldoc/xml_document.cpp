@@ -69,15 +69,16 @@ std::optional<CodePage> PageFor(const std::string& encoding, bool bom) {
 std::string ToLf(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r') {
-            out.push_back(text[i]);
-        } else {
-            out.push_back('\n');
-            if (i + 1 < text.size() && text[i + 1] == '\n') {
-                ++i;
-            }
+    // Whole runs between line ends are copied at once: files are large, line ends few.
+    for (size_t from = 0; from < text.size();) {
+        const size_t cr = text.find('\r', from);
+        if (cr == std::string_view::npos) {
+            out.append(text.substr(from));
+            break;
         }
+        out.append(text.substr(from, cr - from));
+        out.push_back('\n');
+        from = cr + (cr + 1 < text.size() && text[cr + 1] == '\n' ? 2 : 1);
     }
     return out;
 }

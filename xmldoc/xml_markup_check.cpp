@@ -1,5 +1,6 @@
 #include "xmldoc/xml_markup_check.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -86,7 +87,8 @@ class MarkupCheck {
                 pos_ = end;
                 CopyTo(std::min(end + 1, text_.size()));
             } else {
-                CopyTo(pos_ + 1);
+                // Up to the next quote or the tag's end at once.
+                CopyTo(std::min(text_.find_first_of("\"'>", pos_), text_.size()));
             }
         }
         if (pos_ >= text_.size() || problem_) {
@@ -123,17 +125,20 @@ class MarkupCheck {
     // Copies character data from `from` to `to`, checking references and
     // making each "&" that starts none a literal one.
     void Characters(size_t from, size_t to) {
-        for (size_t i = from; i < to && !problem_; ++i) {
-            if (text_[i] != '&') {
-                out_.push_back(text_[i]);
-                continue;
+        for (size_t i = from; i < to && !problem_;) {
+            const size_t found = text_.substr(i, to - i).find('&');
+            const size_t amp = found == std::string_view::npos ? to : i + found;
+            out_.append(text_.substr(i, amp - i));
+            if (amp == to) {
+                return;
             }
-            const size_t length = ReferenceLength(i, to);
+            const size_t length = ReferenceLength(amp, to);
             if (length == 0) {
                 out_.append("&amp;");
+                i = amp + 1;
             } else {
-                out_.append(text_.substr(i, length));
-                i += length - 1;
+                out_.append(text_.substr(amp, length));
+                i = amp + length;
             }
         }
     }
