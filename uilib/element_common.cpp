@@ -15,6 +15,9 @@
 
 namespace {
 
+// Up to this many children gone in one batch are looked up one by one.
+constexpr size_t kFewGone = 8;
+
 QWidget* WindowWidget(HELE ele) {
     return QWnd_IsAlive(ele->window) ? ele->window->widget.data() : nullptr;
 }
@@ -89,11 +92,25 @@ void QEle_DestroyChildrenTogether(HELE host, const std::function<void()>& destro
     host->childrenInBatch = true;
     destroy();
     host->childrenInBatch = false;
-    // No record is freed before the message loop runs, so no address of a
-    // destroyed child can be live again yet.
+    // Only the children that went are looked for: a batch of one row in a
+    // tree of thousands must not cost a pass over all of them each time.
+    std::vector<HELE> gone = std::move(host->goneInBatch);
+    host->goneInBatch.clear();
     auto& children = host->children;
+    if (gone.size() <= kFewGone) {
+        for (HELE child : gone) {
+            if (auto it = std::find(children.begin(), children.end(), child);
+                it != children.end()) {
+                children.erase(it);
+            }
+        }
+        return;
+    }
+    std::sort(gone.begin(), gone.end());
     children.erase(std::remove_if(children.begin(), children.end(),
-                                  [](HELE child) { return !QEle_IsAlive(child); }),
+                                  [&gone](HELE child) {
+                                      return std::binary_search(gone.begin(), gone.end(), child);
+                                  }),
                    children.end());
 }
 
@@ -494,7 +511,9 @@ void QEle_DetachRecord(HELE ele) {
     // A list that is going, or compacted after a batch, is left alone:
     // dropping each member in turn would cost the square of its length.
     if (QEle_IsAlive(ele->parent)) {
-        if (!ele->parent->destroying && !ele->parent->childrenInBatch) {
+        if (ele->parent->childrenInBatch) {
+            ele->parent->goneInBatch.push_back(ele);
+        } else if (!ele->parent->destroying) {
             drop(ele->parent->children);
         }
     } else if (QWnd_IsAlive(ele->window)) {

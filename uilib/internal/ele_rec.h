@@ -48,7 +48,8 @@ struct QEleRec {
     std::vector<const QWidget*> watched;  // widgets whose input is the element's
     int type = QOBJ_ELE;
     bool destroying = false;
-    bool childrenInBatch = false;  // see QEle_DestroyChildrenTogether
+    bool childrenInBatch = false;   // see QEle_DestroyChildrenTogether
+    std::vector<HELE> goneInBatch;  // children destroyed during the batch
     void* userData = nullptr;
     int id = 0;
     HELE parent = nullptr;
