@@ -6,6 +6,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <cmath>
@@ -25,10 +26,34 @@ ScrollViewState* StateOf(HELE sview) {
     return QEle_IsAlive(sview) ? sview->As<ScrollViewState>() : nullptr;
 }
 
+// A frame over the edges of a scroll view while it has the keyboard: its
+// content (a canvas) shows no focus of its own.
+class QFocusFrame : public QWidget {
+  public:
+    explicit QFocusFrame(QWidget* area) : QWidget(area) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        QPen pen(palette().color(QPalette::Highlight), kWidth);
+        pen.setJoinStyle(Qt::MiterJoin);
+        p.setPen(pen);
+        p.drawRect(rect().adjusted(kWidth / 2, kWidth / 2, -kWidth / 2, -kWidth / 2));
+    }
+
+  private:
+    static constexpr int kWidth = 2;
+};
+
 // The content covers at least the visible area, so presses anywhere reach it.
 class QSViewArea : public QScrollArea {
   public:
-    using QScrollArea::QScrollArea;
+    explicit QSViewArea(QWidget* parent)
+        : QScrollArea(parent), focusFrame_(new QFocusFrame(this)) {}
     HELE sview = nullptr;
     void FitContent() {
         ScrollViewState* st = StateOf(sview);
@@ -44,7 +69,21 @@ class QSViewArea : public QScrollArea {
     void resizeEvent(QResizeEvent* event) override {
         QScrollArea::resizeEvent(event);
         FitContent();
+        focusFrame_->setGeometry(rect());
     }
+    void focusInEvent(QFocusEvent* event) override {
+        QScrollArea::focusInEvent(event);
+        focusFrame_->setGeometry(rect());
+        focusFrame_->raise();
+        focusFrame_->show();
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        QScrollArea::focusOutEvent(event);
+        focusFrame_->hide();
+    }
+
+  private:
+    QFocusFrame* focusFrame_;
 };
 
 QSViewArea* AreaOf(HELE sview) {

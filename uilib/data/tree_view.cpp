@@ -21,6 +21,7 @@ namespace {
 constexpr int kIndent = 16;
 constexpr int kImageGap = 3;
 constexpr int kTextMargin = 2;
+constexpr int kUnfocusedTint = 70;  // alpha of the highlight behind a row the keyboard is not on
 }  // namespace
 
 TreeView::TreeView(QWidget* parent)
@@ -374,9 +375,17 @@ void TreeView::paintEvent(QPaintEvent* event) {
         if (rows[i].id == selected_) {
             const QRect label(g.labelX - kTextMargin, g.top, g.textEnd - g.labelX + kTextMargin,
                               height);
-            p.fillRect(label, palette().brush(hasFocus() ? QPalette::Active : QPalette::Inactive,
-                                              QPalette::Highlight));
-            p.setPen(palette().color(QPalette::HighlightedText));
+            // The full highlight only while the tree has the keyboard, so
+            // that its place is plain to see beside other panes' selections.
+            if (hasFocus()) {
+                p.fillRect(label, palette().highlight());
+                p.setPen(palette().color(QPalette::HighlightedText));
+            } else {
+                QColor tint = palette().color(QPalette::Highlight);
+                tint.setAlpha(kUnfocusedTint);
+                p.fillRect(label, tint);
+                p.setPen(palette().color(QPalette::Text));
+            }
         } else {
             p.setPen(palette().color(QPalette::Text));
         }
