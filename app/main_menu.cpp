@@ -1,6 +1,7 @@
 #include "app/main_menu.h"
 
 #include "app/main_wnd.h"
+#include "project/undo_items.h"
 
 namespace {
 
@@ -43,8 +44,9 @@ constexpr ViewItem kViewItems[] = {
 
 }  // namespace
 
-HMENUX MainMenu_Build() {
+HMENUX MainMenu_Build(const CommandStack* commands) {
     HMENUX menu = QMenu_Create();
+    UndoItems_Add(menu, commands, MENU_UNDO, MENU_REDO);
     for (const MenuItem& item : kTopItems) {
         QMenu_AddItem(menu, item.id, item.text, item.parent, 0);
     }

@@ -25,10 +25,16 @@ enum MainMenuId : int {
     MENU_EXIT = 208,
     MENU_IMPORT_PROJECT = 209,
     MENU_SUPPORT = 210,
+    MENU_UNDO = 211,
+    MENU_REDO = 212,
 };
 
-// A fresh menu with every item; top-level items first, then the view submenu.
-HMENUX MainMenu_Build();
+class CommandStack;
+
+// A fresh menu with every item; top-level items first, then the view
+// submenu. "撤销" and "重做" come first and act on `commands`, the history
+// of the file in the active pane (none: both greyed).
+HMENUX MainMenu_Build(const CommandStack* commands);
 
 // The pane a view item toggles, or nullptr for other ids.
 const MainPane* MainMenu_PaneOfItem(int id);

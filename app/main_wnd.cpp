@@ -1,6 +1,8 @@
 #include "app/main_wnd.h"
 
 #include "app/main_menu.h"
+#include "project/command_stack.h"
+#include "project/undo_items.h"
 
 #include <cwctype>
 
@@ -189,7 +191,7 @@ void CMainWnd::PopUpMainMenu() {
     QEle_RectToNCWnd(button, &rect);
     POINT corner{rect.left, rect.bottom};
     QWnd_ClientToScreen(m_hWindow, &corner);
-    HMENUX menu = MainMenu_Build();
+    HMENUX menu = MainMenu_Build(ActiveCommands());
     QMenu_SetUserUpdateUIEx(menu, this, &CMainWnd::OnMenuUpdate);
     QMenu_Popup(menu, m_hWindow, corner.x, corner.y);
 }
@@ -230,6 +232,9 @@ int CMainWnd::OnMenuCommand(HWINDOW, std::intptr_t wParam, std::intptr_t) {
 void CMainWnd::RunCommand(int id) {
     if (const MainPane* pane = MainMenu_PaneOfItem(id)) {
         TogglePane(m_panes[*pane]);
+        return;
+    }
+    if (UndoItems_Run(ActiveCommands(), id, MENU_UNDO, MENU_REDO)) {
         return;
     }
     switch (id) {
@@ -289,6 +294,20 @@ int CMainWnd::OnKeyDown(HWINDOW, std::intptr_t wParam, std::intptr_t) {
         Preview();
         return 1;
     }
+    // Undo and redo in the pane that has the file; an edit keeps its own.
+    if ((key == QVK_Z || key == QVK_Y) && (QL_GetAsyncKeyState(QVK_CONTROL) & 0x8000)) {
+        CommandStack* commands = ActiveCommands();
+        const bool shift = (QL_GetAsyncKeyState(QVK_SHIFT) & 0x8000) != 0;
+        if (!commands) {
+            return 0;
+        }
+        if (key == QVK_Y || shift) {
+            commands->Redo();
+        } else {
+            commands->Undo();
+        }
+        return 1;
+    }
     HELE active = QFrameWnd_GetActivatePane(m_hWindow);
     const bool canvasPane = active == m_panes[PANE_LAYOUT] || active == m_panes[PANE_RELATIONS] ||
                             active == m_panes[PANE_RESOURCES];
@@ -302,6 +321,19 @@ int CMainWnd::OnKeyDown(HWINDOW, std::intptr_t wParam, std::intptr_t) {
         return 0;
     }
     return canvasPane && m_designerView.OnKeyDown(key) ? 1 : 0;
+}
+
+CommandStack* CMainWnd::ActiveCommands() {
+    HELE active = QFrameWnd_GetActivatePane(m_hWindow);
+    OpenDocument* document = nullptr;
+    if (active == m_panes[PANE_LAYOUT] || active == m_panes[PANE_RELATIONS]) {
+        document = &m_designerView;
+    } else if (active == m_panes[PANE_STYLES]) {
+        document = &m_styleView;
+    } else if (active == m_panes[PANE_RESOURCES]) {
+        document = &m_resView;
+    }
+    return document && document->IsOpen() ? document->Commands() : nullptr;
 }
 
 int CMainWnd::OnDestroy(HWINDOW, std::intptr_t, std::intptr_t) {

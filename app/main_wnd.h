@@ -116,6 +116,8 @@ class CMainWnd : public CQEventMsg, public DesignerHub, public CanvasHost {
     int OnDestroy(HWINDOW wnd, std::intptr_t wParam, std::intptr_t lParam);
     int OnClose(HWINDOW wnd, std::intptr_t wParam, std::intptr_t lParam);
     Data* FindFileRecord(const std::wstring& file) const;
+    // The undo history of the file in the active pane, if it has one.
+    CommandStack* ActiveCommands();
     int OnNCPaint(HWINDOW wnd, HDRAW draw);
 
     HWINDOW m_hWindow = nullptr;

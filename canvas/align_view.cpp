@@ -2,6 +2,7 @@
 
 #include "canvas/alignment.h"
 #include "canvas/designer_view.h"
+#include "canvas/layout_commands.h"
 #include "canvas/selection_pages.h"
 #include "model/coords.h"
 
@@ -80,6 +81,7 @@ void CAlignView::Apply(int i) {
     const SIZE room = m_designer->InnerSize(parentEle);
     const RECT parent{0, 0, room.cx, room.cy};
     const AlignOp op = kAlignButtons[i].op;
+    PlaceEdit edit(m_designer->History(), objects);
     const std::vector<RECT> placed = Align_Apply(op, rects, parentEle ? &parent : nullptr);
     for (std::size_t k = 0; k < objects.size(); ++k) {
         const RECT& r = placed[k];
@@ -98,6 +100,7 @@ void CAlignView::Apply(int i) {
     } else {
         m_designer->RecomputeHandles();
     }
+    edit.Finish(kAlignButtons[i].tooltip);
     if (SelectionPages* pages = m_designer->Host().Pages()) {
         pages->ShowPositionItems();
     }

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <climits>
 
+#include "canvas/layout_commands.h"
 #include "canvas/relation_view.h"
 #include "canvas/selection_pages.h"
 #include "layout/layout_writer.h"
 #include "project/data_registry.h"
 #include "project/designer_hub.h"
+#include "project/undo_items.h"
 
 #include <algorithm>
 
@@ -16,6 +18,17 @@ namespace {
 constexpr const wchar_t* kLayoutPaneTitle = L"布局";
 constexpr COLORREF kFrameFill = RGB(200, 200, 200);
 constexpr COLORREF kFrameLine = RGB(128, 128, 128);
+
+struct CanvasMenuItem {
+    CanvasMenuId id;
+    const wchar_t* text;
+};
+constexpr CanvasMenuItem kWindowItems[] = {
+    {CANVAS_MENU_HIDE_BORDERS, L"隐藏-边框"},
+    {CANVAS_MENU_HIDE_CAPTION, L"隐藏-标题栏"},
+    {CANVAS_MENU_SHOW_BORDERS, L"显示-边框"},
+    {CANVAS_MENU_SHOW_CAPTION, L"显示-标题栏"},
+};
 
 }  // namespace
 
@@ -44,6 +57,7 @@ void CDesignerView::Setup(HELE layoutPane, CanvasHost& host) {
     QEle_RegisterWheel(m_hCanvas, [this](HELE ele, unsigned flags, int delta, const POINT& pt) {
         return OnCanvasWheel(ele, flags, delta, pt);
     });
+    m_history.Stack().SetOnChanged([this] { OnHistoryChanged(); });
 }
 
 void CDesignerView::SetZoom(int percent) {
@@ -71,6 +85,7 @@ bool CDesignerView::OpenCopy(Data* record, const std::wstring& copy) {
         m_open.page->file = m_layout->file;
     }
     MarkModified();
+    m_history.Stack().ForgetSavedPoint();
     return true;
 }
 
@@ -84,6 +99,7 @@ bool CDesignerView::Read(LayoutData* layout, const std::wstring& source) {
         styleFiles.push_back(style->file);
     }
     OpenedLayout opened;
+    m_history.Reset();
     const bool ok = Layout_Read(*this, source, styleFiles, opened);
     if (opened.layoutKind >= 0) {
         layout->layoutType = opened.layoutKind;
@@ -92,6 +108,9 @@ bool CDesignerView::Read(LayoutData* layout, const std::wstring& source) {
         return false;
     }
     m_open = std::move(opened);
+    if (CQWindow* window = m_open.window.get()) {
+        m_history.RegisterWindow(&window->ncClient, &window->clientPart);
+    }
     m_layout = layout;
     Data_SetOpenLayout(layout);
     m_host->RelationView().SetRootItems(m_open.ncRootItem, m_open.clientRootItem);
@@ -170,6 +189,7 @@ bool CDesignerView::SaveLayout(FileError* error) {
     }
     m_modified = false;
     SetPaneTitle(m_layout->fileName);
+    m_history.Stack().SetSaved();
     return true;
 }
 
@@ -211,6 +231,7 @@ void CDesignerView::CloseLayout() {
     m_copyList.clear();
     EndDrag();
     RecomputeHandles();
+    m_history.Reset();
     SetPaneTitle(kLayoutPaneTitle);
 }
 
@@ -229,6 +250,19 @@ void CDesignerView::MarkModified() {
     }
     m_modified = true;
     SetPaneTitle(m_layout->fileName + L" *");
+}
+
+// The mark follows the history: undoing back to the saved state clears it.
+void CDesignerView::OnHistoryChanged() {
+    if (!m_layout) {
+        return;
+    }
+    Hub().DocumentChanged();
+    const bool modified = !m_history.Stack().AtSaved();
+    if (modified != m_modified) {
+        m_modified = modified;
+        SetPaneTitle(modified ? m_layout->fileName + L" *" : m_layout->fileName);
+    }
 }
 
 void CDesignerView::SetPaneTitle(const std::wstring& title) {
@@ -264,15 +298,18 @@ int CDesignerView::OnCanvasLButtonDown(HELE ele, unsigned, const POINT& pt) {
     return 1;
 }
 
+// A page has no window to change: its menu holds only undo and redo.
 int CDesignerView::OnCanvasRButtonUp(HELE ele, unsigned, const POINT& pt) {
-    if (!m_layout || m_pageMode || !Window() || QEle_HitChildEle(ele, &pt)) {
+    if (!m_layout || QEle_HitChildEle(ele, &pt)) {
         return 0;
     }
     HMENUX menu = QMenu_Create();
-    QMenu_AddItem(menu, CANVAS_MENU_HIDE_BORDERS, L"隐藏-边框");
-    QMenu_AddItem(menu, CANVAS_MENU_HIDE_CAPTION, L"隐藏-标题栏");
-    QMenu_AddItem(menu, CANVAS_MENU_SHOW_BORDERS, L"显示-边框");
-    QMenu_AddItem(menu, CANVAS_MENU_SHOW_CAPTION, L"显示-标题栏");
+    UndoItems_Add(menu, &m_history.Stack(), CANVAS_MENU_UNDO, CANVAS_MENU_REDO);
+    if (!m_pageMode && Window()) {
+        for (const CanvasMenuItem& item : kWindowItems) {
+            QMenu_AddItem(menu, item.id, item.text);
+        }
+    }
     POINT screen = pt;
     QEle_PointToNCWnd(ele, &screen);
     QWnd_ClientToScreen(m_host->MainWindow(), &screen);
@@ -282,10 +319,19 @@ int CDesignerView::OnCanvasRButtonUp(HELE ele, unsigned, const POINT& pt) {
 
 // The commands change only the current values; the file keeps the saved ones.
 int CDesignerView::OnCanvasMenu(HELE ele, HELE eventEle, int id) {
-    CQWindow* window = Window();
-    if (ele != eventEle || !window) {
+    if (ele != eventEle) {
         return 0;
     }
+    if (UndoItems_Run(&m_history.Stack(), id, CANVAS_MENU_UNDO, CANVAS_MENU_REDO)) {
+        return 1;
+    }
+    CQWindow* window = Window();
+    const auto item = std::find_if(std::begin(kWindowItems), std::end(kWindowItems),
+                                   [id](const CanvasMenuItem& i) { return i.id == id; });
+    if (!window || item == std::end(kWindowItems)) {
+        return 0;
+    }
+    WindowEdit edit(m_history);
     switch (id) {
         case CANVAS_MENU_HIDE_BORDERS:
             window->borders = Borders{0, 0, 0, 0};
@@ -296,14 +342,14 @@ int CDesignerView::OnCanvasMenu(HELE ele, HELE eventEle, int id) {
         case CANVAS_MENU_SHOW_BORDERS:
             window->borders = window->savedBorders;
             break;
-        case CANVAS_MENU_SHOW_CAPTION:
+        default:
             window->captionHeight = 28;
             break;
-        default:
-            return 0;
     }
     RelayoutWindow();
     QEle_RedrawEle(m_hCanvas);
+    // What the canvas shows, not what the file holds.
+    edit.Finish(item->text, false);
     return 1;
 }
 
@@ -357,7 +403,9 @@ void CDesignerView::DeleteTreeItem(int item) {
 }
 
 int CDesignerView::InsertTreeItem(int parentItem, CQObject* object) {
-    return m_host->RelationView().InsertObjectItem(parentItem, object);
+    m_history.Register(object);
+    return m_host->RelationView().InsertObjectItem(parentItem, object,
+                                                   m_history.RowAfter(parentItem));
 }
 
 void CDesignerView::EndDrag() {
@@ -372,6 +420,7 @@ void CDesignerView::ForgetObject(CQObject* object) {
         EndDrag();
     }
     m_host->RelationView().ForgetObject(object);
+    m_history.Forget(object);
     Deselect(object);
     std::erase(m_copyList, object);
     if (CQWindow* window = Window()) {

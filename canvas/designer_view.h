@@ -6,6 +6,7 @@
 #include "canvas/canvas_editing.h"
 #include "canvas/canvas_host.h"
 #include "canvas/canvas_zoom.h"
+#include "canvas/layout_history.h"
 #include "layout/layout_canvas.h"
 #include "layout/layout_reader.h"
 #include "layout/layout_writer.h"
@@ -26,6 +27,8 @@ enum CanvasMenuId : int {
     CANVAS_MENU_HIDE_CAPTION = 502,
     CANVAS_MENU_SHOW_BORDERS = 503,
     CANVAS_MENU_SHOW_CAPTION = 504,
+    CANVAS_MENU_UNDO = 505,
+    CANVAS_MENU_REDO = 506,
 };
 
 // A side sized with the mouse or the keys must stay longer than this.
@@ -63,6 +66,11 @@ class CDesignerView : public CQEventMsg, public LayoutCanvas, public OpenDocumen
     bool SaveDocument(FileError* error) override { return SaveLayout(error); }
     bool WriteCopy(const std::wstring& path) override;
     bool OpenCopy(Data* record, const std::wstring& copy) override;
+    CommandStack* Commands() override { return &m_history.Stack(); }
+
+    LayoutHistory& History() { return m_history; }
+    // The open layout as read (window, page, pane groups), for pieces read back into it.
+    OpenedLayout& Opened() { return m_open; }
 
     // Selection. Without property pages, choosing makes the object the only one.
     void SelectObject(CQObject* object);
@@ -117,6 +125,7 @@ class CDesignerView : public CQEventMsg, public LayoutCanvas, public OpenDocumen
     LayoutSource WriteSource() const;
     void EndDrag();
     void SetPaneTitle(const std::wstring& title);
+    void OnHistoryChanged();
     void ShowOpenedWindow();
     void SetSelectionOnly(CTObject* object);
     void AppendHandles(const CTObject* object);
@@ -146,6 +155,7 @@ class CDesignerView : public CQEventMsg, public LayoutCanvas, public OpenDocumen
     std::vector<CTObject*> m_copyList;
     std::array<std::vector<RECT>, 8> m_handles;
     std::vector<CTObject*> m_handleObjects;  // whose handles m_handles holds, in order
+    LayoutHistory m_history{*this};
     CanvasEditing m_editing{
         *this,
         [this](std::unique_ptr<CQObject> group) { m_open.paneGroups.push_back(std::move(group)); },

@@ -5,6 +5,7 @@
 #include "canvas/placement.h"
 #include "canvas/relation_view.h"
 #include "canvas/selection_pages.h"
+#include "canvas/structure_edits.h"
 #include "model/coords.h"
 
 #include <algorithm>
@@ -116,7 +117,11 @@ int CElementInteraction::HitHandle(const POINT& pt) const {
 }
 
 void CElementInteraction::PlaceArmedKind(int treeParent, const POINT& pt, int client) {
-    m_placement.Place(m_designer.Host().ToolKind(), treeParent, pt, client);
+    StructureEdit edit(m_designer.History());
+    if (CQObject* placed =
+            m_placement.Place(m_designer.Host().ToolKind(), treeParent, pt, client)) {
+        edit.FinishMade({placed}, std::wstring(L"放置 ") + Kind_Find(placed->kind)->xmlName);
+    }
     m_designer.Host().DisarmToolbox();
     QWnd_RedrawWnd(m_designer.Host().MainWindow());
 }
@@ -223,12 +228,15 @@ int CElementInteraction::OnMouseMove(CQObject* object, const POINT& pt) {
 void CElementInteraction::BeginDrag(HELE element, const POINT& pt) {
     m_pressAt = InParent(element, pt);
     m_starts.clear();
+    std::vector<CQObject*> objects;
     for (CTObject* entry : m_designer.Selection()) {
         if (entry->kind != KIND_NCCLIENT && entry->kind != KIND_CLIENT && entry->Element()) {
             auto* object = static_cast<CQObject*>(entry);
             m_starts.push_back({object, object->left, object->top, object->width, object->height});
+            objects.push_back(object);
         }
     }
+    m_dragEdit = std::make_unique<PlaceEdit>(m_designer.History(), objects);
 }
 
 POINT CElementInteraction::DragDelta(HELE element, const POINT& pt) const {
@@ -338,6 +346,16 @@ int CElementInteraction::OnLButtonUp(CQObject* object, unsigned flags, const POI
     }
     const bool moved = m_moved;
     const bool changed = m_moved || m_sized;
+    // A Ctrl-drag leaves copies where the originals were dropped: one change with the move.
+    const bool copies = moved && ((flags & QMK_CONTROL) || KeyHeld(QVK_CONTROL));
+    LayoutHistory& history = m_designer.History();
+    if (copies) {
+        history.BeginGroup();
+    }
+    if (changed && m_dragEdit) {
+        m_dragEdit->Finish(m_sized ? L"调整大小" : L"移动");
+    }
+    m_dragEdit.reset();
     m_moved = false;
     m_sized = false;
     m_starts.clear();
@@ -355,10 +373,12 @@ int CElementInteraction::OnLButtonUp(CQObject* object, unsigned flags, const POI
             m_designer.FitScrollSize();
         }
     }
-    if (moved && ((flags & QMK_CONTROL) || KeyHeld(QVK_CONTROL))) {
-        // A Ctrl-drag leaves copies where the originals were dropped.
+    if (copies) {
         m_commands.Copy();
-        m_commands.Paste();
+        StructureEdit edit(history);
+        const std::vector<CQObject*> pasted = m_commands.PasteCopies();
+        edit.FinishMade(pasted, L"");
+        history.EndGroup(Command_CountText(L"复制", pasted.size()));
         QEle_ReleaseCapture(object->element);
     }
     return 0;
@@ -392,6 +412,7 @@ int CElementInteraction::OnFrameLButtonDown(CQWindow* window, const POINT& pt) {
         if (m_designer.m_dragMode < 0 && IsFrameHandle(handle)) {
             QL_SetCursor(kHandles[handle].cursor);
             window->resizeMode = handle;
+            m_frameEdit = std::make_unique<WindowEdit>(m_designer.History());
             m_pressAt = InParent(frame, pt);
             m_frameStart = m_frameSize = {window->width, window->height};
             QEle_SetCapture(frame);
@@ -452,6 +473,7 @@ int CElementInteraction::OnFrameLButtonUp(CQWindow* window, const POINT&) {
     HELE frame = window->ncClient.element;
     window->resizeMode = 0;
     QEle_ReleaseCapture(frame);
+    std::unique_ptr<WindowEdit> edit = std::move(m_frameEdit);
     if (m_frameSize.cx == m_frameStart.cx && m_frameSize.cy == m_frameStart.cy) {
         return 1;  // the pointer did not move: nothing to store
     }
@@ -466,6 +488,9 @@ int CElementInteraction::OnFrameLButtonUp(CQWindow* window, const POINT&) {
     }
     m_designer.FitScrollSize();
     QWnd_RedrawWnd(m_designer.Host().MainWindow());
+    if (edit) {
+        edit->Finish(L"调整窗口大小");
+    }
     return 1;
 }
 

@@ -2,10 +2,12 @@
 // The mouse on the canvas: selecting elements, moving and sizing them by
 // their handles, sizing the designed window, placing the armed toolbox kind.
 
+#include "canvas/layout_commands.h"
 #include "canvas/rubber_band.h"
 #include "model/design_objects.h"
 #include "uilib/quillo.h"
 
+#include <memory>
 #include <vector>
 
 class CDesignerView;
@@ -26,6 +28,8 @@ class CElementInteraction : public CQEventMsg {
         m_moved = false;
         m_sized = false;
         m_starts.clear();
+        m_dragEdit.reset();
+        m_frameEdit.reset();
     }
     const RubberBand& Band() const { return m_band; }
 
@@ -67,9 +71,11 @@ class CElementInteraction : public CQEventMsg {
     POINT m_pressAt{};                // the press in the pressed element's parent's coordinates
     std::vector<DragStart> m_starts;  // in selection order
     RubberBand m_band;
-    std::vector<CTObject*> m_bandBefore;  // kept for a Shift release
-    SIZE m_frameStart{};                  // the window's size when its resize began
-    SIZE m_frameSize{};                   // the size the resize has reached
-    bool m_moved = false;                 // the pressed selection moved during this drag
-    bool m_sized = false;                 // the pressed element was resized during this drag
+    std::vector<CTObject*> m_bandBefore;      // kept for a Shift release
+    SIZE m_frameStart{};                      // the window's size when its resize began
+    SIZE m_frameSize{};                       // the size the resize has reached
+    bool m_moved = false;                     // the pressed selection moved during this drag
+    bool m_sized = false;                     // the pressed element was resized during this drag
+    std::unique_ptr<PlaceEdit> m_dragEdit;    // a whole drag is one change to undo
+    std::unique_ptr<WindowEdit> m_frameEdit;  // so is a whole resize of the window
 };

@@ -1,10 +1,12 @@
 #include "canvas/keyboard_commands.h"
 
 #include "canvas/designer_view.h"
+#include "canvas/layout_commands.h"
 #include "canvas/placement.h"
 #include "canvas/relation_view.h"
 #include "canvas/selection_pages.h"
 #include "canvas/sibling_walk.h"
+#include "canvas/structure_edits.h"
 #include "model/coords.h"
 
 #include <algorithm>
@@ -108,10 +110,8 @@ bool KeyboardCommands::SelectionIsEditable() const {
     return !element || QL_GetObjectType(QEle_GetParentEle(element)) != QOBJ_PROPERTYPAGE;
 }
 
-// Keyboard moves and sizes are not edits that ask to be saved: the modified
-// mark stays, as for the arrows.
 void KeyboardCommands::Nudge(int dx, int dy) {
-    ChangePlaces([dx, dy](CQObject& object) {
+    ChangePlaces(PlaceMerge::Nudge, [dx, dy](CQObject& object) {
         object.left = Coord_Add(object.left, dx);
         object.top = Coord_Add(object.top, dy);
         return true;
@@ -120,7 +120,7 @@ void KeyboardCommands::Nudge(int dx, int dy) {
 
 // Grows or shrinks from the top-left corner; a side stays longer than the minimum.
 void KeyboardCommands::Grow(int dw, int dh) {
-    ChangePlaces([dw, dh](CQObject& object) {
+    ChangePlaces(PlaceMerge::Grow, [dw, dh](CQObject& object) {
         const int width = Coord_Add(object.width, dw);
         const int height = Coord_Add(object.height, dh);
         if (width <= kMinimumSide || height <= kMinimumSide) {
@@ -132,21 +132,27 @@ void KeyboardCommands::Grow(int dw, int dh) {
     });
 }
 
-void KeyboardCommands::ChangePlaces(const std::function<bool(CQObject&)>& change) {
+// A run of presses on the same elements is one change to undo.
+void KeyboardCommands::ChangePlaces(PlaceMerge merge,
+                                    const std::function<bool(CQObject&)>& change) {
     if (!SelectionIsEditable()) {
         return;
     }
     CQWindow* window = m_designer.Window();
+    std::vector<CQObject*> objects;
     for (CTObject* entry : m_designer.Selection()) {
         HELE element = entry->Element();
-        if (!element || (window && (element == window->menuBar || element == window->toolBar))) {
-            continue;
+        if (element && !(window && (element == window->menuBar || element == window->toolBar))) {
+            objects.push_back(static_cast<CQObject*>(entry));
         }
-        auto* object = static_cast<CQObject*>(entry);
+    }
+    PlaceEdit edit(m_designer.History(), objects);
+    for (CQObject* object : objects) {
         if (change(*object)) {
             m_designer.ShowPlace(*object);
         }
     }
+    edit.Finish(merge == PlaceMerge::Grow ? L"调整大小" : L"移动", merge);
     if (SelectionPages* pages = m_designer.Host().Pages()) {
         pages->ShowPositionItems();
     }
@@ -158,56 +164,15 @@ void KeyboardCommands::Delete() {
     if (!SelectionIsEditable()) {
         return;
     }
-    std::vector<CTObject*>& selection = m_designer.Selection();
-    if (CQWindow* window = m_designer.Window()) {
-        const CTObject* first = selection.front();
-        if (first == window->menuBarObject || first == window->toolBarObject) {
-            if (first == window->menuBarObject) {
-                window->menuBar = nullptr;
-                window->menuBarObject = nullptr;
-            } else {
-                window->toolBar = nullptr;
-                window->toolBarObject = nullptr;
-            }
-            m_designer.RelayoutWindow();
-        }
-    }
     // Destroying an element takes it out of the selection; work on a copy.
-    const std::vector<CTObject*> doomed = selection;
-    SelectionPages* pages = m_designer.Host().Pages();
-    for (CTObject* entry : doomed) {
-        if (pages) {
-            pages->ClearLayoutPage();
-        }
-        auto* object = static_cast<CQObject*>(entry);
-        if (HELE element = object->element) {
-            m_designer.DeleteTreeItem(object->treeItem);
-            QEle_Destroy(element);
-        } else if (object->kind == KIND_PANE_GROUP) {
-            DeletePaneGroup(*object);
-        }
+    std::vector<CQObject*> doomed;
+    for (CTObject* entry : m_designer.Selection()) {
+        doomed.push_back(static_cast<CQObject*>(entry));
     }
-    selection.clear();
-    m_designer.RecomputeHandles();
-    QWnd_RedrawWnd(m_designer.Host().MainWindow());
-}
-
-// A pane group's panes are rows under its row but live in its parent
-// element: they go with the group, so that none stays on the canvas
-// without a row (and so without a place in the file).
-void KeyboardCommands::DeletePaneGroup(CQObject& group) {
-    CRelationView& tree = m_designer.Host().RelationView();
-    std::vector<HELE> panes;
-    for (int item = tree.FirstChild(group.treeItem); item > 0; item = tree.NextSibling(item)) {
-        if (const CQObject* pane = tree.ObjectOf(item)) {
-            panes.push_back(pane->element);
-        }
-    }
-    for (HELE pane : panes) {
-        QEle_Destroy(pane);
-    }
-    // The group itself stays owned by the open layout until it closes.
-    m_designer.ForgetObject(&group);
+    StructureEdit edit(m_designer.History());
+    edit.Deleting(doomed);
+    Structure_Remove(m_designer, doomed);
+    edit.FinishDelete(Command_CountText(L"删除", doomed.size()));
 }
 
 // With nothing selected (the element of the relation view's row locked),
@@ -270,8 +235,14 @@ void KeyboardCommands::Copy() {
     m_designer.CopyList() = m_designer.Selection();
 }
 
-// New elements of the copied kinds, with default sizes, where the copies are.
 void KeyboardCommands::Paste() {
+    StructureEdit edit(m_designer.History());
+    const std::vector<CQObject*> pasted = PasteCopies();
+    edit.FinishMade(pasted, Command_CountText(L"粘贴", pasted.size()));
+}
+
+// New elements of the copied kinds, with default sizes, where the copies are.
+std::vector<CQObject*> KeyboardCommands::PasteCopies() {
     std::vector<CQObject*> copied;
     for (CTObject* entry : m_designer.CopyList()) {
         if (!IsWindowPart(entry) && entry->Element()) {
@@ -279,7 +250,7 @@ void KeyboardCommands::Paste() {
         }
     }
     if (copied.empty()) {
-        return;
+        return {};
     }
     HELE parentEle = QEle_GetParentEle(copied.front()->element);
     auto* parent = parentEle ? static_cast<CTObject*>(QEle_GetUserData(parentEle)) : nullptr;
@@ -292,7 +263,7 @@ void KeyboardCommands::Paste() {
     } else if (parent && !IsWindowPart(parent) && parent->Element()) {
         treeParent = static_cast<CQObject*>(parent)->treeItem;
     } else {
-        return;
+        return {};
     }
     std::vector<CTObject*>& selection = m_designer.Selection();
     selection.assign(1, parent);
@@ -308,4 +279,5 @@ void KeyboardCommands::Paste() {
     m_designer.Host().DisarmToolbox();
     m_designer.RecomputeHandles();
     QWnd_RedrawWnd(m_designer.Host().MainWindow());
+    return pasted;
 }

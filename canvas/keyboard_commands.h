@@ -6,7 +6,10 @@
 // zooming the canvas (Ctrl+=, Ctrl+-, Ctrl+0). Ctrl-drag copies through the
 // same copy and paste.
 
+#include "canvas/layout_commands.h"
+
 #include <functional>
+#include <vector>
 
 class CDesignerView;
 class CQObject;
@@ -24,6 +27,8 @@ class KeyboardCommands {
 
     void Copy();
     void Paste();
+    // Paste without recording it (a Ctrl-drag records it with the drag); the new objects.
+    std::vector<CQObject*> PasteCopies();
     void Delete();
     void Nudge(int dx, int dy);
     void Grow(int dw, int dh);
@@ -42,10 +47,9 @@ class KeyboardCommands {
     // Arrow keys and Delete act on placed elements only, not on the window
     // parts, the page root or an element sitting directly on a property page.
     bool SelectionIsEditable() const;
-    void DeletePaneGroup(CQObject& group);
     // `change` on every selected element the keys may move or size (true when
     // it changed it); the grid then shows the last one's place.
-    void ChangePlaces(const std::function<bool(CQObject&)>& change);
+    void ChangePlaces(PlaceMerge merge, const std::function<bool(CQObject&)>& change);
 
     CDesignerView& m_designer;
     Placement& m_placement;

@@ -1,6 +1,7 @@
 #include "canvas/relation_view.h"
 
 #include "canvas/designer_view.h"
+#include "canvas/layout_commands.h"
 #include "model/design_objects.h"
 
 #include <algorithm>
@@ -17,9 +18,9 @@ int CRelationView::InsertRootItem(const std::wstring& text) {
     return QTree_InsertItem(m_hTree, text, 0);
 }
 
-int CRelationView::InsertObjectItem(int parentItem, CQObject* object) {
-    const int item =
-        QTree_InsertItem(m_hTree, Kind_TreeLabel(object->kind, object->id), parentItem);
+int CRelationView::InsertObjectItem(int parentItem, CQObject* object, int after) {
+    const int item = QTree_InsertItem(m_hTree, Kind_TreeLabel(object->kind, object->id), parentItem,
+                                      -1, -1, after);
     QTree_SetItemData(m_hTree, item, object);
     if (!Kind_HasRelationBoxes(object->kind)) {
         return item;
@@ -29,6 +30,7 @@ int CRelationView::InsertObjectItem(int parentItem, CQObject* object) {
     QBtn_SetCheck(hide, true);
     QTree_SetItemBindEle(m_hTree, item, lock, 0, 2, 16, 16);
     QTree_SetItemBindEle(m_hTree, item, hide, 17, 2, 16, 16);
+    m_boxes[item] = {lock, hide};
     QEle_RegisterMouse(lock, QELE_MSG_LBUTTON_UP, [this, item](HELE box, unsigned, const POINT&) {
         return OnLockBox(box, item);
     });
@@ -40,6 +42,7 @@ int CRelationView::InsertObjectItem(int parentItem, CQObject* object) {
 
 void CRelationView::ForgetObject(CQObject* object) {
     std::erase(m_locked, object->element);
+    m_boxes.erase(object->treeItem);
     if (m_current == object) {
         m_current = nullptr;
     }
@@ -58,6 +61,7 @@ void CRelationView::DeleteAllItems() {
     m_clientRootItem = -1;
     m_current = nullptr;
     m_locked.clear();
+    m_boxes.clear();
 }
 
 void CRelationView::SetRootItems(int ncRootItem, int clientRootItem) {
@@ -77,6 +81,40 @@ bool CRelationView::IsLocked(const CQObject* object) const {
         }
     }
     return false;
+}
+
+bool CRelationView::IsLockedItself(const CQObject& object) const {
+    return object.element &&
+           std::find(m_locked.begin(), m_locked.end(), object.element) != m_locked.end();
+}
+
+bool CRelationView::IsShown(const CQObject& object) const {
+    const auto at = m_boxes.find(object.treeItem);
+    return at == m_boxes.end() || QBtn_IsCheck(at->second.hide);
+}
+
+void CRelationView::SetLocked(CQObject& object, bool locked) {
+    const auto at = m_boxes.find(object.treeItem);
+    if (at == m_boxes.end()) {
+        return;
+    }
+    QBtn_SetCheck(at->second.lock, locked);
+    std::erase(m_locked, object.element);
+    if (locked) {
+        m_locked.push_back(object.element);
+        m_designer->Deselect(&object);
+    }
+    RedrawHandles();
+}
+
+void CRelationView::SetShown(CQObject& object, bool shown) {
+    const auto at = m_boxes.find(object.treeItem);
+    if (at == m_boxes.end()) {
+        return;
+    }
+    QBtn_SetCheck(at->second.hide, shown);
+    QEle_ShowEle(object.element, shown);
+    RedrawHandles();
 }
 
 int CRelationView::RowOf(const CTObject* object) const {
@@ -163,12 +201,15 @@ int CRelationView::OnLockBox(HELE box, int item) {
     if (!object) {
         return 0;
     }
-    if (!QBtn_IsCheck(box)) {
+    SelectionIds before = m_designer->History().CaptureSelection();
+    const bool checked = QBtn_IsCheck(box);
+    if (!checked) {
         m_locked.push_back(object->element);
         m_designer->Deselect(object);
     } else {
         std::erase(m_locked, object->element);
     }
+    Command_RecordRowBox(m_designer->History(), *object, true, checked, std::move(before));
     RedrawHandles();
     return 0;
 }
@@ -178,7 +219,10 @@ int CRelationView::OnHideBox(HELE box, int item) {
     if (!object) {
         return 0;
     }
-    QEle_ShowEle(object->element, !QBtn_IsCheck(box));
+    const bool checked = QBtn_IsCheck(box);
+    QEle_ShowEle(object->element, !checked);
+    Command_RecordRowBox(m_designer->History(), *object, false, checked,
+                         m_designer->History().CaptureSelection());
     RedrawHandles();
     return 0;
 }

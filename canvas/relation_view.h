@@ -7,6 +7,7 @@
 #include "uilib/quillo.h"
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class CDesignerView;
@@ -18,8 +19,8 @@ class CRelationView : public CQEventMsg, public LayoutTree {
     void Setup(HELE relationPane, CDesignerView& designer);
 
     int InsertRootItem(const std::wstring& text);
-    // The object's row, last under `parentItem`.
-    int InsertObjectItem(int parentItem, CQObject* object);
+    // The object's row under `parentItem`, after the row `after` (-1: last).
+    int InsertObjectItem(int parentItem, CQObject* object, int after = -1);
     // Removes the object's row (with its subtree) and its lock; nothing when
     // the row is already gone.
     void ForgetObject(CQObject* object);
@@ -34,6 +35,12 @@ class CRelationView : public CQEventMsg, public LayoutTree {
     // object, is locked.
     bool IsLocked(const CQObject* object) const;
     const std::vector<HELE>& LockedElements() const { return m_locked; }
+    // The object's own boxes: "锁定" checked, "隐藏" checked (shown).
+    bool IsLockedItself(const CQObject& object) const;
+    bool IsShown(const CQObject& object) const;
+    // As a click on the box would leave it (undo and redo of those clicks).
+    void SetLocked(CQObject& object, bool locked);
+    void SetShown(CQObject& object, bool shown);
     CQObject* CurrentObject() const { return m_current; }
     // The element of the row the keyboard is on (a locked one included), or none.
     CQObject* CurrentRowObject() const;
@@ -67,4 +74,8 @@ class CRelationView : public CQEventMsg, public LayoutTree {
     int m_clientRootItem = -1;
     CQObject* m_current = nullptr;
     std::vector<HELE> m_locked;
+    struct RowBoxes {
+        HELE lock, hide;
+    };
+    std::unordered_map<int, RowBoxes> m_boxes;  // by item
 };

@@ -24,4 +24,6 @@ class SelectionPages {
     // The position rows after the selection was moved or sized (drag, keys,
     // alignment): the shown object's place, empty where the selected differ.
     virtual void ShowPositionItems() = 0;
+    // The pages show the selection as it now is (an undo set it).
+    virtual void ShowSelection() = 0;
 };

@@ -61,6 +61,14 @@ class LayoutReader {
         }
     }
 
+    bool ReadPiece(const std::string& xml, const LayoutPiecePlace& place) {
+        tinyxml2::XMLDocument doc(true, tinyxml2::PRESERVE_WHITESPACE);
+        if (doc.Parse(xml.data(), xml.size()) != tinyxml2::XML_SUCCESS || !doc.RootElement()) {
+            return false;
+        }
+        return ReadChild(*doc.RootElement(), place.parent, place.treeParent, place.client);
+    }
+
   private:
     int LineOf(const XMLElement& xml) const { return headerLines_ + xml.GetLineNum(); }
 
@@ -311,4 +319,9 @@ bool Layout_Read(LayoutCanvas& canvas, const std::wstring& file,
     }
     reader.Discard();
     return false;
+}
+
+bool Layout_ReadPiece(LayoutCanvas& canvas, const std::string& xml, const LayoutPiecePlace& place,
+                      OpenedLayout& open) {
+    return LayoutReader(canvas, open).ReadPiece(xml, place);
 }

@@ -33,3 +33,17 @@ struct OpenedLayout {
 // failure `out` holds only the layout kind, if the root was recognised.
 bool Layout_Read(LayoutCanvas& canvas, const std::wstring& file,
                  const std::vector<std::wstring>& styleFiles, OpenedLayout& out);
+
+// Where a piece of a layout goes when it is read back into the open layout.
+struct LayoutPiecePlace {
+    HELE parent = nullptr;  // the element its element goes into
+    int treeParent = 0;
+    int client = 1;
+};
+
+// Reads one element with its subtree, as Layout_WriteSubtree printed it, into
+// `open` (the open layout: its window bars and pane groups) at `place`. No ID
+// styles are looked up. False when the text cannot be read; what was built
+// of it up to then is left to the caller.
+bool Layout_ReadPiece(LayoutCanvas& canvas, const std::string& xml, const LayoutPiecePlace& place,
+                      OpenedLayout& open);

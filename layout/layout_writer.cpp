@@ -41,6 +41,15 @@ class LayoutWriter {
         return result;
     }
 
+    std::string Subtree(int item) {
+        CQObject* object = source_.tree->ObjectOf(item);
+        if (!object || !OpenObject(*object) || !WriteChildren(item)) {
+            return {};
+        }
+        printer_.CloseElement();
+        return printer_.Take();
+    }
+
   private:
     // The header the file has now: the lines it names that the project does
     // not list are kept. Read at each save, since renames rewrite headers.
@@ -140,4 +149,10 @@ class LayoutWriter {
 
 WriteResult Layout_Write(const LayoutSource& source) {
     return LayoutWriter(source).Write();
+}
+
+std::string Layout_WriteSubtree(const LayoutTree& tree, int item) {
+    LayoutSource source;
+    source.tree = &tree;
+    return LayoutWriter(source).Subtree(item);
 }

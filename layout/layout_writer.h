@@ -25,7 +25,7 @@ struct LayoutSource {
     std::wstring projectDir;
     std::vector<std::wstring> includes;  // style files, then resource files (full paths)
     const tinyxml2::XMLElement* reference = nullptr;  // as read; none writes an empty one
-    std::wstring targetFile;             // where to write; empty: the window's or page's file
+    std::wstring targetFile;  // where to write; empty: the window's or page's file
 };
 
 struct WriteResult {
@@ -35,3 +35,7 @@ struct WriteResult {
 };
 
 WriteResult Layout_Write(const LayoutSource& source);
+
+// The element of the object at `item` with everything under it, as a save
+// would print it (in UTF-8): what an undone delete reads back.
+std::string Layout_WriteSubtree(const LayoutTree& tree, int item);

@@ -29,6 +29,9 @@ class CTObject : public CQEventMsg {
     virtual HELE Element() const = 0;
 
     int kind;
+    // Names the object to the undo history across its element being
+    // destroyed and made again; 0 until the open layout takes it in.
+    unsigned uid = 0;
 };
 
 // The non-client area of a designed window (the grey frame with the caption).
@@ -112,10 +115,12 @@ struct WindowOptions {
     int bRound = 1;
     int bDragBorder = 1;
     int bDragWindow = 0;
+    bool operator==(const WindowOptions&) const = default;
 };
 
 struct Borders {
     int left = 8, top = 8, right = 8, bottom = 8;
+    bool operator==(const Borders&) const = default;
 };
 
 // The designed window. The current caption height, borders and size drive the

@@ -1,5 +1,7 @@
 #include "project/command_stack.h"
 
+#include <algorithm>
+
 void CommandStack::Push(std::unique_ptr<Command> command) {
     if (m_busy) {
         return;
@@ -55,6 +57,23 @@ void CommandStack::SetSaved() {
     m_saved = m_index;
     m_mergeOpen = false;
     Changed();
+}
+
+void CommandStack::ForgetSavedPoint() {
+    m_saved = kNoSavedPoint;
+    Changed();
+}
+
+bool CommandStack::AtSaved() const {
+    if (m_saved == kNoSavedPoint) {
+        return false;
+    }
+    for (size_t i = std::min(m_saved, m_index); i < std::max(m_saved, m_index); ++i) {
+        if (m_commands[i]->ChangesFile()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void CommandStack::Clear() {

@@ -16,6 +16,9 @@ class Command {
     virtual std::wstring Text() const = 0;
     virtual void Undo() = 0;
     virtual void Redo() = 0;
+    // False for a change the file does not hold (what the canvas shows, or a
+    // change already written to another file): it leaves the modified mark alone.
+    virtual bool ChangesFile() const { return true; }
     // Takes `next`, which was done right after this command, into this one when
     // both are one edit to the user (a run of arrow-key nudges); true when done.
     virtual bool MergeWith(const Command& next) {
@@ -45,7 +48,11 @@ class CommandStack {
 
     // The current position is what the file on disk holds.
     void SetSaved();
-    bool AtSaved() const { return m_saved == m_index; }
+    // No position is what the file holds (a recovered copy was opened).
+    void ForgetSavedPoint();
+    // The file holds what the current position shows: no command that
+    // changes the file lies between it and the saved position.
+    bool AtSaved() const;
     // Nothing to undo or redo; the current position is the saved one.
     void Clear();
 

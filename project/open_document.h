@@ -7,6 +7,7 @@
 
 #include <string>
 
+class CommandStack;
 struct Data;
 
 class OpenDocument {
@@ -26,4 +27,6 @@ class OpenDocument {
     // `copy`, written by WriteCopy, marked modified. False when it cannot be
     // read or another file is open.
     virtual bool OpenCopy(Data* record, const std::wstring& copy) = 0;
+    // The undo history of the open file; none for a view without one.
+    virtual CommandStack* Commands() { return nullptr; }
 };

@@ -4,6 +4,7 @@
 #include "properties/property_view.h"
 
 #include "canvas/designer_view.h"
+#include "canvas/layout_commands.h"
 #include "canvas/relation_view.h"
 #include "model/coords.h"
 #include "model/design_objects.h"
@@ -32,17 +33,36 @@ int CPropertyView::ApplyLayoutItem(HELE grid, HELE eventEle, int item) {
     const auto row = static_cast<PageRow>(at - m_items.begin());
     const std::wstring value = QPGrid_GetItemValue(m_hGrid, item);
     if (WindowPageShown()) {
+        WindowEdit edit(m_designer->History());
         ApplyWindowItem(*m_designer->Window(), row, value);
+        edit.Finish(EditText(row));
         return 1;
     }
     if (m_mixed[row] && value.empty()) {
         return 1;  // left as it showed: the selected keep their own values
     }
     auto* object = static_cast<CQObject*>(m_pageObject);
+    ObjectEdit edit(m_designer->History(), SelectedObjects());
     if (object->kind == KIND_PANE_GROUP || !ApplyCommonItem(*object, row, value)) {
         ApplyKindItem(*object, row, value);
     }
+    edit.Finish(EditText(row));
     return 1;
+}
+
+// What an edit may change: a shared row goes to every selected element.
+std::vector<CQObject*> CPropertyView::SelectedObjects() const {
+    std::vector<CQObject*> objects;
+    for (CTObject* entry : m_designer->Selection()) {
+        if (entry->kind != KIND_NCCLIENT && entry->kind != KIND_CLIENT) {
+            objects.push_back(static_cast<CQObject*>(entry));
+        }
+    }
+    return objects;
+}
+
+std::wstring CPropertyView::EditText(PageRow row) const {
+    return std::wstring(L"修改 ") + (m_labels[row] ? m_labels[row] : L"");
 }
 
 void CPropertyView::ApplyStylePageItem(PageRow row, const std::wstring& value) {
@@ -50,7 +70,9 @@ void CPropertyView::ApplyStylePageItem(PageRow row, const std::wstring& value) {
         return;
     }
     auto* object = static_cast<CQObject*>(m_pageObject);
+    ObjectEdit edit(m_designer->History(), {object});
     ApplyKindItem(*object, row, value);
+    edit.Finish(EditText(row));
     SetItem(row, value);
 }
 
@@ -59,7 +81,9 @@ void CPropertyView::TakeChosenStyle(int chooserKind, const std::wstring& name) {
     if (!PageObjectSelected() || m_items[row] <= 0 || WindowPageShown()) {
         return;
     }
+    ObjectEdit edit(m_designer->History(), SelectedObjects());
     ApplyToSelection(row, name);
+    edit.Finish(EditText(row));
     SetItem(row, name);
 }
 

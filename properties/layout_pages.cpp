@@ -48,6 +48,7 @@ void CPropertyView::BeginPage(CTObject* object) {
     QPGrid_DeleteAll(m_hGrid);
     m_items.fill(0);
     m_mixed.fill(false);
+    m_labels.fill(nullptr);
     m_pageObject = object;
 }
 
@@ -79,6 +80,7 @@ int CPropertyView::AddText(PageRow row, const wchar_t* label, int group,
                            const std::wstring& value) {
     const int item = QPGrid_AddItem(m_hGrid, label, QPGRID_TEXT, group);
     m_items[row] = item;
+    m_labels[row] = label;
     if (!value.empty()) {
         QPGrid_SetItemString(m_hGrid, item, value);
     }
@@ -94,6 +96,7 @@ int CPropertyView::AddChoice(PageRow row, const wchar_t* label, int group,
                              const std::wstring& value) {
     const int item = QPGrid_AddItem(m_hGrid, label, QPGRID_LIST, group);
     m_items[row] = item;
+    m_labels[row] = label;
     for (const wchar_t* choice : choices) {
         QPGrid_AddItemChoice(m_hGrid, item, choice);
     }

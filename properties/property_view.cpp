@@ -127,6 +127,23 @@ void CPropertyView::ShowPages(CQObject* object) {
     m_hints->ShowHint(Object_ShownKind(*object));
 }
 
+void CPropertyView::ShowSelection() {
+    std::vector<CTObject*>& selection = m_designer->Selection();
+    if (selection.empty()) {
+        ClearLayoutPage();
+        RedrawAfterSelection();
+        return;
+    }
+    CTObject* shown = selection.back();
+    if (shown->kind == KIND_NCCLIENT || shown->kind == KIND_CLIENT) {
+        ShowWindowPage(shown);
+    } else if (shown->kind == KIND_PANE_GROUP) {
+        Select(static_cast<CQObject*>(shown), false);
+    } else {
+        ShowPages(static_cast<CQObject*>(shown));
+    }
+}
+
 void CPropertyView::RedrawAfterSelection() {
     m_designer->SelectionChanged();
     QEle_RedrawEle(m_hGrid);

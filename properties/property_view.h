@@ -66,6 +66,7 @@ class CPropertyView : public CQEventMsg, public SelectionPages {
     void SelectWindowPart(CTObject* part) override { ShowWindowPage(part); }
     void ClearLayoutPage() override;
     void ShowPositionItems() override;
+    void ShowSelection() override;
 
     // The page of the object's kind; false for a kind without a page.
     bool ShowLayoutPage(CQObject* object);
@@ -116,6 +117,9 @@ class CPropertyView : public CQEventMsg, public SelectionPages {
     std::vector<CQObject*> SelectedElements() const;
     void ApplyKindItem(CQObject& object, PageRow row, const std::wstring& value);
     void GeometryChanged();
+    // The menus' name of an edit of `row`.
+    std::wstring EditText(PageRow row) const;
+    std::vector<CQObject*> SelectedObjects() const;
     bool PageObjectSelected() const;
     bool WindowPageShown() const;  // the window page, for one of the window's parts
 
@@ -127,6 +131,7 @@ class CPropertyView : public CQEventMsg, public SelectionPages {
     HWINDOW m_hMainWindow = nullptr;
     std::array<int, ROW_COUNT> m_items{};
     std::array<bool, ROW_COUNT> m_mixed{};
+    std::array<const wchar_t*, ROW_COUNT> m_labels{};  // of the rows shown
     CTObject* m_pageObject = nullptr;
     std::wstring m_rememberedStyle;  // what a style row showed before "编辑" was picked
 };

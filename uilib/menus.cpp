@@ -56,6 +56,7 @@ void Fill(QMenu* qmenu, HMENUX menu, int parentId) {
         action->setData(item.id);
         action->setCheckable(item.checked);
         action->setChecked(item.checked);
+        action->setEnabled((item.flags & QMENU_ITEM_DISABLED) == 0);
     }
 }
 
@@ -65,7 +66,8 @@ int Choose(HMENUX menu, int screenX, int screenY) {
         QTestMenu shown;
         shown.screenPoint = POINT{screenX, screenY};
         for (const QMenuRec::Item& item : menu->items) {
-            shown.items.push_back(QTestMenuItem{item.id, item.text, item.parentId, item.checked});
+            shown.items.push_back(QTestMenuItem{item.id, item.text, item.parentId, item.checked,
+                                                (item.flags & QMENU_ITEM_DISABLED) == 0});
         }
         seams.poppedMenus.push_back(shown);
         return seams.menuChooser ? seams.menuChooser(shown) : -1;
@@ -126,7 +128,8 @@ void QMenu_Popup(HMENUX menu, HWINDOW owner, int screenX, int screenY, HELE ele)
     // The menu is gone once it closes; the choice is delivered after.
     LiveMenus().erase(menu);
     const bool submenu = id != -1 && menu->HasChildren(id);
-    const bool known = menu->Find(id) != nullptr;
+    const QMenuRec::Item* chosen = menu->Find(id);
+    const bool known = chosen && (chosen->flags & QMENU_ITEM_DISABLED) == 0;
     delete menu;
     if (id == -1 || submenu || !known) {
         return;

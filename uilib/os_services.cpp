@@ -81,7 +81,9 @@ short QL_GetAsyncKeyState(int vk) {
     bool down = false;
     if (auto it = overrides.find(vk); it != overrides.end()) {
         down = it->second;
-    } else {
+    } else if (!QTestSeams().testing) {
+        // Under test the keyboard is what the test holds: Qt keeps the
+        // modifiers of the last key event sent, which would leak into the next test.
         const Qt::KeyboardModifiers mods = QGuiApplication::queryKeyboardModifiers();
         down = (vk == 16 && (mods & Qt::ShiftModifier)) ||
                (vk == QVK_CONTROL && (mods & Qt::ControlModifier)) ||

@@ -147,6 +147,8 @@ enum QVirtualKey : int {
     QVK_C = 67,
     QVK_S = 83,
     QVK_V = 86,
+    QVK_Y = 89,
+    QVK_Z = 90,
     QVK_F4 = 115,
     QVK_F5 = 116,
     QVK_F6 = 117,
@@ -613,7 +615,9 @@ void QListBox_DeleteAll(HELE listBox);
 void QListBox_SetImageList(HELE listBox, HIMAGELIST images);
 
 HELE QTree_Create(int x, int y, int cx, int cy, QParent parent);
-// Appends (insertAfter -1) an item under `parent` (0: top level); returns its id (> 0).
+// Appends (insertAfter -1) an item under `parent` (0: top level), or puts it first
+// (insertAfter QTREE_FIRST) or after the sibling `insertAfter`; returns its id (> 0).
+constexpr int QTREE_FIRST = 0;
 int QTree_InsertItem(HELE tree, const std::wstring& text, int parent = 0, int image = -1,
                      int selectImage = -1, int insertAfter = -1, bool expand = true);
 void QTree_SetItemData(HELE tree, int item, void* data);
@@ -720,6 +724,7 @@ void QPGrid_SetSelectItem(HELE grid, int item);
 // event 14 on `ele` when one is given, else window message 28676 on `owner`.
 
 constexpr int QMENU_ROOT = -1;
+constexpr int QMENU_ITEM_DISABLED = 1;  // QMenu_AddItem flag: shown greyed, cannot be chosen
 HMENUX QMenu_Create();
 void QMenu_AddItem(HMENUX menu, int id, const std::wstring& text, int parentId = QMENU_ROOT,
                    int flags = 0);

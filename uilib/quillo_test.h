@@ -57,6 +57,7 @@ struct QTestMenuItem {
     std::wstring text;
     int parentId = QMENU_ROOT;
     bool checked = false;
+    bool enabled = true;
 };
 struct QTestMenu {
     std::vector<QTestMenuItem> items;

@@ -27,14 +27,24 @@ int ChooseOnCanvas(CanvasFixture& f, HELE ele, POINT pt, int id) {
     return static_cast<int>(QTest_PoppedMenus().size() - before);
 }
 
-TEST_F(Canvas, ContextMenuOffersTheFourWindowCommands) {
-    Open(Layout(WriteGbk("w.xml", kWindow)));
-    ASSERT_EQ(ChooseOnCanvas(*this, designer_.CanvasView(), POINT{500, 400}, -1), 1);
+std::vector<int> LastMenuIds() {
     std::vector<int> ids;
     for (const QTestMenuItem& item : QTest_PoppedMenus().back().items) {
         ids.push_back(item.id);
     }
-    EXPECT_EQ(ids, (std::vector<int>{501, 502, 503, 504}));
+    return ids;
+}
+
+TEST_F(Canvas, ContextMenuOffersUndoRedoAndTheFourWindowCommands) {
+    Open(Layout(WriteGbk("w.xml", kWindow)));
+    ASSERT_EQ(ChooseOnCanvas(*this, designer_.CanvasView(), POINT{500, 400}, -1), 1);
+    EXPECT_EQ(LastMenuIds(), (std::vector<int>{505, 506, 501, 502, 503, 504}));
+    const std::vector<QTestMenuItem>& items = QTest_PoppedMenus().back().items;
+    EXPECT_EQ(items[0].text, L"撤销");
+    EXPECT_FALSE(items[0].enabled);
+    EXPECT_EQ(items[1].text, L"重做");
+    EXPECT_FALSE(items[1].enabled);
+    EXPECT_TRUE(items[2].enabled);
 }
 
 TEST_F(Canvas, ShowingTheCaptionAgainGives28AndShowingBordersTheSavedOnes) {
@@ -52,12 +62,13 @@ TEST_F(Canvas, ShowingTheCaptionAgainGives28AndShowingBordersTheSavedOnes) {
     EXPECT_FALSE(designer_.Modified());
 }
 
-TEST_F(Canvas, ContextMenuIsRefusedInPageModeAndOverAnElement) {
+TEST_F(Canvas, ContextMenuIsRefusedOverAnElementAndHoldsOnlyUndoAndRedoForAPage) {
     Open(Layout(WriteGbk("w.xml", kWindow)));
     EXPECT_EQ(ChooseOnCanvas(*this, designer_.CanvasView(), POINT{50, 50}, -1), 0);
     designer_.CloseLayout();
     Open(Layout(WriteGbk("p.xml", kPage)));
-    EXPECT_EQ(ChooseOnCanvas(*this, designer_.CanvasView(), POINT{700, 600}, -1), 0);
+    EXPECT_EQ(ChooseOnCanvas(*this, designer_.CanvasView(), POINT{700, 600}, -1), 1);
+    EXPECT_EQ(LastMenuIds(), (std::vector<int>{505, 506}));
 }
 
 TEST_F(Canvas, ClosingWithNothingOpenChangesNothing) {

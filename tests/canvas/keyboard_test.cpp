@@ -6,7 +6,8 @@ namespace {
 
 using Keys = EditingFixture;
 
-TEST_F(Keys, ArrowsMoveByOnePixelWithoutMarkingModified) {
+// The run of presses is one change: one undo takes all of it back.
+TEST_F(Keys, ArrowsMoveByOnePixelAndARunOfThemUndoesAtOnce) {
     OpenLayout(EditingWindowXml());
     CQObject* a = Object(L"a");
     Click(a->element, POINT{30, 12});
@@ -18,6 +19,11 @@ TEST_F(Keys, ArrowsMoveByOnePixelWithoutMarkingModified) {
     EXPECT_EQ(a->top, 21);
     EXPECT_EQ(RectOf(a).left, 13);
     EXPECT_EQ(GridValue(ROW_LEFT), L"13");
+    EXPECT_EQ(QPane_GetTitle(Pane(PANE_LAYOUT)), L"w.xml *");
+    Key(QVK_Z, true);
+    EXPECT_EQ(a->left, 10);
+    EXPECT_EQ(a->top, 20);
+    EXPECT_EQ(GridValue(ROW_LEFT), L"10");
     EXPECT_FALSE(Designer().Modified());
     EXPECT_EQ(QPane_GetTitle(Pane(PANE_LAYOUT)), L"w.xml");
 }

@@ -9,9 +9,10 @@ namespace {
 // Adds `step` to a shared value; steps of the same kind merge when asked to.
 class AddCommand : public Command {
   public:
-    AddCommand(int* value, int step, bool merges = false)
-        : m_value(value), m_step(step), m_merges(merges) {}
+    AddCommand(int* value, int step, bool merges = false, bool changesFile = true)
+        : m_value(value), m_step(step), m_merges(merges), m_changesFile(changesFile) {}
 
+    bool ChangesFile() const override { return m_changesFile; }
     std::wstring Text() const override { return L"加 " + std::to_wstring(m_step); }
     void Undo() override { *m_value -= m_step; }
     void Redo() override { *m_value += m_step; }
@@ -28,6 +29,7 @@ class AddCommand : public Command {
     int* m_value;
     int m_step;
     bool m_merges;
+    bool m_changesFile;
 };
 
 struct Counter {
@@ -121,6 +123,21 @@ TEST(CommandStack, SavedPointFollowsUndoRedoAndIsLostWhenItsCommandIsDropped) {
     EXPECT_TRUE(c.stack.AtSaved());
     EXPECT_FALSE(c.stack.CanUndo());
     EXPECT_FALSE(c.stack.CanRedo());
+}
+
+TEST(CommandStack, CommandsTheFileDoesNotHoldLeaveTheSavedStateSaved) {
+    Counter c;
+    c.Add(1);
+    c.stack.SetSaved();
+    c.stack.Push(std::make_unique<AddCommand>(&c.value, 0, false, false));
+    EXPECT_TRUE(c.stack.AtSaved());
+    c.stack.Undo();
+    c.stack.Undo();
+    EXPECT_FALSE(c.stack.AtSaved());
+    c.stack.Redo();
+    EXPECT_TRUE(c.stack.AtSaved());
+    c.stack.ForgetSavedPoint();  // a recovered copy differs from the file
+    EXPECT_FALSE(c.stack.AtSaved());
 }
 
 TEST(CommandStack, TellsEveryChangeAndIgnoresPushesFromAnUndo) {

@@ -1,5 +1,7 @@
 #include "uilib/data/tree_items.h"
 
+#include "uilib/quillo.h"
+
 namespace quillo::data {
 
 void TreeItems::forgetTextWidths() {
@@ -22,13 +24,14 @@ int TreeItems::insert(const QString& text, int parent, int after) {
     if (afterItem && afterItem->parent != parent) {
         afterItem = nullptr;
     }
+    const bool atFront = after == QTREE_FIRST;
     const int id = nextId_++;
     TreeItem item;
     item.id = id;
     item.parent = parent;
     item.text = text;
-    item.prev = afterItem ? after : last;
-    item.next = afterItem ? afterItem->next : -1;
+    item.prev = afterItem ? after : atFront ? -1 : last;
+    item.next = afterItem ? afterItem->next : atFront ? first : -1;
     if (item.prev > 0) {
         find(item.prev)->next = id;
     } else {

@@ -1,0 +1,12 @@
+#pragma once
+// The "撤销" and "重做" items of a menu, naming what they would undo or redo
+// ("撤销 移动 3 个元素"), greyed when there is nothing.
+
+#include "uilib/quillo.h"
+
+class CommandStack;
+
+// `stack` none: both items greyed.
+void UndoItems_Add(HMENUX menu, const CommandStack* stack, int undoId, int redoId);
+// Runs the item `id` on `stack`; false for another id.
+bool UndoItems_Run(CommandStack* stack, int id, int undoId, int redoId);

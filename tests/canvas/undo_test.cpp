@@ -1,0 +1,261 @@
+// Undo and redo of layout edits, driven as a user drives them: each kind of
+// change undone back to the opened layout and redone to the edited one,
+// drags and key runs as one change each, the modified mark, the menus.
+
+#include "project/command_stack.h"
+#include "tests/properties/editing_fixture.h"
+#include "xmldoc/text.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+class Undo : public EditingFixture {
+  public:
+    // What the table of changes drives.
+    using EditingFixture::Arm;
+    using EditingFixture::Click;
+    using EditingFixture::ClickTreeRow;
+    using EditingFixture::DragElement;
+    using EditingFixture::EditGrid;
+    using EditingFixture::Key;
+    using EditingFixture::LockBox;
+    using EditingFixture::Main;
+    using EditingFixture::Object;
+    using EditingFixture::Window;
+
+  protected:
+    void SetUp() override {
+        EditingFixture::SetUp();
+        QTest_RecordMessageBoxes(true);
+    }
+
+    // What the layout holds (as a save would write it) and what the canvas
+    // shows beyond the file: locks, visibility, the window's borders.
+    std::string State() {
+        const std::filesystem::path copy = projectDir_ / "copy.xml";
+        EXPECT_TRUE(Designer().WriteCopy(copy.wstring()));
+        std::ifstream in(copy, std::ios::binary);
+        std::stringstream out;
+        out << in.rdbuf();
+        CRelationView& tree = Main().RelationView();
+        FindRow([&](CQObject* row) {
+            if (row && row->element) {
+                out << "|" << tree.IsLockedItself(*row) << tree.IsShown(*row);
+            }
+            return false;
+        });
+        if (CQWindow* window = Designer().Window()) {
+            out << "|" << window->borders.left << "," << window->captionHeight;
+        }
+        return out.str();
+    }
+    std::vector<unsigned> SelectedIds() {
+        std::vector<unsigned> ids;
+        for (const CTObject* object : Selection()) {
+            ids.push_back(object->uid);
+        }
+        return ids;
+    }
+    CommandStack& Stack() { return Designer().History().Stack(); }
+    std::wstring Title() { return QPane_GetTitle(Pane(PANE_LAYOUT)); }
+
+  public:
+    HELE HideBox(const CQObject* object) {
+        HELE tree = Main().RelationView().Tree();
+        HELE lock = LockBox(object);
+        for (int i = 0; i + 1 < QEle_GetChildCount(tree); ++i) {
+            if (QEle_GetChildByIndex(tree, i) == lock) {
+                return QEle_GetChildByIndex(tree, i + 1);
+            }
+        }
+        return nullptr;
+    }
+    void ClickBox(HELE box) {
+        QTest_Click(box, POINT{5, 5});
+        QL_ProcessEvents();
+    }
+    void ChooseOnCanvas(int id) {
+        QTest_SetMenuChooser([id](const QTestMenu&) { return id; });
+        QTest_RightClick(Designer().CanvasView(), POINT{500, 400});
+        QL_ProcessEvents();
+        QTest_SetMenuChooser(nullptr);
+    }
+    CQObject* Placed() { return Object(L"@ID_NO"); }
+};
+
+struct ChangeCase {
+    const char* name;
+    bool changesFile;
+    void (*prepare)(Undo& test);  // selects what the change works on; none: button "a"
+    void (*change)(Undo& test);
+};
+
+void AltClickB(Undo& t) {
+    t.Click(t.Object(L"b")->element, POINT{30, 12}, true);
+}
+void ClickFrame(Undo& t) {
+    t.Click(t.Window().ncClient.element, POINT{200, 4});
+}
+
+const ChangeCase kChanges[] = {
+    {"PlaceAButton", true,
+     [](Undo& t) {
+         t.Click(t.Object(L"g")->element, POINT{150, 130});
+         t.Arm(KIND_BUTTON);
+     },
+     [](Undo& t) {
+         t.Click(t.Object(L"g")->element, POINT{120, 40});
+     }},
+    {"PlaceAMenuBarInTheFrame", true,
+     [](Undo& t) {
+         ClickFrame(t);
+         t.Arm(KIND_MENUBAR);
+     },
+     [](Undo& t) {
+         t.Click(t.Window().ncClient.element, POINT{50, 4});
+     }},
+    {"DragToMove", true, nullptr,
+     [](Undo& t) {
+         t.DragElement(t.Object(L"a")->element, POINT{30, 12}, POINT{60, 40});
+     }},
+    {"DragAHandleToResize", true, nullptr,
+     [](Undo& t) {
+         t.DragElement(t.Object(L"a")->element, POINT{57, 22}, POINT{80, 30});
+     }},
+    {"DragSeveralToMove", true, AltClickB,
+     [](Undo& t) {
+         t.DragElement(t.Object(L"b")->element, POINT{30, 12}, POINT{40, 20});
+     }},
+    {"CtrlDragToCopy", true, nullptr,
+     [](Undo& t) {
+         QTest_SetKeyDown(QVK_CONTROL, true);
+         t.DragElement(t.Object(L"a")->element, POINT{30, 12}, POINT{60, 60}, QMK_CONTROL);
+         QTest_SetKeyDown(QVK_CONTROL, false);
+     }},
+    {"NudgeWithArrowsAndCtrlArrows", true, nullptr,
+     [](Undo& t) {
+         t.Key(QVK_RIGHT);
+         t.Key(QVK_DOWN, true);
+     }},
+    {"GrowWithShiftArrows", true, nullptr, [](Undo& t) { t.Key(QVK_RIGHT, false, true); }},
+    {"AlignLeft", true, AltClickB,
+     [](Undo& t) {
+         QTest_Click(t.Main().AlignView().Button(0), POINT{5, 5});
+         QL_ProcessEvents();
+     }},
+    {"CentreVerticallyInTheParent", true, AltClickB,
+     [](Undo& t) {
+         QTest_Click(t.Main().AlignView().Button(9), POINT{5, 5});
+         QL_ProcessEvents();
+     }},
+    {"DeleteAnElement", true, nullptr, [](Undo& t) { t.Key(QVK_DELETE); }},
+    {"DeleteAContainerWithItsChildren", true,
+     [](Undo& t) {
+         t.Click(t.Object(L"g")->element, POINT{150, 130});
+     },
+     [](Undo& t) { t.Key(QVK_DELETE); }},
+    {"DeleteAPropertyPageWithItsLabel", true, [](Undo& t) { t.ClickTreeRow(t.Object(L"pp")); },
+     [](Undo& t) { t.Key(QVK_DELETE); }},
+    {"CopyAndPaste", true, nullptr,
+     [](Undo& t) {
+         t.Key(QVK_C, true);
+         t.Key(QVK_V, true);
+     }},
+    {"TypeAWidth", true, nullptr, [](Undo& t) { t.EditGrid(ROW_WIDTH, L"120"); }},
+    {"TypeAnId", true, nullptr, [](Undo& t) { t.EditGrid(ROW_ID, L"OK"); }},
+    {"TypeACaption", true, nullptr, [](Undo& t) { t.EditGrid(ROW_VALUE, L"新的"); }},
+    {"TypeALabelWidth", true, [](Undo& t) { t.ClickTreeRow(t.Object(L"lab")); },
+     [](Undo& t) { t.EditGrid(ROW_LABEL_WIDTH, L"70"); }},
+    {"TypeTheWindowsBorder", true, ClickFrame, [](Undo& t) { t.EditGrid(ROW_BORDER_LEFT, L"3"); }},
+    {"TypeTheWindowsWidth", true, ClickFrame, [](Undo& t) { t.EditGrid(ROW_WIDTH, L"500"); }},
+    {"DragTheWindowsCorner", true, ClickFrame,
+     [](Undo& t) {
+         QTest_Drag(t.Window().ncClient.element, POINT{397, 297}, POINT{450, 340});
+         QL_ProcessEvents();
+     }},
+    {"LockInTheRelationView", false, nullptr,
+     [](Undo& t) { t.ClickBox(t.LockBox(t.Object(L"a"))); }},
+    {"HideInTheRelationView", false, nullptr,
+     [](Undo& t) { t.ClickBox(t.HideBox(t.Object(L"b"))); }},
+    {"HideTheBorders", false, nullptr, [](Undo& t) { t.ChooseOnCanvas(CANVAS_MENU_HIDE_BORDERS); }},
+    {"HideTheCaption", false, nullptr, [](Undo& t) { t.ChooseOnCanvas(CANVAS_MENU_HIDE_CAPTION); }},
+};
+
+void PrintTo(const ChangeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class UndoEachChange : public Undo, public ::testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(UndoEachChange, UndoesToTheOpenedLayoutAndRedoesToTheEditedOne) {
+    const ChangeCase& c = GetParam();
+    OpenLayout(EditingWindowXml("frameWindow"));
+    Click(Object(L"a")->element, POINT{30, 12});
+    if (c.prepare) {
+        c.prepare(*this);
+    }
+    const std::string opened = State();
+    const std::vector<unsigned> selectedBefore = SelectedIds();
+    c.change(*this);
+    const std::string edited = State();
+    const std::vector<unsigned> selectedAfter = SelectedIds();
+    ASSERT_NE(edited, opened);
+    EXPECT_EQ(Designer().Modified(), c.changesFile);
+
+    Key(QVK_Z, true);
+    EXPECT_EQ(State(), opened);
+    EXPECT_FALSE(Designer().Modified());
+    EXPECT_EQ(Title(), L"w.xml");
+    EXPECT_EQ(SelectedIds(), selectedBefore);
+    EXPECT_FALSE(Stack().CanUndo()) << "one change, one command";
+
+    Key(QVK_Y, true);
+    EXPECT_EQ(State(), edited);
+    EXPECT_EQ(Designer().Modified(), c.changesFile);
+    EXPECT_EQ(Title(), c.changesFile ? L"w.xml *" : L"w.xml");
+    EXPECT_EQ(SelectedIds(), selectedAfter);
+
+    // Ctrl+Shift+Z redoes too.
+    Key(QVK_Z, true);
+    Key(QVK_Z, true, true);
+    EXPECT_EQ(State(), edited);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, UndoEachChange, ::testing::ValuesIn(kChanges),
+                         [](const ::testing::TestParamInfo<ChangeCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(Undo, AWholeDragAndARunOfKeysOnOneSelectionAreOneChangeEach) {
+    OpenLayout(EditingWindowXml());
+    CQObject* a = Object(L"a");
+    CQObject* b = Object(L"b");
+    Click(a->element, POINT{30, 12});
+    DragElement(a->element, POINT{30, 12}, POINT{70, 42});
+    EXPECT_EQ(Stack().UndoText(), L"移动 1 个元素");
+    DragElement(a->element, POINT{30, 12}, POINT{40, 12});
+    for (int i = 0; i < 4; ++i) {
+        Key(QVK_LEFT);
+    }
+    // Another selection ends the run; coming back starts a new one.
+    Click(b->element, POINT{30, 12});
+    Key(QVK_LEFT);
+    Click(a->element, POINT{30, 12});
+    Key(QVK_LEFT);
+    ASSERT_EQ(a->left, 55);
+    struct Step {
+        int aLeft, aTop, bLeft;
+    };
+    for (const Step& step :
+         {Step{56, 50, 99}, {56, 50, 100}, {60, 50, 100}, {50, 50, 100}, {10, 20, 100}}) {
+        Key(QVK_Z, true);
+        EXPECT_EQ(a->left, step.aLeft);
+        EXPECT_EQ(a->top, step.aTop);
+        EXPECT_EQ(b->left, step.bLeft);
+    }
+    EXPECT_FALSE(Stack().CanUndo());
+}
+
+}  // namespace
