@@ -164,6 +164,7 @@ const ChangeCase kChanges[] = {
          t.Key(QVK_V, true);
      }},
     {"TypeAWidth", true, nullptr, [](Undo& t) { t.EditGrid(ROW_WIDTH, L"120"); }},
+    {"TypeAWidthForTwoSelected", true, AltClickB, [](Undo& t) { t.EditGrid(ROW_WIDTH, L"90"); }},
     {"TypeAnId", true, nullptr, [](Undo& t) { t.EditGrid(ROW_ID, L"OK"); }},
     {"TypeACaption", true, nullptr, [](Undo& t) { t.EditGrid(ROW_VALUE, L"新的"); }},
     {"TypeALabelWidth", true, [](Undo& t) { t.ClickTreeRow(t.Object(L"lab")); },
