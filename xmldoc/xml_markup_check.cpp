@@ -87,8 +87,13 @@ class MarkupCheck {
                 pos_ = end;
                 CopyTo(std::min(end + 1, text_.size()));
             } else {
-                // Up to the next quote or the tag's end at once.
-                CopyTo(std::min(text_.find_first_of("\"'>", pos_), text_.size()));
+                // Names and blanks up to the next value or the tag's end.
+                size_t end = pos_ + 1;
+                while (end < text_.size() && text_[end] != '"' && text_[end] != '\'' &&
+                       text_[end] != '>') {
+                    ++end;
+                }
+                CopyTo(end);
             }
         }
         if (pos_ >= text_.size() || problem_) {

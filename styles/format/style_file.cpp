@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -35,6 +37,34 @@ std::vector<const char*> WrittenNames(const StyleEntry& entry) {
     return names;
 }
 
+// The properties of one element kind in table order, and where each
+// attribute name goes among them.
+struct KindIndex {
+    struct Place {
+        size_t prop;
+        int part;
+    };
+    std::vector<const StyleProp*> props;
+    std::unordered_map<std::string_view, Place> byName;
+};
+
+const KindIndex& IndexOf(int elementKind) {
+    static std::unordered_map<int, KindIndex> indexes;
+    auto [it, added] = indexes.try_emplace(elementKind);
+    if (added) {
+        for (std::span<const StyleProp> group : StyleFormat_Groups(elementKind)) {
+            for (const StyleProp& prop : group) {
+                for (int part = 0; part < prop.Parts(); ++part) {
+                    it->second.byName.emplace(prop.attrs[part],
+                                              KindIndex::Place{it->second.props.size(), part});
+                }
+                it->second.props.push_back(&prop);
+            }
+        }
+    }
+    return it->second;
+}
+
 }  // namespace
 
 std::unique_ptr<StyleEntry> StyleEntry_Read(const tinyxml2::XMLElement& element) {
@@ -47,38 +77,43 @@ std::unique_ptr<StyleEntry> StyleEntry_Read(const tinyxml2::XMLElement& element)
     }
     auto entry = StyleEntry_Create(static_cast<StyleKind>(kind), info->code, Text_FromUtf8(name));
     entry->line = element.GetLineNum();
-    std::vector<const char*> taken{"type", "name"};
-    if (kind == STYLE_KIND_ID) {
-        if (const char* id = element.Attribute("id")) {
-            entry->id = Text_FromUtf8(id);
-            taken.push_back("id");
+    const char* id = kind == STYLE_KIND_ID ? element.Attribute("id") : nullptr;
+    if (id) {
+        entry->id = Text_FromUtf8(id);
+    }
+    // One pass over the element's attributes finds each property's texts.
+    const KindIndex& index = IndexOf(info->code);
+    std::vector<std::array<const char*, 4>> texts(index.props.size());
+    for (const tinyxml2::XMLAttribute* a = element.FirstAttribute(); a; a = a->Next()) {
+        if (const auto at = index.byName.find(a->Name()); at != index.byName.end()) {
+            texts[at->second.prop][at->second.part] = a->Value();
         }
     }
     StyleAttrs& attrs = *entry->attrs;
-    for (std::span<const StyleProp> group : StyleFormat_Groups(info->code)) {
-        for (const StyleProp& prop : group) {
-            const char* texts[4] = {};
-            bool present = true;
-            for (int part = 0; part < prop.Parts(); ++part) {
-                texts[part] = element.Attribute(prop.attrs[part]);
-                present = present && texts[part];
-            }
-            if (!present) {
-                continue;
-            }
-            const StyleSlot slot = prop.slot(attrs);
-            bool read = true;
-            for (int part = 0; part < prop.Parts(); ++part) {
-                read = StyleFormat_ReadValue(prop, part, texts[part], slot) && read;
-            }
-            if (read) {
-                attrs.mask |= prop.bit;
-                taken.insert(taken.end(), prop.attrs.begin(), prop.attrs.begin() + prop.Parts());
-            }
+    std::vector<bool> taken(index.props.size());
+    for (size_t p = 0; p < index.props.size(); ++p) {
+        const StyleProp& prop = *index.props[p];
+        const auto parts = std::span(texts[p]).first(prop.Parts());
+        if (std::any_of(parts.begin(), parts.end(), [](const char* t) { return !t; })) {
+            continue;
+        }
+        const StyleSlot slot = prop.slot(attrs);
+        bool read = true;
+        for (int part = 0; part < prop.Parts(); ++part) {
+            read = StyleFormat_ReadValue(prop, part, parts[part], slot) && read;
+        }
+        if (read) {
+            attrs.mask |= prop.bit;
+            taken[p] = true;
         }
     }
+    // What the table does not take is kept, in the file's order.
     for (const tinyxml2::XMLAttribute* a = element.FirstAttribute(); a; a = a->Next()) {
-        if (!Contains(taken, a->Name())) {
+        const std::string_view attr = a->Name();
+        const auto at = index.byName.find(attr);
+        const bool own = attr == "type" || attr == "name" || (id && attr == "id") ||
+                         (at != index.byName.end() && taken[at->second.prop]);
+        if (!own) {
             entry->keptAttrs.emplace_back(a->Name(), a->Value());
         }
     }
