@@ -137,6 +137,7 @@ void CPropertyView::ShowSelection() {
     CTObject* shown = selection.back();
     if (shown->kind == KIND_NCCLIENT || shown->kind == KIND_CLIENT) {
         ShowWindowPage(shown);
+        m_hints->ShowHint(shown->kind);
     } else if (shown->kind == KIND_PANE_GROUP) {
         Select(static_cast<CQObject*>(shown), false);
     } else {

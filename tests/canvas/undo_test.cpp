@@ -2,10 +2,13 @@
 // change undone back to the opened layout and redone to the edited one,
 // drags and key runs as one change each, the modified mark, the menus.
 
+#include "app/main_menu.h"
 #include "project/command_stack.h"
+#include "tests/project/test_files.h"
 #include "tests/properties/editing_fixture.h"
-#include "xmldoc/text.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -59,6 +62,14 @@ class Undo : public EditingFixture {
         return ids;
     }
     CommandStack& Stack() { return Designer().History().Stack(); }
+    // A picture of the designer on request (QUILLO_SCREENSHOT_DIR).
+    void Shot(const char* name) {
+        if (const char* dir = std::getenv("QUILLO_SCREENSHOT_DIR")) {
+            QL_ProcessEvents();
+            const std::string path = std::string(dir) + "/" + name + ".png";
+            QTest_GrabWindow(Main().Window(), std::wstring(path.begin(), path.end()));
+        }
+    }
     std::wstring Title() { return QPane_GetTitle(Pane(PANE_LAYOUT)); }
 
   public:
@@ -257,6 +268,114 @@ TEST_F(Undo, AWholeDragAndARunOfKeysOnOneSelectionAreOneChangeEach) {
         EXPECT_EQ(b->left, step.bLeft);
     }
     EXPECT_FALSE(Stack().CanUndo());
+}
+
+// The whole path a user takes: edits, undone back to the opened layout with
+// the file untouched, redone and saved as if never undone.
+TEST_F(Undo, EditsUndoneToTheOpenedLayoutAndRedoneSaveTheSameBytes) {
+    OpenLayout(EditingWindowXml());
+    const std::string onDisk = SavedFile();
+    const std::string opened = State();
+    HELE client = Window().clientPart.element;
+    std::vector<CQObject*> placed;
+    for (int x : {20, 100, 180}) {
+        Click(client, POINT{300, 240});
+        Arm(KIND_BUTTON);
+        Click(client, POINT{x, 200});
+        placed.push_back(FindRow([&placed](CQObject* row) {
+            return row && row->id == kNoId &&
+                   std::find(placed.begin(), placed.end(), row) == placed.end();
+        }));
+        ASSERT_NE(placed.back(), nullptr);
+    }
+    Click(placed[0]->element, POINT{5, 5});
+    DragElement(placed[0]->element, POINT{5, 5}, POINT{25, 15});
+    Click(placed[1]->element, POINT{5, 5}, true);
+    Click(placed[2]->element, POINT{5, 5}, true);
+    QTest_Click(Main().AlignView().Button(1), POINT{5, 5});  // "上对齐"
+    QL_ProcessEvents();
+    EditGrid(ROW_WIDTH, L"90");
+    Click(placed[1]->element, POINT{5, 5});
+    Key(QVK_DELETE);
+    const std::string edited = State();
+    // What a save without the undo and redo writes.
+    const std::filesystem::path direct = projectDir_ / "direct.xml";
+    ASSERT_TRUE(Designer().WriteCopy(direct.wstring()));
+    Shot("undo-1-edited");
+
+    int undone = 0;
+    while (Stack().CanUndo()) {
+        Key(QVK_Z, true);
+        ++undone;
+    }
+    EXPECT_EQ(undone, 7);  // three placings, the drag, the alignment, the width, the delete
+    EXPECT_EQ(State(), opened);
+    EXPECT_EQ(SavedFile(), onDisk);
+    EXPECT_EQ(Title(), L"w.xml");
+    Shot("undo-2-undone");
+
+    for (int i = 0; i < undone; ++i) {
+        Key(QVK_Y, true);
+    }
+    EXPECT_EQ(State(), edited);
+    Shot("undo-3-redone");
+    Key(QVK_S, true);
+    EXPECT_EQ(Title(), L"w.xml");
+    EXPECT_EQ(ReadBytes(direct.wstring()), ReadBytes((projectDir_ / "w.xml").wstring()));
+}
+
+TEST_F(Undo, TheModifiedMarkFollowsTheSavedPoint) {
+    OpenLayout(EditingWindowXml());
+    Click(Object(L"a")->element, POINT{30, 12});
+    Key(QVK_RIGHT);
+    EXPECT_EQ(Title(), L"w.xml *");
+    Key(QVK_S, true);
+    EXPECT_EQ(Title(), L"w.xml");
+    Key(QVK_Z, true);  // before the save: the file holds the nudge
+    EXPECT_EQ(Title(), L"w.xml *");
+    Key(QVK_Y, true);
+    EXPECT_EQ(Title(), L"w.xml");
+    Key(QVK_Z, true);
+    Key(QVK_DOWN);  // the saved state can no longer be reached
+    EXPECT_EQ(Title(), L"w.xml *");
+    Key(QVK_Z, true);
+    EXPECT_EQ(Title(), L"w.xml *");
+    EXPECT_TRUE(Designer().Modified());
+}
+
+TEST_F(Undo, MenusNameWhatTheyUndoAreGreyedWithNothingAndClosingClearsTheHistory) {
+    OpenLayout(EditingWindowXml());
+    Click(Object(L"a")->element, POINT{30, 12});
+    Click(Object(L"b")->element, POINT{30, 12}, true);
+    Key(QVK_RIGHT);
+    ActivatePane(PANE_LAYOUT);
+    QTestMenu menu = ChooseMainMenu(-1);
+    ASSERT_GE(menu.items.size(), 2u);
+    EXPECT_EQ(menu.items[0].text, L"撤销 移动 2 个元素");
+    EXPECT_TRUE(menu.items[0].enabled);
+    EXPECT_EQ(menu.items[1].text, L"重做");
+    EXPECT_FALSE(menu.items[1].enabled);
+
+    ChooseMainMenu(MENU_UNDO);
+    EXPECT_EQ(Object(L"a")->left, 10);
+    ChooseOnCanvas(-1);
+    const std::vector<QTestMenuItem>& canvasItems = QTest_PoppedMenus().back().items;
+    EXPECT_EQ(canvasItems[0].text, L"撤销");
+    EXPECT_FALSE(canvasItems[0].enabled);
+    EXPECT_EQ(canvasItems[1].text, L"重做 移动 2 个元素");
+    ChooseOnCanvas(CANVAS_MENU_REDO);
+    EXPECT_EQ(Object(L"a")->left, 11);
+
+    // Another pane's file has its own history (none here).
+    ActivatePane(PANE_FILES);
+    EXPECT_FALSE(ChooseMainMenu(-1).items[0].enabled);
+
+    ChooseOnCanvas(CANVAS_MENU_UNDO);
+    QTest_Click(QPane_GetButtonClose(Pane(PANE_LAYOUT)), POINT{2, 2});
+    QL_ProcessEvents();
+    DoubleClickFile(L"w.xml");
+    EXPECT_FALSE(Stack().CanUndo());
+    EXPECT_FALSE(Stack().CanRedo());
 }
 
 }  // namespace
