@@ -191,6 +191,7 @@ void CDesignerView::PaintSelectionHandles(HDRAW draw) {
     visible.bottom -= 20;
     PaintHandles(draw, visible);
     m_editing.Interaction().Band().Paint(draw, visible);
+    m_editing.Interaction().PaintGuides(draw, visible);
     PaintZoom(draw, visible);
 }
 

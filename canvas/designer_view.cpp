@@ -18,6 +18,8 @@ namespace {
 constexpr const wchar_t* kLayoutPaneTitle = L"布局";
 constexpr COLORREF kFrameFill = RGB(200, 200, 200);
 constexpr COLORREF kFrameLine = RGB(128, 128, 128);
+constexpr COLORREF kGridLine = RGB(222, 226, 232);
+constexpr int kGridLeastPixels = 6;  // grid lines closer on the screen are thinned out
 
 struct CanvasMenuItem {
     CanvasMenuId id;
@@ -117,6 +119,8 @@ bool CDesignerView::Read(LayoutData* layout, const std::wstring& source) {
     m_pageMode = m_open.page != nullptr;
     m_modified = false;
     if (m_pageMode) {
+        QEle_RegisterMessageEx(m_open.page->element, QELE_MSG_PAINT, this,
+                               &CDesignerView::OnGridPaint);
         FitScrollSize();
     } else {
         ShowOpenedWindow();
@@ -130,6 +134,8 @@ void CDesignerView::ShowOpenedWindow() {
     HELE frame = window.ncClient.element;
     QEle_RegisterMessageEx(frame, QELE_MSG_PAINT, this, &CDesignerView::OnFramePaint);
     QEle_RegisterEventEx(frame, QEVENT_SIZE, this, &CDesignerView::OnFrameSize);
+    QEle_RegisterMessageEx(window.clientPart.element, QELE_MSG_PAINT, this,
+                           &CDesignerView::OnGridPaint);
     m_editing.Interaction().RegisterWindowParts(window);
     RelayoutWindow();
     FitScrollSize();
@@ -310,6 +316,10 @@ int CDesignerView::OnCanvasRButtonUp(HELE ele, unsigned, const POINT& pt) {
             QMenu_AddItem(menu, item.id, item.text);
         }
     }
+    QMenu_AddItem(menu, CANVAS_MENU_SNAP, L"拖动时吸附对齐");
+    QMenu_SetItemCheck(menu, CANVAS_MENU_SNAP, m_snapOn);
+    QMenu_AddItem(menu, CANVAS_MENU_GRID, L"显示网格");
+    QMenu_SetItemCheck(menu, CANVAS_MENU_GRID, m_gridOn);
     POINT screen = pt;
     QEle_PointToNCWnd(ele, &screen);
     QWnd_ClientToScreen(m_host->MainWindow(), &screen);
@@ -323,6 +333,14 @@ int CDesignerView::OnCanvasMenu(HELE ele, HELE eventEle, int id) {
         return 0;
     }
     if (UndoItems_Run(&m_history.Stack(), id, CANVAS_MENU_UNDO, CANVAS_MENU_REDO)) {
+        return 1;
+    }
+    if (id == CANVAS_MENU_SNAP) {
+        m_snapOn = !m_snapOn;
+        return 1;
+    }
+    if (id == CANVAS_MENU_GRID) {
+        SetGrid(!m_gridOn);
         return 1;
     }
     CQWindow* window = Window();
@@ -357,6 +375,32 @@ int CDesignerView::OnCanvasDestroy(HELE ele, HELE eventEle, int) {
     if (ele == eventEle) {
         m_layout = nullptr;
         m_open = OpenedLayout{};
+    }
+    return 0;
+}
+
+void CDesignerView::SetGrid(bool on) {
+    m_gridOn = on;
+    QEle_RedrawEle(m_hCanvas);
+}
+
+// Under the elements of the client area or page; lines too close on the
+// screen at a small zoom are left out.
+int CDesignerView::OnGridPaint(HELE ele, HDRAW draw) {
+    if (!m_gridOn) {
+        return 0;
+    }
+    RECT area{};
+    QEle_GetClientRect(ele, &area);
+    int step = kGridStep;
+    while (step * m_zoom.Percent() < kGridLeastPixels * CanvasZoom::kNormal) {
+        step *= 2;
+    }
+    for (int x = step; x < area.right; x += step) {
+        QDraw_Line(draw, x, 0, x, area.bottom, kGridLine);
+    }
+    for (int y = step; y < area.bottom; y += step) {
+        QDraw_Line(draw, 0, y, area.right, y, kGridLine);
     }
     return 0;
 }

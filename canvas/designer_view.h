@@ -29,6 +29,8 @@ enum CanvasMenuId : int {
     CANVAS_MENU_SHOW_CAPTION = 504,
     CANVAS_MENU_UNDO = 505,
     CANVAS_MENU_REDO = 506,
+    CANVAS_MENU_SNAP = 507,
+    CANVAS_MENU_GRID = 508,
 };
 
 // A side sized with the mouse or the keys must stay longer than this.
@@ -57,6 +59,12 @@ class CDesignerView : public CQEventMsg, public LayoutCanvas, public OpenDocumen
     const CanvasZoom& Zoom() const { return m_zoom; }
     void SetZoom(int percent);
     void StepZoom(bool in) { SetZoom(m_zoom.Next(in)); }
+    // Snapping while dragging (on unless turned off in the context menu) and
+    // the grid it also snaps to (off until turned on).
+    static constexpr int kGridStep = 8;
+    bool SnapOn() const { return m_snapOn; }
+    bool GridOn() const { return m_gridOn; }
+    void SetGrid(bool on);
 
     // OpenDocument
     bool IsOpen() const override { return m_layout != nullptr; }
@@ -139,6 +147,7 @@ class CDesignerView : public CQEventMsg, public LayoutCanvas, public OpenDocumen
     int OnCanvasDestroy(HELE ele, HELE eventEle, int arg);
     int OnCanvasWheel(HELE ele, unsigned flags, int delta, const POINT& pt);
     int OnFramePaint(HELE ele, HDRAW draw);
+    int OnGridPaint(HELE ele, HDRAW draw);
     int OnFrameSize(HELE ele, HELE eventEle, int arg);
 
     // Element handlers registered at attach (element interaction).
@@ -151,6 +160,8 @@ class CDesignerView : public CQEventMsg, public LayoutCanvas, public OpenDocumen
     bool m_pageMode = false;
     bool m_modified = false;
     CanvasZoom m_zoom;
+    bool m_snapOn = true;
+    bool m_gridOn = false;
     std::vector<CTObject*> m_selection;
     std::vector<CTObject*> m_copyList;
     std::array<std::vector<RECT>, 8> m_handles;

@@ -15,6 +15,8 @@ namespace {
 constexpr int kMenuSettings = 340;
 constexpr int kFrameOrigin = 10;  // the designed window's place on the canvas
 constexpr int kMinimumFrameEdge = 100;
+constexpr int kSnapPixels = 4;  // the snapping reach on the screen
+constexpr COLORREF kGuideColour = RGB(230, 30, 140);
 
 // Which edges a handle drags, and its cursor.
 struct Handle {
@@ -237,6 +239,76 @@ void CElementInteraction::BeginDrag(HELE element, const POINT& pt) {
         }
     }
     m_dragEdit = std::make_unique<PlaceEdit>(m_designer.History(), objects);
+    BeginSnap(element);
+}
+
+void CElementInteraction::BeginSnap(HELE element) {
+    EndSnap();
+    HELE parent = QEle_GetParentEle(element);
+    if (!parent || m_starts.empty() || m_designer.IsPageRoot(m_starts.front().object)) {
+        return;
+    }
+    std::vector<HELE> moving;
+    for (const DragStart& start : m_starts) {
+        moving.push_back(start.object->element);
+    }
+    std::vector<RECT> siblings;
+    const int count = QEle_GetChildCount(parent);
+    siblings.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        HELE child = QEle_GetChildByIndex(parent, i);
+        if (QEle_IsShowEle(child) &&
+            std::find(moving.begin(), moving.end(), child) == moving.end()) {
+            RECT r{};
+            QEle_GetRect(child, &r);
+            siblings.push_back(r);
+        }
+    }
+    m_snap.Build(siblings, m_designer.InnerSize(parent),
+                 m_designer.GridOn() ? CDesignerView::kGridStep : 0);
+    m_snapParent = parent;
+}
+
+RECT CElementInteraction::Snapped(RECT rect, SnapIndex::Edges edges, bool move) {
+    std::vector<SnapGuide> guides;
+    if (m_designer.SnapOn() && !KeyHeld(QVK_MENU)) {
+        guides = m_snap.Snap(rect, edges, move, m_designer.Zoom().StoredLength(kSnapPixels));
+    }
+    ShowGuides(std::move(guides));
+    return rect;
+}
+
+void CElementInteraction::ShowGuides(std::vector<SnapGuide> guides) {
+    if (guides.empty() && m_guides.empty()) {
+        return;
+    }
+    m_guides = std::move(guides);
+    QEle_RedrawEle(m_designer.Canvas());
+}
+
+void CElementInteraction::EndSnap() {
+    ShowGuides({});
+    m_snap.Clear();
+    m_snapParent = nullptr;
+}
+
+void CElementInteraction::PaintGuides(HDRAW draw, const RECT& visible) const {
+    if (!QEle_IsEle(m_snapParent)) {
+        return;
+    }
+    for (const SnapGuide& guide : m_guides) {
+        const SnapLine& l = guide.line;
+        RECT r = guide.vertical ? RECT{l.at, l.from, l.at, l.to} : RECT{l.from, l.at, l.to, l.at};
+        QEle_RectToNCWnd(m_snapParent, &r);
+        // The line at a right or bottom edge lies on the last pixel inside it.
+        if (guide.vertical && r.left >= visible.left && r.left < visible.right) {
+            QDraw_Line(draw, r.left, std::max(r.top, visible.top), r.left,
+                       std::min(r.bottom, visible.bottom), kGuideColour);
+        } else if (!guide.vertical && r.top >= visible.top && r.top < visible.bottom) {
+            QDraw_Line(draw, std::max(r.left, visible.left), r.top,
+                       std::min(r.right, visible.right), r.top, kGuideColour);
+        }
+    }
 }
 
 POINT CElementInteraction::DragDelta(HELE element, const POINT& pt) const {
@@ -252,8 +324,13 @@ void CElementInteraction::MoveElement(CQObject* object, POINT delta) {
     }
     const DragStart& start = m_starts.front();
     const SIZE parent = m_designer.InnerSize(QEle_GetParentEle(object->element));
-    long long left = std::max<long long>(0, static_cast<long long>(start.left) + delta.x);
-    long long top = std::max<long long>(0, static_cast<long long>(start.top) + delta.y);
+    // A press that has not moved the pointer snaps nothing: a click leaves the element.
+    const RECT moved = Coord_Rect(Coord_Add(start.left, delta.x), Coord_Add(start.top, delta.y),
+                                  start.width, start.height);
+    const RECT snapped =
+        delta.x || delta.y ? Snapped(moved, {true, true, true, true}, true) : moved;
+    long long left = std::max(0, snapped.left);
+    long long top = std::max(0, snapped.top);
     if (left + start.width > parent.cx) {
         left = std::max<long long>(0, static_cast<long long>(parent.cx) - start.width);
     }
@@ -294,12 +371,28 @@ void CElementInteraction::ResizeElement(CQObject* object, POINT delta) {
         bottom += delta.y;
     const bool bounded = !m_designer.IsPageRoot(object);
     const SIZE parent = m_designer.InnerSize(QEle_GetParentEle(object->element));
-    const bool fits = right - left > kMinimumSide && bottom - top > kMinimumSide &&
-                      (!bounded || ((!handle.left || left >= 0) && (!handle.top || top >= 0) &&
-                                    (!handle.right || right <= parent.cx) &&
-                                    (!handle.bottom || bottom <= parent.cy)));
-    if (!fits || (left == object->left && top == object->top && right - left == object->width &&
-                  bottom - top == object->height)) {
+    auto fits = [&](long long l, long long t, long long r, long long b) {
+        return r - l > kMinimumSide && b - t > kMinimumSide &&
+               (!bounded ||
+                ((!handle.left || l >= 0) && (!handle.top || t >= 0) &&
+                 (!handle.right || r <= parent.cx) && (!handle.bottom || b <= parent.cy)));
+    };
+    if (bounded && (delta.x || delta.y) && fits(left, top, right, bottom)) {
+        const RECT s =
+            Snapped({Coord_Clamp(left), Coord_Clamp(top), Coord_Clamp(right), Coord_Clamp(bottom)},
+                    {handle.left, handle.top, handle.right, handle.bottom}, false);
+        if (fits(s.left, s.top, s.right, s.bottom)) {
+            left = s.left;
+            top = s.top;
+            right = s.right;
+            bottom = s.bottom;
+        } else {
+            ShowGuides({});
+        }
+    }
+    if (!fits(left, top, right, bottom) ||
+        (left == object->left && top == object->top && right - left == object->width &&
+         bottom - top == object->height)) {
         return;
     }
     m_sized = true;
@@ -314,6 +407,20 @@ void CElementInteraction::ResizeElement(CQObject* object, POINT delta) {
 }
 
 void CElementInteraction::MoveSelection(POINT delta) {
+    if (!m_starts.empty() && (delta.x || delta.y)) {
+        RECT box = Coord_Rect(m_starts.front().left, m_starts.front().top, m_starts.front().width,
+                              m_starts.front().height);
+        for (const DragStart& start : m_starts) {
+            const RECT r = Coord_Rect(start.left, start.top, start.width, start.height);
+            box = {std::min(box.left, r.left), std::min(box.top, r.top),
+                   std::max(box.right, r.right), std::max(box.bottom, r.bottom)};
+        }
+        const RECT moved{Coord_Add(box.left, delta.x), Coord_Add(box.top, delta.y),
+                         Coord_Add(box.right, delta.x), Coord_Add(box.bottom, delta.y)};
+        const RECT snapped = Snapped(moved, {true, true, true, true}, true);
+        delta = {Coord_Add(delta.x, Coord_Sub(snapped.left, moved.left)),
+                 Coord_Add(delta.y, Coord_Sub(snapped.top, moved.top))};
+    }
     bool changed = false;
     for (const DragStart& start : m_starts) {
         const int left = Coord_Add(start.left, delta.x);
@@ -359,6 +466,7 @@ int CElementInteraction::OnLButtonUp(CQObject* object, unsigned flags, const POI
     m_moved = false;
     m_sized = false;
     m_starts.clear();
+    EndSnap();
     if (m_designer.m_dragMode != -1) {
         m_designer.m_dragMode = -1;
         QEle_ReleaseCapture(object->element);

@@ -4,6 +4,7 @@
 
 #include "canvas/layout_commands.h"
 #include "canvas/rubber_band.h"
+#include "canvas/snapping.h"
 #include "model/design_objects.h"
 #include "uilib/quillo.h"
 
@@ -30,8 +31,11 @@ class CElementInteraction : public CQEventMsg {
         m_starts.clear();
         m_dragEdit.reset();
         m_frameEdit.reset();
+        EndSnap();
     }
     const RubberBand& Band() const { return m_band; }
+    // The guides of the snap in progress, over the canvas.
+    void PaintGuides(HDRAW draw, const RECT& visible) const;
 
   private:
     int OnLButtonDown(CQObject* object, const POINT& pt);
@@ -57,6 +61,13 @@ class CElementInteraction : public CQEventMsg {
     void MoveElement(CQObject* object, POINT delta);
     void ResizeElement(CQObject* object, POINT delta);
     void MoveSelection(POINT delta);
+    // The lines the dragged selection may snap to: its parent's and the
+    // other children's.
+    void BeginSnap(HELE element);
+    // `rect` snapped (unless Alt is held or snapping is off), with the guides shown.
+    RECT Snapped(RECT rect, SnapIndex::Edges edges, bool move);
+    void ShowGuides(std::vector<SnapGuide> guides);
+    void EndSnap();
     void PlaceArmedKind(int treeParent, const POINT& pt, int client);
 
     // A selected object's stored place when the drag began.
@@ -71,6 +82,9 @@ class CElementInteraction : public CQEventMsg {
     POINT m_pressAt{};                // the press in the pressed element's parent's coordinates
     std::vector<DragStart> m_starts;  // in selection order
     RubberBand m_band;
+    SnapIndex m_snap;
+    HELE m_snapParent = nullptr;              // whose coordinates the guides are in
+    std::vector<SnapGuide> m_guides;          // shown while the drag goes on
     std::vector<CTObject*> m_bandBefore;      // kept for a Shift release
     SIZE m_frameStart{};                      // the window's size when its resize began
     SIZE m_frameSize{};                       // the size the resize has reached

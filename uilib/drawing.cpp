@@ -7,6 +7,17 @@
 
 #include <QPainter>
 
+namespace {
+
+// One pixel wide at any zoom.
+QPen LinePen(COLORREF color) {
+    QPen pen(QColorFrom(color));
+    pen.setCosmetic(true);
+    return pen;
+}
+
+}  // namespace
+
 void QDraw_FillSolidRect(HDRAW draw, const RECT* rect, COLORREF color) {
     if (draw && draw->painter && rect) {
         draw->painter->fillRect(QRectFrom(*rect), QColorFrom(color));
@@ -20,7 +31,7 @@ void QDraw_FrameRect(HDRAW draw, const RECT* rect, COLORREF color) {
     }
     // One pixel inside the rectangle, as the system's frame is.
     draw->painter->save();
-    draw->painter->setPen(QColorFrom(color));
+    draw->painter->setPen(LinePen(color));
     draw->painter->setBrush(Qt::NoBrush);
     draw->painter->drawRect(QRectFrom(*rect).adjusted(0, 0, -1, -1));
     draw->painter->restore();
@@ -42,7 +53,7 @@ void QDraw_Line(HDRAW draw, int x1, int y1, int x2, int y2, COLORREF color) {
         return;
     }
     draw->painter->save();
-    draw->painter->setPen(QColorFrom(color));
+    draw->painter->setPen(LinePen(color));
     draw->painter->drawLine(x1, y1, x2, y2);
     draw->painter->restore();
 }

@@ -35,10 +35,10 @@ std::vector<int> LastMenuIds() {
     return ids;
 }
 
-TEST_F(Canvas, ContextMenuOffersUndoRedoAndTheFourWindowCommands) {
+TEST_F(Canvas, ContextMenuOffersUndoRedoTheFourWindowCommandsAndTheSnapSettings) {
     Open(Layout(WriteGbk("w.xml", kWindow)));
     ASSERT_EQ(ChooseOnCanvas(*this, designer_.CanvasView(), POINT{500, 400}, -1), 1);
-    EXPECT_EQ(LastMenuIds(), (std::vector<int>{505, 506, 501, 502, 503, 504}));
+    EXPECT_EQ(LastMenuIds(), (std::vector<int>{505, 506, 501, 502, 503, 504, 507, 508}));
     const std::vector<QTestMenuItem>& items = QTest_PoppedMenus().back().items;
     EXPECT_EQ(items[0].text, L"撤销");
     EXPECT_FALSE(items[0].enabled);
@@ -62,13 +62,13 @@ TEST_F(Canvas, ShowingTheCaptionAgainGives28AndShowingBordersTheSavedOnes) {
     EXPECT_FALSE(designer_.Modified());
 }
 
-TEST_F(Canvas, ContextMenuIsRefusedOverAnElementAndHoldsOnlyUndoAndRedoForAPage) {
+TEST_F(Canvas, ContextMenuIsRefusedOverAnElementAndHoldsNoWindowCommandsForAPage) {
     Open(Layout(WriteGbk("w.xml", kWindow)));
     EXPECT_EQ(ChooseOnCanvas(*this, designer_.CanvasView(), POINT{50, 50}, -1), 0);
     designer_.CloseLayout();
     Open(Layout(WriteGbk("p.xml", kPage)));
     EXPECT_EQ(ChooseOnCanvas(*this, designer_.CanvasView(), POINT{700, 600}, -1), 1);
-    EXPECT_EQ(LastMenuIds(), (std::vector<int>{505, 506}));
+    EXPECT_EQ(LastMenuIds(), (std::vector<int>{505, 506, 507, 508}));
 }
 
 TEST_F(Canvas, ClosingWithNothingOpenChangesNothing) {

@@ -67,8 +67,11 @@ TEST_F(MouseEditing, PressAndReleaseStoredTheWidgetsClampedHeight) {
     Click(tall->element, POINT{20, 12});
     EXPECT_EQ(tall->height, 30000000);
     EXPECT_EQ(tall->top, 10);
-    // Sizing it by its top-right handle changes the width only.
-    DragElement(tall->element, POINT{37, 2}, POINT{47, 2});
+    // Sizing it by its top-right handle changes the width only (Alt: the
+    // edge is not snapped to the client area's).
+    QTest_SetKeyDown(QVK_MENU, true);
+    DragElement(tall->element, POINT{37, 2}, POINT{47, 2}, QTEST_ALT);
+    QTest_SetKeyDown(QVK_MENU, false);
     EXPECT_EQ(tall->width, 50);
     EXPECT_EQ(tall->height, 30000000);
     EXPECT_EQ(tall->top, 10);
@@ -99,8 +102,11 @@ TEST_F(MouseEditing, CtrlDragLeavesADefaultSizeCopyAtTheDrop) {
     OpenLayout(EditingWindowXml());
     CQObject* a = Object(L"a");
     Click(a->element, POINT{30, 12});
+    // Alt keeps the drop where the pointer left it, unsnapped.
     QTest_SetKeyDown(QVK_CONTROL, true);
-    DragElement(a->element, POINT{30, 12}, POINT{60, 62}, QMK_CONTROL);
+    QTest_SetKeyDown(QVK_MENU, true);
+    DragElement(a->element, POINT{30, 12}, POINT{60, 62}, QMK_CONTROL | QTEST_ALT);
+    QTest_SetKeyDown(QVK_MENU, false);
     QTest_SetKeyDown(QVK_CONTROL, false);
     EXPECT_EQ(a->left, 40);
     EXPECT_EQ(a->top, 70);

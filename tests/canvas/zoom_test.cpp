@@ -23,6 +23,10 @@ class CanvasZoomTest : public EditingFixture {
   protected:
     void SetUp() override {
         EditingFixture::SetUp();
+        // Ctrl from an earlier test's key must not make these drags copies.
+        for (int vk : {QVK_CONTROL, QVK_SHIFT, QVK_MENU}) {
+            QTest_SetKeyDown(vk, false);
+        }
         OpenLayout(ZoomWindowXml());
     }
     int Zoom() { return Designer().Zoom().Percent(); }
@@ -135,7 +139,10 @@ TEST_F(CanvasZoomTest, HandlesKeepTheirScreenSizeAndResizeAtEveryZoom) {
         EXPECT_GE(handle.right - handle.left, 4) << c.percent;
         EXPECT_LE(handle.right - handle.left, 6) << c.percent;
         const POINT grip{handle.left + 1, handle.top + 1};
-        QTest_DragInWindow(Main().Window(), grip, {grip.x + c.screenDx, grip.y}, 0);
+        // Alt: b1's edge within snapping reach does not pull this one.
+        QTest_SetKeyDown(QVK_MENU, true);
+        QTest_DragInWindow(Main().Window(), grip, {grip.x + c.screenDx, grip.y}, QTEST_ALT);
+        QTest_SetKeyDown(QVK_MENU, false);
         QL_ProcessEvents();
         EXPECT_EQ(b0->width, c.widthAfter) << c.percent;
         EXPECT_EQ(b0->height, 24) << c.percent;
