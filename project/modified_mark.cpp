@@ -2,13 +2,13 @@
 
 #include "project/designer_hub.h"
 
-void ModifiedMark::Set(HELE pane, const std::wstring& fileName) {
-    Hub().DocumentChanged();
-    if (!m_set) {
-        m_set = true;
-        QPane_SetTitle(pane, fileName + L" *");
-        QEle_RedrawEle(pane);
+void ModifiedMark::Show(HELE pane, const std::wstring& fileName, bool modified) {
+    if (modified || m_set) {
+        Hub().DocumentChanged();
     }
+    m_set = modified;
+    QPane_SetTitle(pane, modified ? fileName + L" *" : fileName);
+    QEle_RedrawEle(pane);
 }
 
 void ModifiedMark::Clear(HELE pane, const std::wstring& title) {

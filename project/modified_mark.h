@@ -1,6 +1,7 @@
 #pragma once
-// The " *" after a pane's file name while its file has unsaved changes; each
-// change is also told to the designer, which keeps a recovery copy.
+// The " *" after a pane's file name while its file differs from the disk;
+// each change is also told to the designer, which keeps a recovery copy
+// while the file is modified and drops it when it is not.
 
 #include "uilib/quillo.h"
 
@@ -9,8 +10,8 @@
 class ModifiedMark {
   public:
     bool IsSet() const { return m_set; }
-    void Set(HELE pane, const std::wstring& fileName);
-    // Gone after a save, an open or a close; the pane shows `title`.
+    void Show(HELE pane, const std::wstring& fileName, bool modified);
+    // Gone when the file is closed; the pane shows `title`.
     void Clear(HELE pane, const std::wstring& title);
 
   private:

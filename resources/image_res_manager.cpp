@@ -217,7 +217,6 @@ void CImageResManager::ModifyEntry(ResourceEntry& entry, int row) {
         entry.code = Res_ImageCode(source, mode >= 0 ? mode : RES_ZOOM_NO);
     }
     ShowRow(row, entry);
-    m_view.ShowEntryName(&entry);
 }
 
 int CImageResManager::OnNumberChange(HELE, HELE, int) {

@@ -240,7 +240,6 @@ void CResManager::ModifyEntry(ResourceEntry& entry, int row) {
     entry.name = name;
     entry.value = value;
     ShowRow(row, entry);
-    m_view.ShowEntryName(&entry);
 }
 
 void CResManager::ShowRow(int row, const ResourceEntry& entry) {
@@ -303,7 +302,9 @@ int CResManager::OnDelete(HELE, HELE, int) {
 int CResManager::OnModify(HELE, HELE, int) {
     int row = -1;
     if (ResourceEntry* entry = SelectedEntry(&row)) {
+        const ResourceEntry before = *entry;
         ModifyEntry(*entry, row);
+        m_view.EntryChanged(*entry, before);
     }
     return 1;
 }

@@ -44,7 +44,7 @@ class CResManager : public CQEventMsg {
     // name and a value, the font manager none.
     virtual void CreateFields();
     virtual void ShowEntry(const ResourceEntry& entry);
-    // "修改" with a selected row.
+    // "修改" with a selected row: takes the fields into the entry.
     virtual void ModifyEntry(ResourceEntry& entry, int row);
 
     void ShowRow(int row, const ResourceEntry& entry);

@@ -3,6 +3,7 @@
 #include "project/data_registry.h"
 #include "project/path_util.h"
 #include "resources/format/resource_file.h"
+#include "resources/res_commands.h"
 #include "resources/res_manager.h"
 #include "resources/select_res_type_wnd.h"
 
@@ -42,6 +43,7 @@ void CResView::Setup(HELE resourcesPane) {
     QEle_RegisterEventEx(m_hDelete, QEVENT_BUTTON_CLICK, this, &CResView::OnDelete);
     QEle_RegisterEventEx(m_hEdit, QEVENT_BUTTON_CLICK, this, &CResView::OnEdit);
     QEle_RegisterEventEx(m_hTree, QEVENT_DESTROY, this, &CResView::OnTreeDestroy);
+    m_commands.SetOnChanged([this] { ShowModified(); });
 }
 
 bool CResView::Open(ResData* file) {
@@ -53,7 +55,7 @@ bool CResView::OpenCopy(Data* record, const std::wstring& copy) {
         !Read(static_cast<ResData*>(record), copy)) {
         return false;
     }
-    MarkModified();
+    m_commands.ForgetSavedPoint();
     return true;
 }
 
@@ -71,12 +73,12 @@ bool CResView::Read(ResData* file, const std::wstring& source) {
         if (owned->code == kResCodeKeptHidden) {
             m_hidden.push_back(std::move(owned));
         } else {
-            AddEntry(std::move(owned));
+            InsertEntry(std::move(owned));
         }
     }
     Data_SetOpenRes(file);
     EnableButtons(true);
-    m_modified.Clear(m_hPane, file->fileName);
+    m_commands.Clear();
     RedrawPane();
     return true;
 }
@@ -86,7 +88,7 @@ bool CResView::Save(FileError* error) {
     if (!file || !Write(file->file, error)) {
         return false;
     }
-    m_modified.Clear(m_hPane, file->fileName);
+    m_commands.SetSaved();
     return true;
 }
 
@@ -108,10 +110,15 @@ std::wstring CResView::FileName() const {
     return file ? file->fileName : std::wstring();
 }
 
-void CResView::MarkModified() {
+void CResView::ShowModified() {
     if (const ResData* file = Data_GetOpenRes()) {
-        m_modified.Set(m_hPane, file->fileName);
+        m_modified.Show(m_hPane, file->fileName, !m_commands.AtSaved());
     }
+}
+
+void CResView::DoAndRecord(std::unique_ptr<Command> command) {
+    command->Redo();
+    m_commands.Push(std::move(command));
 }
 
 bool CResView::Write(const std::wstring& path, FileError* error) {
@@ -135,6 +142,7 @@ void CResView::Close() {
     QTree_DeleteAllItems(m_hTree);
     std::fill(std::begin(m_folders), std::end(m_folders), 0);
     Data_SetOpenRes(nullptr);
+    m_commands.Clear();
     EnableButtons(false);
     m_modified.Clear(m_hPane, kClosedTitle);
     RedrawPane();
@@ -150,30 +158,72 @@ std::vector<ResourceEntry*> CResView::Entries() const {
     return entries;
 }
 
-ResourceEntry* CResView::AddEntry(std::unique_ptr<ResourceEntry> entry) {
+void CResView::InsertEntry(std::unique_ptr<ResourceEntry> entry, int index) {
     const int folder = m_folders[Res_FolderOfCode(entry->code)];
-    const int item = QTree_InsertItem(m_hTree, entry->name, folder);
-    QTree_SetItemData(m_hTree, item, entry.get());
-    MarkModified();  // cleared again when the entry comes from opening the file
-    return entry.release();
+    int after = index == 0 ? QTREE_FIRST : -1;
+    if (index > 0) {
+        const std::vector<int> items = ChildItems(folder);
+        after = index <= static_cast<int>(items.size()) ? items[index - 1] : -1;
+    }
+    const int item = QTree_InsertItem(m_hTree, entry->name, folder, -1, -1, after);
+    QTree_SetItemData(m_hTree, item, entry.release());
+}
+
+ResourceEntry* CResView::AddEntry(std::unique_ptr<ResourceEntry> entry) {
+    ResourceEntry* added = entry.get();
+    const int index = static_cast<int>(ChildItems(m_folders[Res_FolderOfCode(added->code)]).size());
+    std::vector<ResEntriesCommand::Placed> placed;
+    placed.push_back({added, index, std::move(entry)});
+    ResourceEntry* selected = SelectedEntry();
+    DoAndRecord(std::make_unique<ResEntriesCommand>(*this, L"添加资源 " + added->name,
+                                                    std::move(placed), false, selected, selected));
+    return added;
 }
 
 void CResView::DeleteEntry(ResourceEntry* entry) {
-    const int item = ItemOf(entry);
-    if (item > 0) {
-        QTree_DeleteItem(m_hTree, item);
-        delete entry;
-        RedrawPane();
-        MarkModified();
+    if (ItemOf(entry) <= 0) {
+        return;
+    }
+    ResourceEntry* selected = SelectedEntry();
+    std::vector<ResEntriesCommand::Placed> placed;
+    placed.push_back({entry, IndexOf(entry), nullptr});
+    DoAndRecord(std::make_unique<ResEntriesCommand>(*this, L"删除资源 " + entry->name,
+                                                    std::move(placed), true, selected,
+                                                    selected == entry ? nullptr : selected));
+}
+
+void CResView::EntryChanged(ResourceEntry& entry, const ResourceEntry& before) {
+    ShowEntryName(&entry);
+    if (!(entry == before)) {
+        m_commands.Push(std::make_unique<ResChangeCommand>(*this, entry, before));
     }
 }
 
-// After the managers changed the entry.
 void CResView::ShowEntryName(const ResourceEntry* entry) {
     if (const int item = ItemOf(entry); item > 0) {
         QTree_SetItemText(m_hTree, item, entry->name);
-        MarkModified();
     }
+}
+
+int CResView::IndexOf(const ResourceEntry* entry) const {
+    const std::vector<int> items = ChildItems(m_folders[Res_FolderOfCode(entry->code)]);
+    return static_cast<int>(std::find(items.begin(), items.end(), ItemOf(entry)) - items.begin());
+}
+
+std::unique_ptr<ResourceEntry> CResView::TakeEntry(ResourceEntry* entry) {
+    QTree_DeleteItem(m_hTree, ItemOf(entry));
+    RedrawPane();
+    return std::unique_ptr<ResourceEntry>(entry);
+}
+
+void CResView::PutEntry(std::unique_ptr<ResourceEntry> entry, int index) {
+    InsertEntry(std::move(entry), index);
+    RedrawPane();
+}
+
+void CResView::ShowSelected(ResourceEntry* entry) {
+    QTree_SelectItem(m_hTree, ItemOf(entry));
+    RedrawPane();
 }
 
 std::wstring CResView::FileFolder() const {
@@ -229,21 +279,22 @@ ResourceEntry* CResView::SelectedEntry() const {
     return item > 0 ? EntryOf(item) : nullptr;
 }
 
+std::vector<int> CResView::ChildItems(int folderItem) const {
+    std::vector<int> items;
+    for (int item = folderItem > 0 ? QTree_GetChildItem(m_hTree, folderItem) : -1; item > 0;
+         item = QTree_GetNextSiblingItem(m_hTree, item)) {
+        items.push_back(item);
+    }
+    return items;
+}
+
 ResourceEntry* CResView::EntryOf(int item) const {
     return static_cast<ResourceEntry*>(QTree_GetItemData(m_hTree, item));
 }
 
 std::vector<int> CResView::EntryItems(int folderItem) const {
-    std::vector<int> items;
-    if (folderItem <= 0) {
-        return items;  // no file open
-    }
-    for (int item = QTree_GetChildItem(m_hTree, folderItem); item > 0;
-         item = QTree_GetNextSiblingItem(m_hTree, item)) {
-        if (EntryOf(item)) {
-            items.push_back(item);
-        }
-    }
+    std::vector<int> items = ChildItems(folderItem);
+    std::erase_if(items, [this](int item) { return !EntryOf(item); });
     return items;
 }
 

@@ -2,6 +2,7 @@
 // The resources of the open resource file, in the "资源" pane: a tree of five
 // folders, one child item per entry, the entry attached as its item data.
 
+#include "project/command_stack.h"
 #include "project/modified_mark.h"
 #include "project/open_document.h"
 #include "resources/format/resource_entry.h"
@@ -31,6 +32,7 @@ class CResView : public CQEventMsg, public OpenDocument {
     bool SaveDocument(FileError* error) override { return Save(error); }
     bool WriteCopy(const std::wstring& path) override;
     bool OpenCopy(Data* record, const std::wstring& copy) override;
+    CommandStack* Commands() override { return &m_commands; }
 
     HELE Tree() const { return m_hTree; }
     HELE Pane() const { return m_hPane; }
@@ -38,15 +40,27 @@ class CResView : public CQEventMsg, public OpenDocument {
     HELE DeleteButton() const { return m_hDelete; }
     HELE EditButton() const { return m_hEdit; }
 
-    // For the managers, which edit the tree's entries in place.
+    // For the managers, which edit the tree's entries in place; each change
+    // is a command.
     // Every entry of every folder, in tree order.
     std::vector<ResourceEntry*> Entries() const;
     // Inserts the entry as the last child of the folder its code belongs to.
     ResourceEntry* AddEntry(std::unique_ptr<ResourceEntry> entry);
     // Deletes the entry and its item.
     void DeleteEntry(ResourceEntry* entry);
+    // After a manager changed the entry, which was `before`.
+    void EntryChanged(ResourceEntry& entry, const ResourceEntry& before);
+
+    // For the commands: the selected entry, the places of entries in their
+    // folders, which they leave and come back to.
+    ResourceEntry* SelectedEntry() const;
+    // Selects the entry's item (none: no item).
+    void ShowSelected(ResourceEntry* entry);
     // The entry's item shows its name again.
     void ShowEntryName(const ResourceEntry* entry);
+    int IndexOf(const ResourceEntry* entry) const;
+    std::unique_ptr<ResourceEntry> TakeEntry(ResourceEntry* entry);
+    void PutEntry(std::unique_ptr<ResourceEntry> entry, int index);
     // The folder of the open resource file; empty when none is open.
     std::wstring FileFolder() const;
     // Opens the manager of a kind 1..5 (ID, string, colour, image, font)
@@ -58,17 +72,21 @@ class CResView : public CQEventMsg, public OpenDocument {
   private:
     bool Read(ResData* file, const std::wstring& source);
     bool Write(const std::wstring& path, FileError* error);
-    void MarkModified();
+    void ShowModified();
+    // Inserts the entry at `index` in its folder (-1: last).
+    void InsertEntry(std::unique_ptr<ResourceEntry> entry, int index = -1);
+    void DoAndRecord(std::unique_ptr<Command> command);
     int OnAdd(HELE, HELE, int);
     int OnDelete(HELE, HELE, int);
     int OnEdit(HELE, HELE, int);
     int OnTreeSelect(HELE, HELE, int) { return 0; }
     int OnTreeDestroy(HELE, HELE, int);
 
-    ResourceEntry* SelectedEntry() const;
     ResourceEntry* EntryOf(int item) const;
     // The items under a folder item that hold an entry, in tree order.
     std::vector<int> EntryItems(int folderItem) const;
+    // Every item under a folder item, those without an entry too.
+    std::vector<int> ChildItems(int folderItem) const;
     int ItemOf(const ResourceEntry* entry) const;
     void DestroyEntries();
     void EnableButtons(bool enable);
@@ -86,4 +104,5 @@ class CResView : public CQEventMsg, public OpenDocument {
     std::vector<std::unique_ptr<ResourceEntry>> m_hidden;
     CResManager* m_manager = nullptr;
     ModifiedMark m_modified;
+    CommandStack m_commands;
 };

@@ -73,6 +73,11 @@ int StyleEditor::RowOf(const wchar_t* label, int part) const {
     return -1;
 }
 
+const StyleProp* StyleEditor::PropOf(int item) const {
+    const Row* row = m_entry ? Find(item) : nullptr;
+    return row ? row->prop : nullptr;
+}
+
 bool StyleEditor::TakeValue(int item) {
     const Row* row = m_entry ? Find(item) : nullptr;
     if (!row) {
@@ -82,9 +87,10 @@ bool StyleEditor::TakeValue(int item) {
     return true;
 }
 
-void StyleEditor::AddProperty(HWINDOW owner) {
+StylePropChange StyleEditor::AddProperty(HWINDOW owner) {
+    m_added = {};
     if (!m_entry) {
-        return;
+        return m_added;
     }
     m_candidates.clear();
     for (std::span<const StyleProp> group : StyleFormat_Groups(m_entry->elementKind)) {
@@ -108,6 +114,7 @@ void StyleEditor::AddProperty(HWINDOW owner) {
     m_hAddDialog = nullptr;
     m_hPropertyBox = nullptr;
     m_hAddOk = nullptr;
+    return m_added;
 }
 
 int StyleEditor::OnAddPropertyOk(HELE, HELE, int) {
@@ -120,6 +127,7 @@ int StyleEditor::OnAddPropertyOk(HELE, HELE, int) {
         return 1;
     }
     const StyleProp& prop = *m_candidates[index];
+    m_added = {&prop, StyleFormat_SaveValue(prop, *m_entry->attrs)};
     m_entry->attrs->mask |= prop.bit;
     const StyleSlot slot = prop.slot(*m_entry->attrs);
     if (prop.addNumber != kStyleKeep) {
@@ -142,13 +150,13 @@ int StyleEditor::OnAddPropertyOk(HELE, HELE, int) {
     return 1;
 }
 
-void StyleEditor::DeleteProperty() {
+StylePropChange StyleEditor::DeleteProperty() {
     const int item = QPGrid_GetSelectItem(m_hGrid);
-    const Row* row = m_entry && item >= 0 ? Find(item) : nullptr;
-    if (!row) {
-        return;
+    const StyleProp* prop = item >= 0 ? PropOf(item) : nullptr;
+    if (!prop) {
+        return {};
     }
-    const StyleProp* prop = row->prop;
+    StylePropChange deleted{prop, StyleFormat_SaveValue(*prop, *m_entry->attrs)};
     m_entry->attrs->mask &= ~prop->bit;
     std::erase_if(m_rows, [this, prop](const Row& r) {
         if (r.prop != prop) {
@@ -158,4 +166,5 @@ void StyleEditor::DeleteProperty() {
         return true;
     });
     QEle_RedrawEle(m_hGrid);
+    return deleted;
 }

@@ -10,6 +10,12 @@
 #include <string>
 #include <vector>
 
+// A property the editor added or deleted, with its state before.
+struct StylePropChange {
+    const StyleProp* prop = nullptr;  // none when nothing changed
+    StylePropValue before;
+};
+
 class StyleEditor {
   public:
     explicit StyleEditor(HELE grid = nullptr) : m_hGrid(grid) {}
@@ -22,10 +28,12 @@ class StyleEditor {
     // Takes the committed value of `item` into the entry; false when the item
     // is no property row.
     bool TakeValue(int item);
+    // The property of a row; none for a row of no property.
+    const StyleProp* PropOf(int item) const;
     // "添加样式属性" over `owner`.
-    void AddProperty(HWINDOW owner);
+    StylePropChange AddProperty(HWINDOW owner);
     // Removes the selected row's property.
-    void DeleteProperty();
+    StylePropChange DeleteProperty();
 
     // The add-property dialog's choice box while it is open.
     HELE PropertyBox() const { return m_hPropertyBox; }
@@ -52,4 +60,5 @@ class StyleEditor {
     HELE m_hPropertyBox = nullptr;
     HELE m_hAddOk = nullptr;
     std::vector<const StyleProp*> m_candidates;  // the add dialog's choices, in box order
+    StylePropChange m_added;                     // by the add dialog's "确定"
 };

@@ -2,6 +2,7 @@
 
 #include "project/data_registry.h"
 #include "project/path_util.h"
+#include "styles/style_commands.h"
 #include "xmldoc/text.h"
 
 #include <algorithm>
@@ -45,6 +46,7 @@ void CStyleView::Setup(HELE stylesPane) {
     QEle_RegisterEventEx(m_hAddProperty, QEVENT_BUTTON_CLICK, this, &CStyleView::OnAddProperty);
     QEle_RegisterEventEx(m_hGrid, QEVENT_PGRID_ITEM, this, &CStyleView::OnTakeValue);
     QEle_RegisterEventEx(m_hTree, QEVENT_DESTROY, this, &CStyleView::OnTreeDestroyed);
+    m_commands.SetOnChanged([this] { ShowModified(); });
 }
 
 // ---------------------------------------------------------------------------
@@ -59,7 +61,7 @@ bool CStyleView::OpenCopy(Data* record, const std::wstring& copy) {
         !Read(static_cast<StyleData*>(record), copy)) {
         return false;
     }
-    MarkModified();
+    m_commands.ForgetSavedPoint();
     return true;
 }
 
@@ -73,12 +75,12 @@ bool CStyleView::Read(StyleData* file, const std::wstring& source) {
         m_roots[kind - 1] = QTree_InsertItem(m_hTree, kRootLabels[kind - 1]);
     }
     for (auto& entry : read.entries) {
-        AppendItem(*entry);
+        InsertItem(*entry);
         m_entries.push_back(std::move(entry));
     }
     m_skipped = std::move(read.skipped);
     Data_SetOpenStyle(file);
-    m_modified.Clear(m_hPane, file->fileName);
+    m_commands.Clear();
     RedrawPane();
     return true;
 }
@@ -89,7 +91,7 @@ bool CStyleView::Save(FileError* error) {
     if (!file || !Write(file->file, error ? error : &ignored)) {
         return false;
     }
-    m_modified.Clear(m_hPane, file->fileName);
+    m_commands.SetSaved();
     return true;
 }
 
@@ -111,10 +113,15 @@ std::wstring CStyleView::FileName() const {
     return file ? file->fileName : std::wstring();
 }
 
-void CStyleView::MarkModified() {
+void CStyleView::ShowModified() {
     if (const StyleData* file = Data_GetOpenStyle()) {
-        m_modified.Set(m_hPane, file->fileName);
+        m_modified.Show(m_hPane, file->fileName, !m_commands.AtSaved());
     }
+}
+
+void CStyleView::DoAndRecord(std::unique_ptr<Command> command) {
+    command->Redo();
+    m_commands.Push(std::move(command));
 }
 
 // `error` null: a quiet copy, which tells the user nothing.
@@ -144,6 +151,7 @@ void CStyleView::Close() {
     m_skipped.reset();
     std::fill(std::begin(m_roots), std::end(m_roots), -1);
     Data_SetOpenStyle(nullptr);
+    m_commands.Clear();
     m_modified.Clear(m_hPane, L"样式");
     RedrawPane();
 }
@@ -163,17 +171,77 @@ StyleEntry* CStyleView::EntryOf(int item) const {
     return item > 0 ? static_cast<StyleEntry*>(QTree_GetItemData(m_hTree, item)) : nullptr;
 }
 
-int CStyleView::AppendItem(StyleEntry& entry) {
-    const int item = QTree_InsertItem(m_hTree, LabelOf(entry), m_roots[entry.kind - 1]);
+int CStyleView::InsertItem(StyleEntry& entry, int index) {
+    int after = index == 0 ? QTREE_FIRST : -1;
+    if (index > 0) {
+        const std::vector<int> items = ChildItems(entry.kind);
+        after = index <= static_cast<int>(items.size()) ? items[index - 1] : -1;
+    }
+    const int item =
+        QTree_InsertItem(m_hTree, LabelOf(entry), m_roots[entry.kind - 1], -1, -1, after);
     QTree_SetItemData(m_hTree, item, &entry);
     return item;
 }
 
+std::vector<int> CStyleView::ChildItems(int kind) const {
+    std::vector<int> items;
+    const int root = m_roots[kind - 1];
+    for (int item = root > 0 ? QTree_GetChildItem(m_hTree, root) : -1; item > 0;
+         item = QTree_GetNextSiblingItem(m_hTree, item)) {
+        items.push_back(item);
+    }
+    return items;
+}
+
+int CStyleView::ItemOf(const StyleEntry* entry) const {
+    for (int item : entry ? ChildItems(entry->kind) : std::vector<int>()) {
+        if (EntryOf(item) == entry) {
+            return item;
+        }
+    }
+    return -1;
+}
+
+int CStyleView::IndexOf(const StyleEntry* entry) const {
+    const std::vector<int> items = ChildItems(entry->kind);
+    const auto at = std::find(items.begin(), items.end(), ItemOf(entry));
+    return static_cast<int>(at - items.begin());
+}
+
+std::unique_ptr<StyleEntry> CStyleView::TakeEntry(StyleEntry* entry) {
+    if (EntryOf(m_selected) == entry) {
+        ClearRows();
+    }
+    QTree_DeleteItem(m_hTree, ItemOf(entry));
+    const auto at = std::find_if(m_entries.begin(), m_entries.end(),
+                                 [entry](const auto& owned) { return owned.get() == entry; });
+    std::unique_ptr<StyleEntry> taken = std::move(*at);
+    m_entries.erase(at);
+    QEle_RedrawEle(m_hTree);
+    return taken;
+}
+
+void CStyleView::PutEntry(std::unique_ptr<StyleEntry> entry, int index) {
+    InsertItem(*entry, index);
+    m_entries.push_back(std::move(entry));
+    QEle_RedrawEle(m_hTree);
+}
+
+void CStyleView::ShowSelected(StyleEntry* entry) {
+    const int item = ItemOf(entry);
+    ClearRows();
+    QTree_SelectItem(m_hTree, item);
+    if (item > 0) {
+        QTree_SetItemText(m_hTree, item, LabelOf(*entry));
+        OnSelectStyle(m_hTree, m_hTree, item);
+    }
+    QEle_RedrawEle(m_hTree);
+}
+
 std::vector<const StyleEntry*> CStyleView::EntriesInOrder() const {
     std::vector<const StyleEntry*> entries;
-    for (int root : m_roots) {
-        for (int item = root > 0 ? QTree_GetChildItem(m_hTree, root) : -1; item > 0;
-             item = QTree_GetNextSiblingItem(m_hTree, item)) {
+    for (int kind = STYLE_KIND_ALL; kind <= STYLE_KIND_ID; ++kind) {
+        for (int item : ChildItems(kind)) {
             if (const StyleEntry* entry = EntryOf(item)) {
                 entries.push_back(entry);
             }
@@ -197,35 +265,44 @@ StyleEntry* CStyleView::AddEntry(std::unique_ptr<StyleEntry> entry) {
     if (!Data_GetOpenStyle() || !entry) {
         return nullptr;
     }
-    AppendItem(*entry);
-    m_entries.push_back(std::move(entry));
-    QEle_RedrawEle(m_hTree);
-    MarkModified();
-    return m_entries.back().get();
+    StyleEntry* added = entry.get();
+    std::vector<StyleEntriesCommand::Placed> placed;
+    placed.push_back({added, static_cast<int>(ChildItems(added->kind).size()), std::move(entry)});
+    StyleEntry* selected = SelectedEntry();
+    // The new style is not selected: the one selected before stays.
+    DoAndRecord(std::make_unique<StyleEntriesCommand>(
+        *this, L"添加样式 " + LabelOf(*added), std::move(placed), false, selected, selected));
+    return added;
 }
 
 void CStyleView::RemoveEntries(StyleKind kind, const std::wstring& name, int elementKind) {
-    const int root = Data_GetOpenStyle() ? m_roots[kind - 1] : -1;
-    for (int item = root > 0 ? QTree_GetChildItem(m_hTree, root) : -1; item > 0;) {
-        const int next = QTree_GetNextSiblingItem(m_hTree, item);
-        const StyleEntry* entry = EntryOf(item);
+    std::vector<StyleEntriesCommand::Placed> placed;
+    const std::vector<int> items = Data_GetOpenStyle() ? ChildItems(kind) : std::vector<int>();
+    for (size_t index = 0; index < items.size(); ++index) {
+        StyleEntry* entry = EntryOf(items[index]);
         if (entry && entry->name == name && entry->elementKind == elementKind) {
-            if (item == m_selected) {
-                ClearRows();
-            }
-            QTree_DeleteItem(m_hTree, item);
-            std::erase_if(m_entries, [entry](const auto& owned) { return owned.get() == entry; });
-            MarkModified();
+            placed.push_back({entry, static_cast<int>(index), nullptr});
         }
-        item = next;
     }
-    QEle_RedrawEle(m_hTree);
+    if (!placed.empty()) {
+        RecordRemoval(std::move(placed));
+    }
+}
+
+void CStyleView::RecordRemoval(std::vector<StyleEntriesCommand::Placed> placed) {
+    StyleEntry* selected = SelectedEntry();
+    const bool selectedGoes = std::any_of(
+        placed.begin(), placed.end(), [selected](const auto& p) { return p.entry == selected; });
+    const std::wstring text = L"删除样式 " + LabelOf(*placed.front().entry);
+    DoAndRecord(std::make_unique<StyleEntriesCommand>(*this, text, std::move(placed), true,
+                                                      selected, selectedGoes ? nullptr : selected));
 }
 
 StyleEntry* CStyleView::FindIdEntry(const std::wstring& id, int elementKind) {
-    const int root = Data_GetOpenStyle() ? m_roots[STYLE_KIND_ID - 1] : -1;
-    for (int item = root > 0 ? QTree_GetChildItem(m_hTree, root) : -1; item > 0;
-         item = QTree_GetNextSiblingItem(m_hTree, item)) {
+    if (!Data_GetOpenStyle()) {
+        return nullptr;
+    }
+    for (int item : ChildItems(STYLE_KIND_ID)) {
         StyleEntry* entry = EntryOf(item);
         if (entry && entry->id == id && entry->elementKind == elementKind) {
             return entry;
@@ -297,35 +374,55 @@ int CStyleView::OnTakeValue(HELE grid, HELE eventEle, int item) {
     if (grid != eventEle || item < 0 || !entry) {
         return 0;
     }
+    StyleField field;
+    const wchar_t* what = L"修改样式属性 ";
     if (item == m_nameRow) {
-        entry->name = QPGrid_GetItemValue(m_hGrid, item);
+        field.text = &StyleEntry::name;
+        what = L"重命名样式 ";
+    } else if (item == m_idRow) {
+        field.text = &StyleEntry::id;
+        what = L"修改样式ID ";
+    } else if (!(field.prop = m_editor.PropOf(item))) {
+        return 1;
+    }
+    const std::wstring text = what + (field.prop ? field.prop->ChoiceLabel() : LabelOf(*entry));
+    const StylePropValue before = field.Read(*entry);
+    if (field.prop) {
+        m_editor.TakeValue(item);
+    } else {
+        entry->*field.text = QPGrid_GetItemValue(m_hGrid, item);
         QTree_SetItemText(m_hTree, m_selected, LabelOf(*entry));
         QEle_RedrawEle(m_hTree);
-    } else if (item == m_idRow) {
-        entry->id = QPGrid_GetItemValue(m_hGrid, item);
-    } else {
-        m_editor.TakeValue(item);
     }
-    MarkModified();
+    RecordEdit(text, *entry, field, before);
     return 1;
 }
 
+void CStyleView::RecordEdit(const std::wstring& text, StyleEntry& entry, const StyleField& field,
+                            const StylePropValue& before) {
+    StylePropValue after = field.Read(entry);
+    if (after != before) {
+        m_commands.Push(std::make_unique<StyleEditCommand>(*this, text, entry, field, before,
+                                                           std::move(after)));
+    }
+}
+
 int CStyleView::OnAddProperty(HELE button, HELE, int) {
-    const StyleEntry* entry = EntryOf(m_selected);
-    const auto mask = entry ? entry->attrs->mask : 0;
-    m_editor.AddProperty(QEle_GetHWindow(button));
-    if (entry && entry->attrs->mask != mask) {
-        MarkModified();
+    StyleEntry* entry = EntryOf(m_selected);
+    const StylePropChange added = m_editor.AddProperty(QEle_GetHWindow(button));
+    if (entry && added.prop) {
+        RecordEdit(std::wstring(L"添加样式属性 ") + added.prop->ChoiceLabel(), *entry, {added.prop},
+                   added.before);
     }
     return 1;
 }
 
 int CStyleView::OnDeleteProperty(HELE, HELE, int) {
-    const StyleEntry* entry = EntryOf(m_selected);
-    const auto mask = entry ? entry->attrs->mask : 0;
-    m_editor.DeleteProperty();
-    if (entry && entry->attrs->mask != mask) {
-        MarkModified();
+    StyleEntry* entry = EntryOf(m_selected);
+    const StylePropChange deleted = m_editor.DeleteProperty();
+    if (entry && deleted.prop) {
+        RecordEdit(std::wstring(L"删除样式属性 ") + deleted.prop->ChoiceLabel(), *entry,
+                   {deleted.prop}, deleted.before);
     }
     return 1;
 }
@@ -340,10 +437,8 @@ int CStyleView::OnDeleteStyle(HELE, HELE, int) {
         QMessageBox(QEle_GetHWindow(m_hTree), L"删除样式时程序错误,未知元素类型", L"提示");
         return 1;
     }
-    ClearRows();
-    QTree_DeleteItem(m_hTree, item);
-    std::erase_if(m_entries, [entry](const auto& owned) { return owned.get() == entry; });
-    QEle_RedrawEle(m_hTree);
-    MarkModified();
+    std::vector<StyleEntriesCommand::Placed> placed;
+    placed.push_back({entry, IndexOf(entry), nullptr});
+    RecordRemoval(std::move(placed));
     return 1;
 }

@@ -3,9 +3,11 @@
 // per style kind and the selected style's rows in the grid beside it. The
 // styles live here until the main save command writes them back.
 
+#include "project/command_stack.h"
 #include "project/modified_mark.h"
 #include "project/open_document.h"
 #include "styles/format/style_file.h"
+#include "styles/style_commands.h"
 #include "styles/style_editor.h"
 #include "uilib/quillo.h"
 #include "xmldoc/file_error.h"
@@ -35,6 +37,7 @@ class CStyleView : public CQEventMsg, public OpenDocument {
     bool SaveDocument(FileError* error) override { return Save(error); }
     bool WriteCopy(const std::wstring& path) override;
     bool OpenCopy(Data* record, const std::wstring& copy) override;
+    CommandStack* Commands() override { return &m_commands; }
 
     // Appends a style under its kind's root (the style chooser's "新建").
     StyleEntry* AddEntry(std::unique_ptr<StyleEntry> entry);
@@ -46,6 +49,15 @@ class CStyleView : public CQEventMsg, public OpenDocument {
     // here, its ID style takes the same value, so a save here keeps it.
     void TakeWrittenProperty(const std::wstring& file, const StyleEntry& written,
                              const StyleProp& prop);
+
+    // For the style commands: the selected style and the places of styles
+    // under their kind's root, which they leave and come back to.
+    StyleEntry* SelectedEntry() const { return EntryOf(m_selected); }
+    // Selects the style and shows its label and rows; none selects nothing.
+    void ShowSelected(StyleEntry* entry);
+    int IndexOf(const StyleEntry* entry) const;
+    std::unique_ptr<StyleEntry> TakeEntry(StyleEntry* entry);
+    void PutEntry(std::unique_ptr<StyleEntry> entry, int index);
 
     HELE Tree() const { return m_hTree; }
     HELE Grid() const { return m_hGrid; }
@@ -68,7 +80,14 @@ class CStyleView : public CQEventMsg, public OpenDocument {
   private:
     bool Read(StyleData* file, const std::wstring& source);
     bool Write(const std::wstring& path, FileError* error);
-    void MarkModified();
+    void ShowModified();
+    // Carries out a command that adds or removes styles and records it.
+    void DoAndRecord(std::unique_ptr<Command> command);
+    // Takes the styles out of the view as one step.
+    void RecordRemoval(std::vector<StyleEntriesCommand::Placed> placed);
+    // Records the edit of `field` made in `entry`, unless nothing changed.
+    void RecordEdit(const std::wstring& text, StyleEntry& entry, const StyleField& field,
+                    const StylePropValue& before);
     int OnSelectStyle(HELE tree, HELE eventEle, int item);
     int OnDeleteStyle(HELE, HELE, int);
     int OnAddStyle(HELE button, HELE, int);
@@ -79,7 +98,10 @@ class CStyleView : public CQEventMsg, public OpenDocument {
     int OnTreeDestroyed(HELE, HELE, int);
 
     StyleEntry* EntryOf(int item) const;
-    int AppendItem(StyleEntry& entry);
+    int ItemOf(const StyleEntry* entry) const;
+    // The children of the root of `kind`, in tree order.
+    std::vector<int> ChildItems(int kind) const;
+    int InsertItem(StyleEntry& entry, int index = -1);
     void ClearRows();
     void FreeEntries();
     void RedrawPane();
@@ -108,4 +130,5 @@ class CStyleView : public CQEventMsg, public OpenDocument {
     HELE m_hNameEdit = nullptr;
     HELE m_hAddOk = nullptr;
     ModifiedMark m_modified;
+    CommandStack m_commands;
 };

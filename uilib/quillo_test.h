@@ -132,6 +132,9 @@ int QTest_FindTreeItem(HELE tree, const std::wstring& text);
 void QTest_ClickListBoxRow(HELE listBox, int row);
 void QTest_ClickListRow(HELE list, int row);
 void QTest_ChooseComboItem(HELE combo, int index);  // as a user picks it from the list
+// Property grid: a click on the item's name, which selects it and puts the
+// focus in its editor; false when no such item is shown.
+bool QTest_ClickGridItem(HELE grid, int item);
 // Property grid: focus the item's editor, replace its value, commit (Enter).
 void QTest_EditGridItem(HELE grid, int item, const std::wstring& value);
 

@@ -44,6 +44,8 @@ struct ResourceEntry {
     // The element as read, for the kept codes only.
     std::shared_ptr<const tinyxml2::XMLDocument> kept;
     int line = 0;  // of the element in the file it was read from; 0 when new
+
+    bool operator==(const ResourceEntry&) const = default;
 };
 
 // Folders of the resource view, in tree order, which is also the order the

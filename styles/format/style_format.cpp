@@ -532,18 +532,40 @@ bool StyleFormat_ReadValue(const StyleProp& prop, int part, const char* text,
 }
 
 void StyleFormat_CopyValue(const StyleProp& prop, StyleAttrs& from, StyleAttrs& to) {
-    const StyleSlot source = prop.slot(from);
-    const StyleSlot target = prop.slot(to);
+    StyleFormat_RestoreValue(prop, StyleFormat_SaveValue(prop, from), to);
+}
+
+StylePropValue StyleFormat_SaveValue(const StyleProp& prop, StyleAttrs& attrs) {
+    const StyleSlot slot = prop.slot(attrs);
+    StylePropValue value;
+    value.set = (attrs.mask & prop.bit) != 0;
     for (int part = 0; part < prop.Parts(); ++part) {
-        if (source.numbers[part]) {
-            *target.numbers[part] = *source.numbers[part];
+        if (slot.numbers[part]) {
+            value.numbers[part] = *slot.numbers[part];
         }
     }
-    if (source.color) {
-        *target.color = *source.color;
+    if (slot.color) {
+        value.color = *slot.color;
     }
-    if (source.text) {
-        *target.text = *source.text;
+    if (slot.text) {
+        value.text = *slot.text;
     }
-    to.mask = (to.mask & ~prop.bit) | (from.mask & prop.bit);
+    return value;
+}
+
+void StyleFormat_RestoreValue(const StyleProp& prop, const StylePropValue& value,
+                              StyleAttrs& attrs) {
+    const StyleSlot slot = prop.slot(attrs);
+    for (int part = 0; part < prop.Parts(); ++part) {
+        if (slot.numbers[part]) {
+            *slot.numbers[part] = value.numbers[part];
+        }
+    }
+    if (slot.color) {
+        *slot.color = value.color;
+    }
+    if (slot.text) {
+        *slot.text = value.text;
+    }
+    attrs.mask = value.set ? attrs.mask | prop.bit : attrs.mask & ~prop.bit;
 }

@@ -108,3 +108,16 @@ bool StyleFormat_ReadValue(const StyleProp& prop, int part, const char* text,
 // Copies the property's value and presence bit from one block to another of
 // the same element kind.
 void StyleFormat_CopyValue(const StyleProp& prop, StyleAttrs& from, StyleAttrs& to);
+
+// A property's presence bit and fields as they were, to be put back: fields
+// of a cleared bit keep their value, so an undo must restore them too.
+struct StylePropValue {
+    bool set = false;
+    std::array<int, 4> numbers{};
+    StyleColor color = 0;
+    std::wstring text;
+    bool operator==(const StylePropValue&) const = default;
+};
+StylePropValue StyleFormat_SaveValue(const StyleProp& prop, StyleAttrs& attrs);
+void StyleFormat_RestoreValue(const StyleProp& prop, const StylePropValue& value,
+                              StyleAttrs& attrs);

@@ -94,6 +94,23 @@ TEST_F(TreeTest, WalksItemsByStableIdsAndDeletesSubtrees) {
     EXPECT_EQ(QTree_GetNextSiblingItem(tree_, b), c);
 }
 
+// An item put back where it was taken from: first, between two, last.
+TEST_F(TreeTest, InsertsFirstAfterASiblingOrLast) {
+    const int root = QTree_InsertItem(tree_, L"root");
+    const int b = QTree_InsertItem(tree_, L"b", root);
+    const int d = QTree_InsertItem(tree_, L"d", root);
+    const int a = QTree_InsertItem(tree_, L"a", root, -1, -1, QTREE_FIRST);
+    const int c = QTree_InsertItem(tree_, L"c", root, -1, -1, b);
+    const int e = QTree_InsertItem(tree_, L"e", root, -1, -1, -1);
+    std::vector<int> order;
+    for (int item = QTree_GetChildItem(tree_, root); item > 0;
+         item = QTree_GetNextSiblingItem(tree_, item)) {
+        order.push_back(item);
+    }
+    EXPECT_EQ(order, (std::vector<int>{a, b, c, d, e}));
+    EXPECT_EQ(QTree_GetFirstItem(tree_), root);
+}
+
 TEST_F(TreeTest, UserSelectionRaisesEventButProgramSelectionDoesNot) {
     const int a = QTree_InsertItem(tree_, L"a");
     const int b = QTree_InsertItem(tree_, L"b");

@@ -110,19 +110,32 @@ void QTest_ClickListRow(HELE list, int row) {
     }
 }
 
-void QTest_EditGridItem(HELE grid, int item, const std::wstring& value) {
+namespace {
+
+// A click on the item's name, which selects it and makes its editor; the
+// row after it, none for no item or one hidden in a collapsed group.
+PGridRow* ClickGridRow(HELE grid, int item) {
     auto* w = QEle_IsAlive(grid) ? qobject_cast<PGridWidget*>(grid->widget.data()) : nullptr;
     if (w) {
         w->relayout();
     }
     PGridRow* row = w ? w->find(item) : nullptr;
     if (!row || row->top < 0) {
-        return;  // no such item, or one hidden in a collapsed group
+        return nullptr;
     }
     w->ensureVisible(0, row->top + w->rowHeight() / 2);
-    // A click on the item's name selects it and puts the focus in its editor.
     Click(w->content(), QPoint(w->nameWidth() / 2, row->top + w->rowHeight() / 2));
-    row = w->find(item);
+    return w->find(item);
+}
+
+}  // namespace
+
+bool QTest_ClickGridItem(HELE grid, int item) {
+    return ClickGridRow(grid, item) != nullptr;
+}
+
+void QTest_EditGridItem(HELE grid, int item, const std::wstring& value) {
+    PGridRow* row = ClickGridRow(grid, item);
     if (!row || !QEle_IsAlive(row->editor) || !row->editor->widget) {
         return;
     }
