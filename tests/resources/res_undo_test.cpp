@@ -166,6 +166,7 @@ TEST_P(ResEdit, IsUndoneAndRedoneExactlyInItsPlace) {
     ASSERT_NE(after, before);
 
     Undo();
+    Screenshot(std::string("res_undo_") + c.name);
     EXPECT_EQ(FolderTexts(c.folder), c.undone);
     EXPECT_EQ(SelectedText(), c.selectedUndone);
     EXPECT_EQ(Saved(), before);

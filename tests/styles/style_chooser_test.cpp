@@ -129,6 +129,40 @@ TEST_F(StyleChooser, RefusalsAndDeletes) {
     EXPECT_EQ(QTest_UnendedModalCount(), 0);
 }
 
+// The chooser's "删除" of a style of the file open in the style view is a
+// step of that file's history: an undo there brings the style back, and an
+// earlier edit of it is undone after.
+TEST_F(StyleChooser, ADeletionOfAnOpenFilesStyleIsUndoneInTheStyleView) {
+    Open(true);
+    CStyleView& view = Main().StyleView();
+    QTest_ClickTreeItem(view.Tree(), QTest_FindTreeItem(view.Tree(), L"c1(button)"));
+    QTest_EditGridItem(view.Grid(), view.NameRow(), L"c2");
+    QTest_EditGridItem(view.Grid(), view.NameRow(), L"c1");
+    QTest_SetModalScript([&](HWINDOW) {
+        QTest_ClickListRow(Chooser().List(), 0);  // c1|button
+        Click(Chooser().DeleteButton());
+        Click(Chooser().OkButton());
+    });
+    PickEdit(ROW_STYLE_CLASS);
+    QTest_SetModalScript(nullptr);
+    EXPECT_EQ(QTest_FindTreeItem(view.Tree(), L"c1(button)"), -1);
+
+    const auto undo = [&] {
+        ActivatePane(PANE_STYLES);
+        QTest_KeyClick(Main().Window(), 'Z', QMK_CONTROL);
+    };
+    undo();
+    const int back = QTest_FindTreeItem(view.Tree(), L"c1(button)");
+    EXPECT_GT(back, 0);
+    undo();
+    undo();
+    EXPECT_EQ(QTree_GetSelectItem(view.Tree()), back);
+    EXPECT_EQ(QPGrid_GetItemValue(view.Grid(), view.NameRow()), L"c1");
+    ClickToolButton(L"保存(&S)");
+    EXPECT_EQ(File("a.css"), Styles("    <button type=\"class\" name=\"c1\" />\n"
+                                    "    <button type=\"id\" id=\"ok\" name=\"okStyle\" />\n"));
+}
+
 TEST_F(StyleChooser, TheIdRowOnlyCloses) {
     Open(false);
     std::vector<std::wstring> listed;

@@ -129,6 +129,7 @@ TEST_P(StyleEdit, IsUndoneAndRedoneExactlyWithItsStyleShown) {
     ASSERT_NE(after, before);
 
     Undo();
+    Screenshot(std::string("style_undo_") + c.name);
     EXPECT_EQ(View().Commands()->RedoText(), c.text);
     EXPECT_EQ(SelectedLabel(), c.selectedUndone);
     EXPECT_EQ(Shown(c.row, c.part),

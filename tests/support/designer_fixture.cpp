@@ -68,6 +68,13 @@ QTestMenu DesignerFixture::ChooseMainMenu(int id) {
     return menus.back();
 }
 
+void DesignerFixture::Screenshot(const std::string& name) {
+    if (const char* dir = std::getenv("QUILLO_SCREENSHOT_DIR")) {
+        QL_ProcessEvents();
+        QTest_GrabWindow(main_->Window(), (std::filesystem::path(dir) / (name + ".png")).wstring());
+    }
+}
+
 std::vector<std::wstring> DesignerFixture::MessageTexts() const {
     std::vector<std::wstring> texts;
     for (const QTestMessageBox& box : QTest_MessageBoxes()) {

@@ -38,6 +38,9 @@ class DesignerFixture : public ::testing::Test {
     // Opens the main menu from its button and chooses `id` (-1: close it).
     QTestMenu ChooseMainMenu(int id);
     std::vector<std::wstring> MessageTexts() const;
+    // The main window as `name`.png in the folder QUILLO_SCREENSHOT_DIR
+    // names, for a person to look at; nothing without it.
+    void Screenshot(const std::string& name);
 
     // A file of a project: its path relative to the project folder and its
     // text (written as GB18030 with CR LF line ends).
