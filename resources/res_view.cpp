@@ -2,6 +2,7 @@
 
 #include "project/data_registry.h"
 #include "project/path_util.h"
+#include "project/tree_places.h"
 #include "resources/format/resource_file.h"
 #include "resources/res_commands.h"
 #include "resources/res_manager.h"
@@ -160,18 +161,15 @@ std::vector<ResourceEntry*> CResView::Entries() const {
 
 void CResView::InsertEntry(std::unique_ptr<ResourceEntry> entry, int index) {
     const int folder = m_folders[Res_FolderOfCode(entry->code)];
-    int after = index == 0 ? QTREE_FIRST : -1;
-    if (index > 0) {
-        const std::vector<int> items = ChildItems(folder);
-        after = index <= static_cast<int>(items.size()) ? items[index - 1] : -1;
-    }
-    const int item = QTree_InsertItem(m_hTree, entry->name, folder, -1, -1, after);
+    const int item = QTree_InsertItem(m_hTree, entry->name, folder, -1, -1,
+                                      TreePlace_After(m_hTree, folder, index));
     QTree_SetItemData(m_hTree, item, entry.release());
 }
 
 ResourceEntry* CResView::AddEntry(std::unique_ptr<ResourceEntry> entry) {
     ResourceEntry* added = entry.get();
-    const int index = static_cast<int>(ChildItems(m_folders[Res_FolderOfCode(added->code)]).size());
+    const int index = static_cast<int>(
+        TreePlace_Children(m_hTree, m_folders[Res_FolderOfCode(added->code)]).size());
     std::vector<ResEntriesCommand::Placed> placed;
     placed.push_back({added, index, std::move(entry)});
     ResourceEntry* selected = SelectedEntry();
@@ -206,7 +204,8 @@ void CResView::ShowEntryName(const ResourceEntry* entry) {
 }
 
 int CResView::IndexOf(const ResourceEntry* entry) const {
-    const std::vector<int> items = ChildItems(m_folders[Res_FolderOfCode(entry->code)]);
+    const std::vector<int> items =
+        TreePlace_Children(m_hTree, m_folders[Res_FolderOfCode(entry->code)]);
     return static_cast<int>(std::find(items.begin(), items.end(), ItemOf(entry)) - items.begin());
 }
 
@@ -279,21 +278,12 @@ ResourceEntry* CResView::SelectedEntry() const {
     return item > 0 ? EntryOf(item) : nullptr;
 }
 
-std::vector<int> CResView::ChildItems(int folderItem) const {
-    std::vector<int> items;
-    for (int item = folderItem > 0 ? QTree_GetChildItem(m_hTree, folderItem) : -1; item > 0;
-         item = QTree_GetNextSiblingItem(m_hTree, item)) {
-        items.push_back(item);
-    }
-    return items;
-}
-
 ResourceEntry* CResView::EntryOf(int item) const {
     return static_cast<ResourceEntry*>(QTree_GetItemData(m_hTree, item));
 }
 
 std::vector<int> CResView::EntryItems(int folderItem) const {
-    std::vector<int> items = ChildItems(folderItem);
+    std::vector<int> items = TreePlace_Children(m_hTree, folderItem);
     std::erase_if(items, [this](int item) { return !EntryOf(item); });
     return items;
 }

@@ -85,8 +85,6 @@ class CResView : public CQEventMsg, public OpenDocument {
     ResourceEntry* EntryOf(int item) const;
     // The items under a folder item that hold an entry, in tree order.
     std::vector<int> EntryItems(int folderItem) const;
-    // Every item under a folder item, those without an entry too.
-    std::vector<int> ChildItems(int folderItem) const;
     int ItemOf(const ResourceEntry* entry) const;
     void DestroyEntries();
     void EnableButtons(bool enable);

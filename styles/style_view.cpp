@@ -2,6 +2,7 @@
 
 #include "project/data_registry.h"
 #include "project/path_util.h"
+#include "project/tree_places.h"
 #include "styles/style_commands.h"
 #include "xmldoc/text.h"
 
@@ -172,25 +173,15 @@ StyleEntry* CStyleView::EntryOf(int item) const {
 }
 
 int CStyleView::InsertItem(StyleEntry& entry, int index) {
-    int after = index == 0 ? QTREE_FIRST : -1;
-    if (index > 0) {
-        const std::vector<int> items = ChildItems(entry.kind);
-        after = index <= static_cast<int>(items.size()) ? items[index - 1] : -1;
-    }
-    const int item =
-        QTree_InsertItem(m_hTree, LabelOf(entry), m_roots[entry.kind - 1], -1, -1, after);
+    const int root = m_roots[entry.kind - 1];
+    const int item = QTree_InsertItem(m_hTree, LabelOf(entry), root, -1, -1,
+                                      TreePlace_After(m_hTree, root, index));
     QTree_SetItemData(m_hTree, item, &entry);
     return item;
 }
 
 std::vector<int> CStyleView::ChildItems(int kind) const {
-    std::vector<int> items;
-    const int root = m_roots[kind - 1];
-    for (int item = root > 0 ? QTree_GetChildItem(m_hTree, root) : -1; item > 0;
-         item = QTree_GetNextSiblingItem(m_hTree, item)) {
-        items.push_back(item);
-    }
-    return items;
+    return TreePlace_Children(m_hTree, m_roots[kind - 1]);
 }
 
 int CStyleView::ItemOf(const StyleEntry* entry) const {
