@@ -4,8 +4,10 @@
 
 #include "tests/styles/style_fixture.h"
 
+#include "app/main_menu.h"
 #include "project/command_stack.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -156,7 +158,18 @@ TEST_F(StyleUndo, TheModifiedMarkFollowsTheStackBackToTheSavedState) {
     QTest_FireTimers(Main().Window());
     EXPECT_TRUE(std::filesystem::exists(recovery));
 
-    Undo();
+    // The main menu names the step and undoes it; "重做" is greyed.
+    ActivatePane(PANE_STYLES);
+    const QTestMenu menu = ChooseMainMenu(MENU_UNDO);
+    const auto item = [&](int id) {
+        const auto at = std::find_if(menu.items.begin(), menu.items.end(),
+                                     [id](const QTestMenuItem& i) { return i.id == id; });
+        return at == menu.items.end() ? QTestMenuItem{} : *at;
+    };
+    EXPECT_EQ(item(MENU_UNDO).text, L"撤销 修改样式属性 背景颜色");
+    EXPECT_TRUE(item(MENU_UNDO).enabled);
+    EXPECT_EQ(item(MENU_REDO).text, L"重做");
+    EXPECT_FALSE(item(MENU_REDO).enabled);
     EXPECT_EQ(title(), L"s.css");
     QTest_FireTimers(Main().Window());
     EXPECT_FALSE(std::filesystem::exists(recovery));
