@@ -186,8 +186,11 @@ bool CPropertyView::ApplyCommonItem(CQObject& object, PageRow row, const std::ws
 // the canvas follow once. A label's place belongs to its property page.
 void CPropertyView::ApplyToSelection(PageRow row, const std::wstring& value) {
     bool placed = false;
-    for (CQObject* selected : SelectedElements()) {
+    for (CQObject* selected : SelectedObjects()) {
         CQObject& object = *selected;
+        if (!object.element) {
+            continue;  // a pane group has no place or styles
+        }
         if (auto style = StyleMember(row)) {
             object.*style = value;
             continue;

@@ -52,18 +52,8 @@ void CPropertyView::BeginPage(CTObject* object) {
     m_pageObject = object;
 }
 
-std::vector<CQObject*> CPropertyView::SelectedElements() const {
-    std::vector<CQObject*> elements;
-    for (CTObject* entry : m_designer->Selection()) {
-        if (entry->kind != KIND_NCCLIENT && entry->kind != KIND_CLIENT && entry->Element()) {
-            elements.push_back(static_cast<CQObject*>(entry));
-        }
-    }
-    return elements;
-}
-
 void CPropertyView::MarkMixedRows(const CQObject& shown) {
-    const std::vector<CQObject*> selected = SelectedElements();
+    const std::vector<CQObject*> selected = SelectedObjects();
     for (PageRow row : kSharedRows) {
         const std::wstring value = SharedRowText(shown, row);
         m_mixed[row] = std::any_of(selected.begin(), selected.end(), [&](const CQObject* object) {

@@ -113,12 +113,11 @@ class CPropertyView : public CQEventMsg, public SelectionPages {
     bool ApplyCommonItem(CQObject& object, PageRow row, const std::wstring& value);
     // A shared row's value given to every selected element, as one change.
     void ApplyToSelection(PageRow row, const std::wstring& value);
-    // The selected placed elements (not the window's parts), in selection order.
-    std::vector<CQObject*> SelectedElements() const;
     void ApplyKindItem(CQObject& object, PageRow row, const std::wstring& value);
     void GeometryChanged();
     // The menus' name of an edit of `row`.
     std::wstring EditText(PageRow row) const;
+    // The selection without the window's parts, in order.
     std::vector<CQObject*> SelectedObjects() const;
     bool PageObjectSelected() const;
     bool WindowPageShown() const;  // the window page, for one of the window's parts
