@@ -123,4 +123,18 @@ TEST_F(BulkEdits, StyleChosenInAMixedStyleRowGoesToAll) {
     EXPECT_EQ(GridValue(ROW_STYLE_CLASS), L"c1");
 }
 
+// One undo takes the three back to their own widths, and the row shows
+// that they differ again.
+TEST_F(BulkEdits, AWidthForThreeIsOneUndoStep) {
+    EditGrid(ROW_WIDTH, L"120");
+    Key(QVK_Z, true);
+    EXPECT_EQ((std::vector<int>{buttons_[0]->width, buttons_[1]->width, buttons_[2]->width}),
+              (std::vector<int>{60, 60, 80}));
+    EXPECT_EQ(GridValue(ROW_WIDTH), L"");
+    Key(QVK_Y, true);
+    EXPECT_EQ(buttons_[2]->width, 120);
+    EXPECT_EQ(GridValue(ROW_WIDTH), L"120");
+    EXPECT_EQ(Selection().size(), 3u);
+}
+
 }  // namespace
