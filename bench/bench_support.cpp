@@ -4,9 +4,14 @@
 #include "uilib/quillo_test.h"
 #include "xmldoc/xml_document.h"
 
+#include <malloc.h>
 #include <cstdlib>
 #include <fstream>
 #include <string>
+
+size_t Bench_HeapInUse() {
+    return mallinfo2().uordblks;
+}
 
 void Bench_StartLibrary() {
     const char* display = std::getenv("DISPLAY");

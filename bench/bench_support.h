@@ -21,6 +21,8 @@ void Bench_StartLibrary();
 std::filesystem::path Bench_StartInstallation(const char* name);
 
 double Bench_Seconds(std::chrono::steady_clock::time_point since);
+// Bytes of the heap in use now.
+size_t Bench_HeapInUse();
 
 // The sizes named on the command line, or `defaults` when there are none.
 std::vector<int> Bench_Sizes(int argc, char** argv, std::vector<int> defaults);

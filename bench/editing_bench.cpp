@@ -11,7 +11,11 @@
 //     setting both pages' values in bare grids and drawing the same handle
 //     rectangles on a bare layer;
 //   - a width typed for all of them, against putting the same widgets at the
-//     same places as above.
+//     same places as above;
+//   - Ctrl+Z and Ctrl+Y of the alignment of all of them, against the
+//     alignment itself; the memory of 1,000 such changes kept for undo,
+//     beside the memory of the open layout; a recovery file of the layout
+//     written, against saving it.
 // Every row is wall time to painted (the X server's work included) and the
 // process's CPU time beside it.
 //
@@ -25,6 +29,7 @@
 #include "bench/handle_floor.h"
 #include "bench/move_floor.h"
 #include "bench/window_input.h"
+#include "canvas/layout_commands.h"
 #include "uilib/quillo_test.h"
 
 #include <algorithm>
@@ -156,6 +161,14 @@ class EditingBench {
         siblings_ = Siblings(main_);
         MeasureSelectAll(elements);
         MeasureBulkWidth(elements);
+        CloseLayout(main_);
+        const size_t heapBefore = Bench_HeapInUse();
+        OpenLayout(main_, elements);
+        layoutHeap_ = Bench_HeapInUse() - heapBefore;
+        siblings_ = Siblings(main_);
+        MeasureUndoAlign(elements);
+        MeasureRecovery(elements);
+        MeasureHistoryMemory(elements);
     }
 
   private:
@@ -217,6 +230,60 @@ class EditingBench {
         const std::string count = std::to_string(widgets.size());
         Bench_PrintTimes("align " + count + " siblings", elements, align, alignFloor, {1.5});
         Bench_PrintTimes("nudge " + count + " siblings", elements, nudge, nudgeFloor, {1.5});
+    }
+
+    // Rounds of left-align, undone and redone, then undone again untimed so
+    // that the next round's alignment has work to do.
+    void MeasureUndoAlign(int elements) {
+        BenchTime align = kBenchNone, undo = kBenchNone, redo = kBenchNone;
+        HELE canvas = main_.DesignerView().Canvas();
+        for (int round = 0; round < kRounds; ++round) {
+            SelectSiblings();
+            align = Bench_Faster(align, Bench_Time([&] {
+                                     Bench_WindowClick(main_.AlignView().Button(0), POINT{5, 5});
+                                 }));
+            undo = Bench_Faster(undo, Bench_Time([&] { Bench_WindowKey(canvas, QVK_Z, true); }));
+            redo = Bench_Faster(redo, Bench_Time([&] { Bench_WindowKey(canvas, QVK_Y, true); }));
+            Bench_WindowKey(canvas, QVK_Z, true);
+            QL_SyncDisplay();
+        }
+        const std::string count = std::to_string(siblings_.size());
+        Bench_PrintTimes("undo align " + count + " siblings", elements, undo, align, {1.5});
+        Bench_PrintTimes("redo align " + count + " siblings", elements, redo, align, {1.5});
+    }
+
+    // A recovery copy written while the layout is modified, against the save
+    // that clears the mark; each round changes the layout first.
+    void MeasureRecovery(int elements) {
+        BenchTime recovery = kBenchNone, save = kBenchNone;
+        HELE canvas = main_.DesignerView().Canvas();
+        Bench_WindowClick(siblings_[0]->element, POINT{10, 10});
+        QTest_ClickPaneTitle(main_.Pane(PANE_LAYOUT));
+        for (int round = 0; round < kRounds * kBulkRuns; ++round) {
+            Bench_WindowKey(canvas, round % 2 ? QVK_LEFT : QVK_RIGHT);
+            recovery = Bench_Faster(recovery, Bench_Time([&] { main_.Recovery().Sync(); }));
+            save = Bench_Faster(save, Bench_Time([&] { Bench_WindowKey(canvas, QVK_S, true); }));
+        }
+        Bench_PrintTimes("recovery file", elements, recovery, save, {1.5});
+    }
+
+    // Changes of every sibling's place, kept as undo keeps them (the places
+    // are not shown: only the history's memory is measured).
+    void MeasureHistoryMemory(int elements) {
+        constexpr int kCommands = 1000;
+        LayoutHistory& history = main_.DesignerView().History();
+        const size_t before = Bench_HeapInUse();
+        for (int n = 0; n < kCommands; ++n) {
+            PlaceEdit edit(history, siblings_);
+            for (CQObject* object : siblings_) {
+                ++object->left;
+            }
+            edit.Finish(L"左对齐");
+        }
+        const double mb = static_cast<double>(Bench_HeapInUse() - before) / (1 << 20);
+        Bench_PrintValue(std::to_string(kCommands) + " undo changes of " +
+                             std::to_string(siblings_.size()) + " siblings",
+                         elements, mb, static_cast<double>(layoutHeap_) / (1 << 20), "MB", {}, 20);
     }
 
     // Each run starts from one selected sibling, with its one set of handles.
@@ -331,6 +398,7 @@ class EditingBench {
 
     CMainWnd& main_;
     std::vector<CQObject*> siblings_;
+    size_t layoutHeap_ = 0;  // what the open layout holds
     int previousSize_ = 0;
     double previousCpu_ = 0;
 };

@@ -39,7 +39,8 @@ void Bench_WindowKey(HELE ele, int virtualKey, bool ctrl) {
     const WindowPoint at = Locate(ele, POINT{0, 0});
     static const std::pair<int, Qt::Key> keys[] = {
         {QVK_LEFT, Qt::Key_Left}, {QVK_UP, Qt::Key_Up}, {QVK_RIGHT, Qt::Key_Right},
-        {QVK_DOWN, Qt::Key_Down}, {QVK_A, Qt::Key_A},   {QVK_DELETE, Qt::Key_Delete}};
+        {QVK_DOWN, Qt::Key_Down}, {QVK_A, Qt::Key_A},   {QVK_DELETE, Qt::Key_Delete},
+        {QVK_S, Qt::Key_S},       {QVK_Y, Qt::Key_Y},   {QVK_Z, Qt::Key_Z}};
     for (const auto& [vk, key] : keys) {
         if (vk == virtualKey && at.window) {
             QTest_SetKeyDown(QVK_CONTROL, ctrl);

@@ -4,6 +4,9 @@
 #include "canvas/relation_view.h"
 #include "model/coords.h"
 
+#include <optional>
+#include <utility>
+
 namespace {
 
 CQObject* ObjectOf(LayoutHistory& history, unsigned uid) {
@@ -17,47 +20,96 @@ void PlacesChanged(CDesignerView& designer) {
     } else {
         designer.RecomputeHandles();
     }
-    QWnd_RedrawWnd(designer.Host().MainWindow());
+    QEle_RedrawEle(designer.Canvas());
+}
+
+PlaceEdit::Place PlaceOf(const CQObject& object) {
+    return {object.left, object.top, object.width, object.height};
+}
+
+void SetPlace(CQObject& object, const PlaceEdit::Place& place) {
+    object.left = place[0];
+    object.top = place[1];
+    object.width = place[2];
+    object.height = place[3];
+}
+
+// One object's changed values (before, after) by field, from a delta read
+// from `value` on.
+using FieldChanges = std::array<std::optional<std::pair<int, int>>, 4>;
+FieldChanges ReadFields(const PlaceEdit::Delta& delta, size_t object, size_t& value) {
+    FieldChanges fields;
+    for (int f = 0; f < 4; ++f) {
+        if (delta.masks[object] & (1 << f)) {
+            fields[f] = std::pair{delta.values[value], delta.values[value + 1]};
+            value += 2;
+        }
+    }
+    return fields;
+}
+
+void WriteFields(const FieldChanges& fields, PlaceEdit::Delta& delta) {
+    uint8_t mask = 0;
+    for (int f = 0; f < 4; ++f) {
+        if (fields[f] && fields[f]->first != fields[f]->second) {
+            mask |= 1 << f;
+            delta.values.push_back(fields[f]->first);
+            delta.values.push_back(fields[f]->second);
+        }
+    }
+    delta.masks.push_back(mask);
 }
 
 class PlaceCommand : public LayoutCommand {
   public:
     PlaceCommand(LayoutHistory& history, std::wstring text, SelectionIds selection,
-                 std::vector<PlaceEdit::Change> changes, PlaceMerge merge)
+                 PlaceEdit::Delta delta, PlaceMerge merge)
         : LayoutCommand(history, std::move(text), selection, selection),
-          m_changes(std::move(changes)),
+          m_delta(std::move(delta)),
           m_merge(merge) {}
 
+    // Each field goes from this command's value before to the next one's after.
     bool MergeWith(const Command& next) override {
         const auto* other = dynamic_cast<const PlaceCommand*>(&next);
         if (m_merge == PlaceMerge::None || !other || other->m_merge != m_merge ||
-            other->m_changes.size() != m_changes.size()) {
+            *other->m_delta.uids != *m_delta.uids) {
             return false;
         }
-        for (size_t i = 0; i < m_changes.size(); ++i) {
-            if (m_changes[i].uid != other->m_changes[i].uid) {
-                return false;
+        PlaceEdit::Delta merged{m_delta.uids, {}, {}};
+        size_t mine = 0, theirs = 0;
+        for (size_t i = 0; i < m_delta.uids->size(); ++i) {
+            FieldChanges fields = ReadFields(m_delta, i, mine);
+            const FieldChanges later = ReadFields(other->m_delta, i, theirs);
+            for (int f = 0; f < 4; ++f) {
+                if (fields[f] && later[f]) {
+                    fields[f]->second = later[f]->second;
+                } else if (later[f]) {
+                    fields[f] = later[f];
+                }
             }
+            WriteFields(fields, merged);
         }
-        for (size_t i = 0; i < m_changes.size(); ++i) {
-            m_changes[i].after = other->m_changes[i].after;
-        }
+        m_delta = std::move(merged);
         return true;
     }
 
   protected:
     void Apply(bool forward) override {
         CDesignerView& designer = m_history.Designer();
-        for (const PlaceEdit::Change& change : m_changes) {
-            CQObject* object = ObjectOf(m_history, change.uid);
-            if (!object) {
+        size_t value = 0;
+        for (size_t i = 0; i < m_delta.uids->size(); ++i) {
+            const FieldChanges fields = ReadFields(m_delta, i, value);
+            CQObject* object = ObjectOf(m_history, (*m_delta.uids)[i]);
+            if (!object || !m_delta.masks[i]) {
                 continue;
             }
-            const PlaceEdit::Place& place = forward ? change.after : change.before;
-            object->left = place.left;
-            object->top = place.top;
-            object->width = place.width;
-            object->height = place.height;
+            PlaceEdit::Place place = PlaceOf(*object);
+            for (int f = 0; f < 4; ++f) {
+                if (fields[f]) {
+                    place[f] = forward ? fields[f]->second : fields[f]->first;
+                }
+            }
+            SetPlace(*object, place);
             designer.ShowPlace(*object);
             if (designer.IsPageRoot(object)) {
                 designer.FitScrollSize();
@@ -66,8 +118,12 @@ class PlaceCommand : public LayoutCommand {
         PlacesChanged(designer);
     }
 
+    void RestoreSelection(const SelectionIds& ids) override {
+        m_history.RestoreSelection(ids, true);
+    }
+
   private:
-    std::vector<PlaceEdit::Change> m_changes;
+    PlaceEdit::Delta m_delta;
     PlaceMerge m_merge;
 };
 
@@ -247,34 +303,30 @@ PlaceEdit::PlaceEdit(LayoutHistory& history, const std::vector<CQObject*>& objec
     : m_history(history), m_selection(history.CaptureSelection()), m_objects(objects) {
     m_before.reserve(objects.size());
     for (const CQObject* object : objects) {
-        m_before.push_back({object->left, object->top, object->width, object->height});
+        m_before.push_back(PlaceOf(*object));
     }
 }
 
 void PlaceEdit::Finish(const std::wstring& verb, PlaceMerge merge) {
-    std::vector<Change> changes;
+    Delta delta;
+    std::vector<unsigned> uids;
+    size_t changed = 0;
     for (size_t i = 0; i < m_objects.size(); ++i) {
-        const CQObject& object = *m_objects[i];
-        const Place after{object.left, object.top, object.width, object.height};
-        if (after != m_before[i]) {
-            changes.push_back({object.uid, m_before[i], after});
+        const Place after = PlaceOf(*m_objects[i]);
+        FieldChanges fields;
+        for (int f = 0; f < 4; ++f) {
+            fields[f] = std::pair{m_before[i][f], after[f]};
         }
+        WriteFields(fields, delta);
+        changed += delta.masks.back() ? 1 : 0;
+        uids.push_back(m_objects[i]->uid);
     }
-    // A run of keys merges by the elements it moves: all of them, changed or not.
-    if (merge != PlaceMerge::None && !changes.empty()) {
-        changes.clear();
-        for (size_t i = 0; i < m_objects.size(); ++i) {
-            const CQObject& object = *m_objects[i];
-            changes.push_back(
-                {object.uid, m_before[i], {object.left, object.top, object.width, object.height}});
-        }
-    }
-    if (changes.empty()) {
+    if (changed == 0) {
         return;
     }
-    const size_t count = changes.size();
-    m_history.Record(std::make_unique<PlaceCommand>(m_history, Command_CountText(verb, count),
-                                                    m_selection, std::move(changes), merge));
+    delta.uids = m_history.Intern(std::move(uids));
+    m_history.Record(std::make_unique<PlaceCommand>(m_history, Command_CountText(verb, changed),
+                                                    m_selection, std::move(delta), merge));
 }
 
 ObjectEdit::ObjectEdit(LayoutHistory& history, const std::vector<CQObject*>& objects)

@@ -8,6 +8,8 @@
 #include "canvas/layout_history.h"
 #include "model/design_objects.h"
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -29,16 +31,17 @@ class LayoutCommand : public Command {
     std::wstring Text() const override { return m_text; }
     void Undo() override {
         Apply(false);
-        m_history.RestoreSelection(m_before);
+        RestoreSelection(m_before);
     }
     void Redo() override {
         Apply(true);
-        m_history.RestoreSelection(m_after);
+        RestoreSelection(m_after);
     }
 
   protected:
     // The objects as they were (`forward` false) or as the change left them.
     virtual void Apply(bool forward) = 0;
+    virtual void RestoreSelection(const SelectionIds& ids) { m_history.RestoreSelection(ids); }
 
     LayoutHistory& m_history;
     std::wstring m_text;
@@ -55,13 +58,14 @@ class PlaceEdit {
     PlaceEdit(LayoutHistory& history, const std::vector<CQObject*>& objects);
     void Finish(const std::wstring& verb, PlaceMerge merge = PlaceMerge::None);
 
-    struct Place {
-        int left, top, width, height;
-        bool operator==(const Place&) const = default;
-    };
-    struct Change {
-        unsigned uid;
-        Place before, after;
+    using Place = std::array<int, 4>;  // left, top, width, height
+    // Which of the four changed, per object, with the values before and
+    // after of those only: a change of 1,000 elements' lefts keeps little
+    // more than 1,000 pairs.
+    struct Delta {
+        SelectionIds uids;  // the objects looked at, shared with other changes of them
+        std::vector<uint8_t> masks;
+        std::vector<int> values;  // per set bit, in order: before, after
     };
 
   private:

@@ -99,23 +99,34 @@ SelectionIds LayoutHistory::CaptureSelection() {
     for (const CTObject* object : m_designer.Selection()) {
         ids.push_back(object->uid);
     }
+    return Intern(std::move(ids));
+}
+
+SelectionIds LayoutHistory::Intern(std::vector<unsigned> ids) {
     if (!m_lastSelection || *m_lastSelection != ids) {
         m_lastSelection = std::make_shared<const std::vector<unsigned>>(std::move(ids));
     }
     return m_lastSelection;
 }
 
-void LayoutHistory::RestoreSelection(const SelectionIds& ids) {
-    std::vector<CTObject*>& selection = m_designer.Selection();
-    selection.clear();
+void LayoutHistory::RestoreSelection(const SelectionIds& ids, bool placesOnly) {
+    std::vector<CTObject*> restored;
     if (ids) {
+        restored.reserve(ids->size());
         for (unsigned uid : *ids) {
             if (CTObject* object = Find(uid)) {
-                selection.push_back(object);
+                restored.push_back(object);
             }
         }
     }
-    if (SelectionPages* pages = m_designer.Host().Pages()) {
+    std::vector<CTObject*>& selection = m_designer.Selection();
+    SelectionPages* pages = m_designer.Host().Pages();
+    if (placesOnly && pages && restored == selection) {
+        pages->ShowPositionItems();
+        return;
+    }
+    selection = std::move(restored);
+    if (pages) {
         pages->ShowSelection();
     } else {
         m_designer.SelectionChanged();

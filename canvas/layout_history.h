@@ -38,8 +38,12 @@ class LayoutHistory {
     int RowAfter(int parentItem);
 
     SelectionIds CaptureSelection();
-    // The selection and the pages that show it become what `ids` names.
-    void RestoreSelection(const SelectionIds& ids);
+    // The same list as the last one given out when they are equal.
+    SelectionIds Intern(std::vector<unsigned> ids);
+    // The selection and the pages that show it become what `ids` names;
+    // `placesOnly`: only places changed, so a selection already as named
+    // keeps its pages but their position rows.
+    void RestoreSelection(const SelectionIds& ids, bool placesOnly = false);
 
     // Commands recorded between the two calls become one, undone and redone together.
     void BeginGroup();
