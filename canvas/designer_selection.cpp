@@ -149,6 +149,7 @@ void CDesignerView::SelectionChanged() {
         AppendHandles(m_selection[n]);
         repaint.push_back(m_selection[n]);
     }
+    m_host->RelationView().ShowSelectedRows(m_selection);
     m_host->RelationView().ShowCurrentRow(m_selection.empty() ? nullptr : m_selection.back());
     HWINDOW main = m_host->MainWindow();
     for (const CTObject* object : repaint) {

@@ -5,6 +5,7 @@
 #include "model/design_objects.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 void CRelationView::Setup(HELE relationPane, CDesignerView& designer) {
     m_designer = &designer;
@@ -62,6 +63,7 @@ void CRelationView::DeleteAllItems() {
     m_current = nullptr;
     m_locked.clear();
     m_boxes.clear();
+    m_selectedRows.clear();
 }
 
 void CRelationView::SetRootItems(int ncRootItem, int clientRootItem) {
@@ -131,6 +133,26 @@ void CRelationView::ShowCurrentRow(const CTObject* object) {
     }
 }
 
+void CRelationView::ShowSelectedRows(const std::vector<CTObject*>& selection) {
+    // The last one's row is the current row, selected by that.
+    std::vector<int> rows;
+    for (std::size_t i = 0; i + 1 < selection.size(); ++i) {
+        if (const int row = RowOf(selection[i]); row > 0) {
+            rows.push_back(row);
+        }
+    }
+    const std::unordered_set<int> kept(rows.begin(), rows.end());
+    for (int row : m_selectedRows) {
+        if (!kept.count(row)) {
+            QTree_SetItemSelected(m_hTree, row, false);
+        }
+    }
+    for (int row : rows) {
+        QTree_SetItemSelected(m_hTree, row, true);
+    }
+    m_selectedRows = std::move(rows);
+}
+
 bool CRelationView::ChooseRowBelowOrAbove(const CTObject& object, bool down) {
     const int row = RowOf(&object);
     if (row <= 0) {
@@ -187,6 +209,7 @@ void CRelationView::RestOnLockedRow() {
     for (CTObject* object : selected) {
         m_designer->Deselect(object);
     }
+    ShowSelectedRows(m_designer->Selection());
     RedrawHandles();
 }
 
@@ -206,6 +229,7 @@ int CRelationView::OnLockBox(HELE box, int item) {
     if (!checked) {
         m_locked.push_back(object->element);
         m_designer->Deselect(object);
+        ShowSelectedRows(m_designer->Selection());
     } else {
         std::erase(m_locked, object->element);
     }

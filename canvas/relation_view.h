@@ -47,6 +47,9 @@ class CRelationView : public CQEventMsg, public LayoutTree {
     // The current row becomes the row of `object` (none: no row), without
     // choosing it again.
     void ShowCurrentRow(const CTObject* object);
+    // Every selected element's row shows selected, not only the current one
+    // (the last's), so that a selection of several is seen and read out whole.
+    void ShowSelectedRows(const std::vector<CTObject*>& selection);
     // Chooses the first child row (`down`) or the parent row of `object`'s
     // row as a click on that row does; false when there is none.
     bool ChooseRowBelowOrAbove(const CTObject& object, bool down);
@@ -78,4 +81,5 @@ class CRelationView : public CQEventMsg, public LayoutTree {
         HELE lock, hide;
     };
     std::unordered_map<int, RowBoxes> m_boxes;  // by item
+    std::vector<int> m_selectedRows;  // rows shown selected beside the current one
 };

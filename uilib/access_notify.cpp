@@ -11,6 +11,10 @@ std::wstring KindOf(QAccessibleEvent* event, QAccessibleInterface* iface) {
             return L"focus";
         case QAccessible::Selection:
             return L"selection";
+        case QAccessible::SelectionAdd:
+            return L"selection add";
+        case QAccessible::SelectionRemove:
+            return L"selection remove";
         case QAccessible::StateChanged: {
             const auto* change = static_cast<QAccessibleStateChangeEvent*>(event);
             const QAccessible::State now = iface->state();

@@ -629,8 +629,11 @@ int QTree_GetItemImage(HELE tree, int item);
 void QTree_Expand(HELE tree, int item, bool expand);
 bool QTree_DeleteItem(HELE tree, int item);  // with its children
 void QTree_DeleteAllItems(HELE tree);
-int QTree_GetSelectItem(HELE tree);                 // -1 when none
-void QTree_SelectItem(HELE tree, int item);         // raises no event
+int QTree_GetSelectItem(HELE tree);          // -1 when none
+void QTree_SelectItem(HELE tree, int item);  // raises no event
+// Shows the row selected beside the current one (a selection of several);
+// raises no event. Screen readers read such rows as selected.
+void QTree_SetItemSelected(HELE tree, int item, bool selected);
 int QTree_HitTest(HELE tree, const POINT* pt);      // element coordinates; -1 when none
 int QTree_GetFirstItem(HELE tree);                  // first top-level item or -1
 int QTree_GetChildItem(HELE tree, int item);        // first child or -1

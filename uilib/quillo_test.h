@@ -79,7 +79,9 @@ const std::vector<QTestLaunch>& QTest_Launches();
 // (tree rows and the boxes bound to them), recorded while on, as a screen
 // reader gets them.
 struct QTestAccessEvent {
-    std::wstring kind;  // "focus", "selection", "expanded", "collapsed", "checked", "unchecked"
+    // "focus", "selection" (the current row), "selection add", "selection remove",
+    // "expanded", "collapsed", "checked", "unchecked"
+    std::wstring kind;
     std::wstring name;  // the name of the row or box
 };
 void QTest_RecordAccessEvents(bool on);

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QWidget>
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -193,6 +194,49 @@ TEST_F(AccessibilityTest, RowsMovedThroughOpenedAndCheckedWentUnheard) {
     QTest_Click(QEle_GetChildByIndex(group, 0), POINT{5, 5});
     QL_ProcessEvents();
     EXPECT_EQ(HeardSince(before), std::vector<std::wstring>{L"selection button(ID:a)"});
+}
+
+// Of several selected elements only the last one's row read as selected.
+TEST_F(AccessibilityTest, OfSeveralSelectedElementsOnlyTheLastWasExposed) {
+    WriteOpenProject({{"a.xml",
+                       "<?xml version=\"1.0\" encoding=\"gb2312\" ?>\n<window width=\"300\" "
+                       "height=\"200\">\n<client>"
+                       "<button id=\"a\" left=\"10\" top=\"10\" width=\"60\" height=\"25\" />"
+                       "<button id=\"b\" left=\"100\" top=\"10\" width=\"60\" height=\"25\" />"
+                       "</client>\n</window>\n"}});
+    StartDesigner();
+    DoubleClickFile(L"a.xml");
+    QTest_RecordAccessEvents(true);
+    HELE client = Main().DesignerView().Window()->clientPart.element;
+    HELE canvas = Main().DesignerView().Canvas();
+    QTest_Click(QEle_GetChildByIndex(client, 0), POINT{5, 5});
+    QEle_SetFocus(canvas);  // where the click puts the focus
+    std::size_t before = QTest_AccessEvents().size();
+    QTest_KeyClickFocus('A', QMK_CONTROL);
+    QL_ProcessEvents();
+    ASSERT_EQ(Main().DesignerView().Selection().size(), 2u);
+    auto selectedRows = [] {
+        std::set<QString> rows;
+        for (QAccessibleInterface* iface : AccessibleTree()) {
+            if (iface->role() == QAccessible::TreeItem && iface->state().selected &&
+                iface->parent()->text(QAccessible::Name) == QStringLiteral("关系视图")) {
+                rows.insert(iface->text(QAccessible::Name));
+            }
+        }
+        return rows;
+    };
+    EXPECT_EQ(selectedRows(),
+              (std::set<QString>{QStringLiteral("button(ID:a)"), QStringLiteral("button(ID:b)")}));
+    const std::vector<std::wstring> added = HeardSince(before);
+    EXPECT_NE(std::find(added.begin(), added.end(), L"selection add button(ID:b)"), added.end());
+    // A click on one of them alone leaves the other unselected.
+    before = QTest_AccessEvents().size();
+    QTest_Click(QEle_GetChildByIndex(client, 1), POINT{5, 5});
+    QL_ProcessEvents();
+    EXPECT_EQ(selectedRows(), (std::set<QString>{QStringLiteral("button(ID:b)")}));
+    const std::vector<std::wstring> removed = HeardSince(before);
+    EXPECT_NE(std::find(removed.begin(), removed.end(), L"selection remove button(ID:a)"),
+              removed.end());
 }
 
 }  // namespace

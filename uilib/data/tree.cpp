@@ -206,6 +206,12 @@ void QTree_SelectItem(HELE tree, int item) {
     }
 }
 
+void QTree_SetItemSelected(HELE tree, int item, bool selected) {
+    if (TreeView* view = ViewOf(tree)) {
+        view->setMarked(item, selected);
+    }
+}
+
 int QTree_HitTest(HELE tree, const POINT* pt) {
     TreeView* view = ViewOf(tree);
     return view && pt ? view->itemAt(QPoint(pt->x, pt->y)) : -1;

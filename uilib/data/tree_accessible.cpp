@@ -206,7 +206,7 @@ QAccessible::State RowAccessible::state() const {
     }
     s.selectable = true;
     s.focusable = true;
-    s.selected = tree_->view()->selected() == id_;
+    s.selected = tree_->view()->selected() == id_ || item->marked;
     s.focused = s.selected && tree_->view()->hasFocus();
     s.expandable = item->first > 0;
     s.expanded = s.expandable && item->expanded;
@@ -319,6 +319,14 @@ void NotifyRowExpanded(TreeView* view, int id) {
         changed.expanded = true;
         changed.collapsed = true;
         QAccessibleStateChangeEvent event(tree->row(id), changed);
+        QAccess_Notify(&event);
+    }
+}
+
+void NotifyRowMarked(TreeView* view, int id, bool marked) {
+    if (TreeAccessible* tree = Listened(view)) {
+        QAccessibleEvent event(tree->row(id),
+                               marked ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
         QAccess_Notify(&event);
     }
 }

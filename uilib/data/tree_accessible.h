@@ -12,10 +12,11 @@ class TreeView;
 void InstallTreeAccessibility();  // once; later calls do nothing
 
 // What screen readers hear of a tree: the row that became the current one
-// (focus too while the tree has it), a row opened or closed, a box bound to
-// a row checked or unchecked.
+// (focus too while the tree has it), a row opened or closed, a row shown
+// selected beside it or no longer, a box bound to a row checked or unchecked.
 void NotifyCurrentRow(TreeView* view, int id);
 void NotifyRowExpanded(TreeView* view, int id);
+void NotifyRowMarked(TreeView* view, int id, bool marked);
 void NotifyBoundChecked(TreeView* view, int item, QEleRec* ele);
 
 }  // namespace quillo::data

@@ -36,6 +36,7 @@ struct TreeItem {
     int image = -1;
     int selectImage = -1;
     bool expanded = true;
+    bool marked = false;  // shown selected beside the current row
     std::vector<TreeBinding> bindings;
 };
 

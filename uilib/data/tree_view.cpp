@@ -251,6 +251,16 @@ void TreeView::select(int id) {
     }
 }
 
+void TreeView::setMarked(int id, bool marked) {
+    TreeItem* item = items_.find(id);
+    if (!item || item->marked == marked) {
+        return;
+    }
+    item->marked = marked;
+    update();
+    NotifyRowMarked(this, id, marked);
+}
+
 void TreeView::setExpanded(int id, bool expanded) {
     const TreeItem* item = items_.find(id);
     const bool changes = item && item->first > 0 && item->expanded != expanded;
@@ -372,12 +382,13 @@ void TreeView::paintEvent(QPaintEvent* event) {
             p.drawPixmap(g.contentX, g.top + (height - image.height()) / 2, image);
         }
         const QRect text(g.textX, g.top, g.textEnd - g.textX, height);
-        if (rows[i].id == selected_) {
+        const bool current = rows[i].id == selected_;
+        if (current || item.marked) {
             const QRect label(g.labelX - kTextMargin, g.top, g.textEnd - g.labelX + kTextMargin,
                               height);
-            // The full highlight only while the tree has the keyboard, so
-            // that its place is plain to see beside other panes' selections.
-            if (hasFocus()) {
+            // The full highlight only for the current row while the tree has
+            // the keyboard, so that its place is plain to see.
+            if (current && hasFocus()) {
                 p.fillRect(label, palette().highlight());
                 p.setPen(palette().color(QPalette::HighlightedText));
             } else {

@@ -36,6 +36,7 @@ class TreeView : public QFrame {
 
     int selected() const { return selected_; }
     void select(int id);  // no callback
+    void setMarked(int id, bool marked);
     void setExpanded(int id, bool expanded);
 
     int itemAt(QPoint pt) const;   // widget coordinates; -1 when none
