@@ -6,12 +6,14 @@
 #include <tinyxml2.h>
 
 #include <QGroupBox>
+#include <QPixmap>
 #include <QPushButton>
 #include <QWidget>
 
 namespace {
 
-QWidget* Build(HELE canvas, const std::vector<std::filesystem::path>& files, int elements) {
+// The widgets, not yet shown, in a frame without a parent.
+QWidget* Build(const std::vector<std::filesystem::path>& files, int elements) {
     for (const std::filesystem::path& file : files) {
         tinyxml2::XMLDocument doc;
         doc.LoadFile(file.c_str());
@@ -31,7 +33,11 @@ QWidget* Build(HELE canvas, const std::vector<std::filesystem::path>& files, int
             auto* button = new QPushButton(QStringLiteral("ok"), group);
             button->setGeometry(p.left, p.top, p.width, p.height);
         });
-    // Shown once, complete, as the cheapest way to show many.
+    return frame;
+}
+
+// Shown once, complete, as the cheapest way to show many.
+QWidget* Show(HELE canvas, QWidget* frame) {
     frame->setParent(QEle_ParentWidget(canvas));
     frame->show();
     return frame;
@@ -42,13 +48,23 @@ QWidget* Build(HELE canvas, const std::vector<std::filesystem::path>& files, int
 BenchTime OpenFloor_Time(HELE canvas, const std::vector<std::filesystem::path>& files,
                          int elements) {
     QWidget* frame = nullptr;
-    const BenchTime t = Bench_Time([&] { frame = Build(canvas, files, elements); });
+    const BenchTime t = Bench_Time([&] { frame = Show(canvas, Build(files, elements)); });
     delete frame;
     QL_SyncDisplay();
     return t;
 }
 
 void OpenFloor_Build(HELE canvas, const std::vector<std::filesystem::path>& files, int elements) {
-    Build(canvas, files, elements);
+    Show(canvas, Build(files, elements));
     QL_SyncDisplay();
+}
+
+BenchTime OpenFloor_RenderTime(const std::vector<std::filesystem::path>& files, int elements,
+                               const std::filesystem::path& png) {
+    return Bench_Time([&] {
+        QWidget* frame = Build(files, elements);
+        QL_ProcessEvents();  // as before the runner's picture: nothing left pending
+        frame->grab().save(QString::fromStdString(png.string()), "PNG");
+        delete frame;
+    });
 }

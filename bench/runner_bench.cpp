@@ -1,13 +1,15 @@
 // Renders generated window layouts with two 1,000-entry style files to a PNG,
 // as `QUILLO_XML.exe --render` does, and prints the time beside a floor
 // measured in the same run: parsing the same three files with tinyxml2,
-// creating as many bare elements in a window of the same size, painting it
-// and writing the same PNG.
+// creating bare Qt widgets of the same kinds in the same places (a group box
+// per group, a push button per button), painting them into memory, writing
+// the PNG and destroying them, as the runner's own run ends with its window.
 //
 //   runner_bench [elements...]   (default: 500 1000 2000 4000 8000)
 
 #include "bench/bench_support.h"
 #include "bench/bench_table.h"
+#include "bench/open_floor.h"
 #include "runner/runner_main.h"
 
 #include <tinyxml2.h>
@@ -34,24 +36,9 @@ Figures Run(const fs::path& dir, int elements) {
     const fs::path layout = dir / ("layout" + std::to_string(elements) + ".xml");
     Bench_WriteLayout(layout, elements);
     Figures f{};
-    const fs::path floorPng = dir / "floor.png";
-    BenchStamp start = Bench_Stamp();
-    {
-        for (const fs::path& p : {layout, dir / "a.css", dir / "b.css"}) {
-            tinyxml2::XMLDocument doc;
-            doc.LoadFile(p.c_str());
-        }
-        HWINDOW window = QFrameWnd_CreateWindow(0, 0, 900, 700, L"floor");
-        QWnd_EnableSystemFrame(window, false);
-        Bench_CreateBareElements(window, elements);
-        if (!QWnd_SaveImage(window, floorPng.wstring())) {
-            std::fprintf(stderr, "floor render failed\n");
-            std::exit(1);
-        }
-        f.floor = Bench_Since(start);
-        QWnd_CloseWindow(window);
-        QL_ProcessEvents();
-    }
+    f.floor =
+        OpenFloor_RenderTime({layout, dir / "a.css", dir / "b.css"}, elements, dir / "floor.png");
+    QL_ProcessEvents();
 
     RunnerArgs args;
     args.mode = RunnerMode::Render;
@@ -59,7 +46,7 @@ Figures Run(const fs::path& dir, int elements) {
     args.layout = layout.wstring();
     args.styles = {(dir / "a.css").wstring(), (dir / "b.css").wstring()};
     std::ostringstream out, err;
-    start = Bench_Stamp();
+    const BenchStamp start = Bench_Stamp();
     if (Runner_Run(args, out, err) != RUNNER_OK) {
         std::fprintf(stderr, "render failed: %s\n", err.str().c_str());
         std::exit(1);
@@ -89,8 +76,8 @@ int main(int argc, char** argv) {
             f.render = Bench_Faster(f.render, next.render);
             f.floor = Bench_Faster(f.floor, next.floor);
         }
-        Bench_PrintTimes("runner --render to PNG (floor: parse, bare elements, PNG)", n, f.render,
-                         f.floor, {});
+        Bench_PrintTimes("runner --render to PNG (floor: parse, same-kind widgets, PNG)", n,
+                         f.render, f.floor, {1.5});
     }
     fs::remove_all(dir);
     return 0;

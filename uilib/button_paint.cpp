@@ -74,33 +74,41 @@ void PlaceIcon(QPainter& painter, const QAbstractButton& button, int align, QRec
     button.icon().paint(&painter, icon);
 }
 
+// One painter for every button: it finds the element from the widget.
 class ButtonPainter : public QObject {
   public:
-    ButtonPainter(HELE ele, QAbstractButton* button) : QObject(button), ele_(ele) {}
+    static ButtonPainter& Instance() {
+        static auto* painter = new ButtonPainter;
+        return *painter;
+    }
 
   protected:
     bool eventFilter(QObject* obj, QEvent* event) override {
+        if (event->type() != QEvent::Paint) {
+            return false;  // every other event of the button passes here too
+        }
         auto* button = qobject_cast<QAbstractButton*>(obj);
-        auto* st = QEle_IsAlive(ele_) ? ele_->As<QButtonState>() : nullptr;
-        if (event->type() != QEvent::Paint || !button || !st) {
+        HELE ele = button ? QEle_FromWidget(button) : nullptr;
+        auto* st = QEle_IsAlive(ele) ? ele->As<QButtonState>() : nullptr;
+        if (!button || !st) {
             return false;
         }
-        const QImageRec* image = StateImage(ele_, *button, *st);
-        const bool toggle = IsToggle(ele_);
+        const QImageRec* image = StateImage(ele, *button, *st);
+        const bool toggle = IsToggle(ele);
         // A radio or check button without images keeps the platform's mark,
         // and so does a push button nothing styles.
-        if (!image && (toggle || (!ele_->hasBkColor && !ele_->bkImage && !st->alignSet))) {
+        if (!image && (toggle || (!ele->hasBkColor && !ele->bkImage && !st->alignSet))) {
             return false;
         }
         QPainter painter(button);
         const QRect whole = button->rect();
         const QColor fill =
-            ele_->hasBkColor ? QColorFrom(ele_->bkColor) : button->palette().button().color();
-        if (!ele_->transparent && (ele_->hasBkColor || !toggle)) {
+            ele->hasBkColor ? QColorFrom(ele->bkColor) : button->palette().button().color();
+        if (!ele->transparent && (ele->hasBkColor || !toggle)) {
             painter.fillRect(whole, fill);
         }
-        if (ele_->bkImage) {
-            QImage_Paint(painter, *ele_->bkImage, whole);
+        if (ele->bkImage) {
+            QImage_Paint(painter, *ele->bkImage, whole);
         }
         QRect text = whole.adjusted(3, 1, -3, -1);
         if (toggle) {
@@ -109,22 +117,19 @@ class ButtonPainter : public QObject {
             text.setLeft(mark.right() + 3);
         } else if (image) {
             QImage_Paint(painter, *image, whole);
-        } else if (ele_->border) {
+        } else if (ele->border) {
             painter.setPen(fill.darker(150));
             painter.drawRect(whole.adjusted(0, 0, -1, -1));
         }
         if (!button->icon().isNull()) {
             PlaceIcon(painter, *button, st->iconAlign, text);
         }
-        painter.setPen(QColorFrom(ele_->textColor));
+        painter.setPen(QColorFrom(ele->textColor));
         const int align =
             toggle ? (st->textAlign & ~QTEXT_CENTER & ~QTEXT_RIGHT) | QTEXT_VCENTER : st->textAlign;
         painter.drawText(text, Alignment(align), button->text());
         return true;
     }
-
-  private:
-    HELE ele_;
 };
 
 QButtonState* StateOf(HELE btn) {
@@ -140,7 +145,7 @@ void QBtn_InstallPainter(HELE btn) {
         return;
     }
     st->painterInstalled = true;
-    button->installEventFilter(new ButtonPainter(btn, button));
+    button->installEventFilter(&ButtonPainter::Instance());
     button->setAttribute(Qt::WA_Hover);
 }
 
