@@ -84,7 +84,9 @@ short QL_GetAsyncKeyState(int vk) {
     } else if (!QTestSeams().testing) {
         // Under test the keyboard is what the test holds: Qt keeps the
         // modifiers of the last key event sent, which would leak into the next test.
-        const Qt::KeyboardModifiers mods = QGuiApplication::queryKeyboardModifiers();
+        // Otherwise the state as of the input being handled: asking the display
+        // server instead costs a round trip on every call.
+        const Qt::KeyboardModifiers mods = QGuiApplication::keyboardModifiers();
         down = (vk == 16 && (mods & Qt::ShiftModifier)) ||
                (vk == QVK_CONTROL && (mods & Qt::ControlModifier)) ||
                (vk == QVK_MENU && (mods & Qt::AltModifier));

@@ -323,7 +323,8 @@ std::wstring QL_GetExecutablePath();  // full path of the running program
 // Starts `program` with `args` as a separate process (no shell). False when it cannot start.
 bool QL_StartProcess(const std::wstring& program, const std::vector<std::wstring>& args);
 bool QL_OpenUrl(const std::wstring& url);  // desktop's URL handler
-short QL_GetAsyncKeyState(int vk);         // high bit set while held (Ctrl, Alt, Shift)
+// High bit set while held (Ctrl, Alt, Shift), as of the input event being handled.
+short QL_GetAsyncKeyState(int vk);
 void QL_SetCursor(int cursorId);
 // Open-file chooser; empty when cancelled. Filter "描述|*.a;*.b|描述|*.c".
 std::wstring QL_ChooseOpenFile(HWINDOW owner, const std::wstring& filter,
