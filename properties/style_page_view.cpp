@@ -16,9 +16,10 @@ namespace {
 
 // The "id" entry for `id` among the root's children: it has "type", "name"
 // and "id", and its element name is a style kind.
-tinyxml2::XMLElement* FindIdElement(tinyxml2::XMLDocument& doc, const std::string& id) {
-    tinyxml2::XMLElement* root = doc.FirstChildElement();
-    for (tinyxml2::XMLElement* child = root ? root->FirstChildElement() : nullptr; child;
+template <class Document>
+auto* FindIdElement(Document& doc, const std::string& id) {
+    auto* root = doc.FirstChildElement();
+    for (auto* child = root ? root->FirstChildElement() : nullptr; child;
          child = child->NextSiblingElement()) {
         const char* type = child->Attribute("type");
         const char* childId = child->Attribute("id");
@@ -27,7 +28,7 @@ tinyxml2::XMLElement* FindIdElement(tinyxml2::XMLDocument& doc, const std::strin
             return child;
         }
     }
-    return nullptr;
+    return decltype(root){};
 }
 
 // The layout item a style property of the kind applies to the element too.
@@ -71,11 +72,11 @@ bool CHeleProView::FindStyleEntry(const CQObject& object) {
     }
     const std::string id = Text_ToUtf8(object.id);
     for (const StyleData* style : layout->refStyles) {
-        XmlDocument doc;
-        if (!doc.LoadFile(style->file)) {
+        const XmlDocument* doc = m_styleFiles.Load(style->file);
+        if (!doc) {
             continue;
         }
-        if (const tinyxml2::XMLElement* element = FindIdElement(doc.Doc(), id)) {
+        if (const tinyxml2::XMLElement* element = FindIdElement(doc->Doc(), id)) {
             m_entry = StyleEntry_Read(*element);
             m_file = style->file;
             // Common properties the entry does not set show as unset.

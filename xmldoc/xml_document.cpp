@@ -36,8 +36,11 @@ int LineOf(std::string_view text, size_t offset) {
     return line;
 }
 
-bool ReadWholeFile(const std::string& path, std::string* bytes) {
-    FILE* file = std::fopen(path.c_str(), "rb");
+}  // namespace
+
+bool XmlDocument::ReadFile(const std::wstring& path, std::string* bytes) {
+    bytes->clear();
+    FILE* file = std::fopen(Text_ToUtf8(path).c_str(), "rb");
     if (!file) {
         return false;
     }
@@ -50,6 +53,8 @@ bool ReadWholeFile(const std::string& path, std::string* bytes) {
     std::fclose(file);
     return ok;
 }
+
+namespace {
 
 // The encoding the document's declaration names, read as the loader read it.
 std::string DeclaredEncoding(const tinyxml2::XMLDocument& doc) {
@@ -144,7 +149,7 @@ XmlDocument::XmlDocument() : doc_(true, tinyxml2::PRESERVE_WHITESPACE) {}
 
 bool XmlDocument::LoadFile(const std::wstring& path, std::wstring* error, XmlRoot root) {
     std::string bytes;
-    if (!ReadWholeFile(Text_ToUtf8(path), &bytes)) {
+    if (!ReadFile(path, &bytes)) {
         const int code = errno;
         Clear();
         return Fail("Cannot open " + Quoted(path) + ": " + std::strerror(code) + ".", error);

@@ -30,6 +30,8 @@ class XmlDocument {
     // markup the parser would stop at or garble). The document is then empty.
     bool LoadFile(const std::wstring& path, std::wstring* error = nullptr,
                   XmlRoot root = XmlRoot::kRequired);
+    // The whole file's bytes; false (errno set) when it cannot be read.
+    static bool ReadFile(const std::wstring& path, std::string* bytes);
     // Loads the bytes of a file; `name` stands for it in messages.
     bool LoadBytes(std::string_view bytes, const std::wstring& name, std::wstring* error = nullptr,
                    XmlRoot root = XmlRoot::kRequired);

@@ -113,6 +113,26 @@ TEST_F(StylePage, ValuesShowAsTheFileHoldsThem) {
     }
 }
 
+// Each selection looks at the style file as it is now: a change of the same
+// length made outside the designer between two selections shows at once, and
+// a file that no longer loads gives no page.
+TEST_F(StylePage, EachSelectionSeesTheStyleFileAsItIsNow) {
+    const std::string other =
+        "<button id=\"no\" left=\"10\" top=\"50\" width=\"60\" height=\"25\" />";
+    Open(kButton + other, "    <button type=\"id\" id=\"ok\" name=\"s\" bkColor=\"#111111\" />\n");
+    Select(L"ok");
+    EXPECT_EQ(Value(L"背景颜色"), L"#111111");
+    Select(L"no");
+    WriteGbFile((projectDir_ / "a.css").wstring(),
+                Styles("    <button type=\"id\" id=\"ok\" name=\"s\" bkColor=\"#222222\" />\n"));
+    Select(L"ok");
+    EXPECT_EQ(Value(L"背景颜色"), L"#222222");
+    Select(L"no");
+    WriteGbFile((projectDir_ / "a.css").wstring(), "<style>");
+    Select(L"ok");
+    EXPECT_EQ(View().Entry(), nullptr);
+}
+
 TEST_F(StylePage, PagesWithoutAMatchingEntryStayEmpty) {
     Open(
         "<static id=\"s\" left=\"10\" top=\"10\" width=\"60\" height=\"25\" value=\"own\" />"
