@@ -192,4 +192,20 @@ TEST_F(StyleUndo, TheModifiedMarkFollowsTheStackBackToTheSavedState) {
     EXPECT_EQ(Shown(L"背景颜色", 0), L"#00FF00");
 }
 
+// A recovered file differs from the disk however far its history goes back.
+TEST_F(StyleUndo, ARestoredRecoveryStaysMarkedWhenItsEditsAreUndone) {
+    OpenStyleFile(kStyles);
+    TypeAColour();
+    QTest_FireTimers(Main().Window());
+    QTest_QueueQuestionAnswer(0);  // "恢复"
+    StartDesigner();
+    ASSERT_EQ(QPane_GetTitle(View().Pane()), L"s.css *");
+    TypeAWidth();
+    Undo();
+    Undo();
+    EXPECT_EQ(QPane_GetTitle(View().Pane()), L"s.css *");
+    SelectStyle(L"a(button)");
+    EXPECT_EQ(Shown(L"背景颜色", 0), L"#00FF00");
+}
+
 }  // namespace
