@@ -295,17 +295,7 @@ int CMainWnd::OnKeyDown(HWINDOW, std::intptr_t wParam, std::intptr_t) {
         return 1;
     }
     // Undo and redo in the pane that has the file; an edit keeps its own.
-    if ((key == QVK_Z || key == QVK_Y) && (QL_GetAsyncKeyState(QVK_CONTROL) & 0x8000)) {
-        CommandStack* commands = ActiveCommands();
-        const bool shift = (QL_GetAsyncKeyState(QVK_SHIFT) & 0x8000) != 0;
-        if (!commands) {
-            return 0;
-        }
-        if (key == QVK_Y || shift) {
-            commands->Redo();
-        } else {
-            commands->Undo();
-        }
+    if (CommandStack* commands = ActiveCommands(); commands && UndoItems_RunKey(*commands, key)) {
         return 1;
     }
     HELE active = QFrameWnd_GetActivatePane(m_hWindow);

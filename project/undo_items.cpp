@@ -18,6 +18,15 @@ void UndoItems_Add(HMENUX menu, const CommandStack* stack, int undoId, int redoI
             stack ? stack->RedoText() : std::wstring());
 }
 
+bool UndoItems_RunKey(CommandStack& stack, int vk) {
+    const auto held = [](int key) { return (QL_GetAsyncKeyState(key) & 0x8000) != 0; };
+    if ((vk != QVK_Z && vk != QVK_Y) || !held(QVK_CONTROL)) {
+        return false;
+    }
+    vk == QVK_Y || held(QVK_SHIFT) ? stack.Redo() : stack.Undo();
+    return true;
+}
+
 bool UndoItems_Run(CommandStack* stack, int id, int undoId, int redoId) {
     if (id != undoId && id != redoId) {
         return false;

@@ -10,3 +10,6 @@ class CommandStack;
 void UndoItems_Add(HMENUX menu, const CommandStack* stack, int undoId, int redoId);
 // Runs the item `id` on `stack`; false for another id.
 bool UndoItems_Run(CommandStack* stack, int id, int undoId, int redoId);
+// Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo: runs the step the key `vk`
+// asks for with the keys held now; false for any other key.
+bool UndoItems_RunKey(CommandStack& stack, int vk);

@@ -1,5 +1,8 @@
 #include "resources/res_manager.h"
 
+#include "project/command_stack.h"
+#include "project/undo_items.h"
+
 #include "resources/image_res_manager.h"
 #include "resources/res_color.h"
 #include "resources/res_view.h"
@@ -185,18 +188,41 @@ void CResManager::Run(HWINDOW owner) {
         }
     }
     CreateFields();
+    ListEntries(nullptr);
+    QEle_RegisterEventEx(m_hList, QEVENT_LIST_SELECT, this, &CResManager::OnListSelect);
+    QEle_RegisterEventEx(m_hAdd, QEVENT_BUTTON_CLICK, this, &CResManager::OnAdd);
+    QEle_RegisterEventEx(m_hDelete, QEVENT_BUTTON_CLICK, this, &CResManager::OnDelete);
+    QEle_RegisterEventEx(m_hModify, QEVENT_BUTTON_CLICK, this, &CResManager::OnModify);
+    QWnd_RegisterMessageEx(m_hWindow, QWM_KEYDOWN, this, &CResManager::OnKeyDown);
+    QModalWnd_DoModal(m_hWindow);
+}
+
+void CResManager::ListEntries(const ResourceEntry* selected) {
+    QList_DeleteAllItems(m_hList);
     for (ResourceEntry* entry : m_view.Entries()) {
         if (Lists(*entry)) {
             const int row = QList_AddItem(m_hList, entry->name);
             QList_SetItemData(m_hList, row, entry);
             ShowRow(row, *entry);
+            if (entry == selected) {
+                QList_SetSelectItem(m_hList, row);
+                ShowEntry(*entry);
+            }
         }
     }
-    QEle_RegisterEventEx(m_hList, QEVENT_LIST_SELECT, this, &CResManager::OnListSelect);
-    QEle_RegisterEventEx(m_hAdd, QEVENT_BUTTON_CLICK, this, &CResManager::OnAdd);
-    QEle_RegisterEventEx(m_hDelete, QEVENT_BUTTON_CLICK, this, &CResManager::OnDelete);
-    QEle_RegisterEventEx(m_hModify, QEVENT_BUTTON_CLICK, this, &CResManager::OnModify);
-    QModalWnd_DoModal(m_hWindow);
+    QEle_RedrawEle(m_hList);
+}
+
+// Undo and redo work here too, on the resource file's history; the list
+// and the fields then show the resources as the step leaves them.
+int CResManager::OnKeyDown(HWINDOW, std::intptr_t vk, std::intptr_t) {
+    const ResourceEntry* selected = SelectedEntry();
+    CommandStack* commands = m_view.Commands();
+    if (!commands || !UndoItems_RunKey(*commands, static_cast<int>(vk))) {
+        return 0;
+    }
+    ListEntries(selected);
+    return 1;
 }
 
 void CResManager::CreateFields() {

@@ -63,6 +63,9 @@ class CResManager : public CQEventMsg {
     int OnAdd(HELE, HELE, int);
     int OnDelete(HELE, HELE, int);
     int OnModify(HELE, HELE, int);
+    int OnKeyDown(HWINDOW, std::intptr_t vk, std::intptr_t);
+    // One row per entry the manager lists; `selected` is selected and shown.
+    void ListEntries(const ResourceEntry* selected);
 
     HELE m_hAdd = nullptr;
     HELE m_hDelete = nullptr;

@@ -208,4 +208,40 @@ TEST_F(ResUndo, TheModifiedMarkFollowsTheStackAndTheManagerShowsWhatWasUndone) {
     EXPECT_EQ(FolderTexts(L"ID"), (Texts{L"ID_OK", L"ID_NO"}));
 }
 
+TEST_F(ResUndo, KeysInAManagerUndoThereAndItsListAndFieldsFollow) {
+    OpenResourceFile(kFile);
+    ClickTreeItem(L"ID_OK");
+    InManager([&](CResManager& m) {
+        const auto key = [&](int vk, unsigned modifiers) {
+            QTest_KeyClick(m.Window(), vk, modifiers);
+            QL_ProcessEvents();
+        };
+        const auto rows = [&] {
+            Texts texts;
+            for (int row = 0; row < QList_GetItemCount(m.List()); ++row) {
+                texts.push_back(QList_GetItemText(m.List(), row, 0) + L"=" +
+                                QList_GetItemText(m.List(), row, 1));
+            }
+            return texts;
+        };
+        ClickListRowNamed(m.List(), L"ID_NO");
+        Type(m.ValueField(), L"2");
+        Click(m.ModifyButton());
+        ClickListRowNamed(m.List(), L"ID_OK");
+        Click(m.DeleteButton());
+        ClickListRowNamed(m.List(), L"ID_NO");
+
+        key('Z', QMK_CONTROL);
+        EXPECT_EQ(rows(), (Texts{L"ID_OK=100", L"ID_NO=2"}));
+        key('Z', QMK_CONTROL);
+        EXPECT_EQ(rows(), (Texts{L"ID_OK=100", L"ID_NO=101"}));
+        EXPECT_EQ(QEdit_GetText(m.ValueField()), L"101") << "the selected row shows its values";
+        key('Y', QMK_CONTROL);
+        EXPECT_EQ(QEdit_GetText(m.ValueField()), L"2");
+    });
+    EXPECT_EQ(View().Commands()->UndoText(), L"修改资源 ID_NO");
+    EXPECT_EQ(FolderTexts(L"ID"), (Texts{L"ID_OK", L"ID_NO"}));
+    EXPECT_EQ(QPane_GetTitle(View().Pane()), L"ui.res *");
+}
+
 }  // namespace
