@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QPainter>
+#include <QSet>
 #include <algorithm>
 
 namespace {
@@ -300,7 +301,13 @@ bool QEle_IsFocus(HELE ele) {
 }
 
 namespace {
-constexpr const char* kNoChildFocus = "quilloNoChildFocus";
+// The widgets whose children take no focus. A set, not a property: every new
+// widget asks each of its ancestors, and a property lookup by name cost as
+// much as making the widget.
+QSet<const QWidget*>& NoChildFocusHosts() {
+    static QSet<const QWidget*> hosts;
+    return hosts;
+}
 
 void TakeOutOfFocus(QWidget* w) {
     w->setFocusPolicy(Qt::NoFocus);
@@ -314,7 +321,13 @@ void QEle_EnableChildFocus(HELE ele, bool enable) {
     if (!QEle_IsAlive(ele) || !ele->widget) {
         return;
     }
-    ele->widget->setProperty(kNoChildFocus, !enable);
+    QWidget* host = ele->widget;
+    if (enable) {
+        NoChildFocusHosts().remove(host);
+    } else if (!NoChildFocusHosts().contains(host)) {
+        NoChildFocusHosts().insert(host);
+        QObject::connect(host, &QObject::destroyed, [host] { NoChildFocusHosts().remove(host); });
+    }
     if (!enable) {
         for (QWidget* child : ele->widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             TakeOutOfFocus(child);
@@ -323,8 +336,12 @@ void QEle_EnableChildFocus(HELE ele, bool enable) {
 }
 
 void QEle_KeepOutOfFocusIfInside(QWidget* w) {
+    const QSet<const QWidget*>& hosts = NoChildFocusHosts();
+    if (hosts.isEmpty()) {
+        return;
+    }
     for (const QWidget* up = w->parentWidget(); up; up = up->parentWidget()) {
-        if (up->property(kNoChildFocus).toBool()) {
+        if (hosts.contains(up)) {
             TakeOutOfFocus(w);
             return;
         }
