@@ -29,6 +29,10 @@ void CPropertyView::Setup(HELE propertiesPane) {
     QEle_RegisterEventEx(m_hGrid, QEVENT_PGRID_ITEM, this, &CPropertyView::ApplyLayoutItem);
 }
 
+LayoutHistory& CPropertyView::History() {
+    return m_designer->History();
+}
+
 void CPropertyView::Connect(CDesignerView& designer, CRelationView& relations,
                             CHeleProView& stylePage, COutPutView& hints, HWINDOW mainWindow) {
     m_designer = &designer;

@@ -11,6 +11,7 @@
 #include <vector>
 
 class CDesignerView;
+class LayoutHistory;
 class CRelationView;
 class CHeleProView;
 class COutPutView;
@@ -82,6 +83,8 @@ class CPropertyView : public CQEventMsg, public SelectionPages {
     const std::wstring& RememberedStyle() const { return m_rememberedStyle; }
     // The style chooser's choice for chooser kind 2 ("套用样式") or 3 ("全局样式").
     void TakeChosenStyle(int chooserKind, const std::wstring& name);
+    // The undo history of the open layout.
+    LayoutHistory& History();
     // The object the shown page describes (the window part for the window page).
     CTObject* PageObject() const { return m_pageObject; }
 

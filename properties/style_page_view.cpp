@@ -1,5 +1,8 @@
 #include "properties/style_page_view.h"
 
+#include "properties/style_write_undo.h"
+
+#include "canvas/layout_history.h"
 #include "model/design_objects.h"
 #include "project/data_registry.h"
 #include "styles/format/style_file.h"
@@ -13,23 +16,6 @@
 #include <cstring>
 
 namespace {
-
-// The "id" entry for `id` among the root's children: it has "type", "name"
-// and "id", and its element name is a style kind.
-template <class Document>
-auto* FindIdElement(Document& doc, const std::string& id) {
-    auto* root = doc.FirstChildElement();
-    for (auto* child = root ? root->FirstChildElement() : nullptr; child;
-         child = child->NextSiblingElement()) {
-        const char* type = child->Attribute("type");
-        const char* childId = child->Attribute("id");
-        if (type && childId && child->Attribute("name") && std::strcmp(type, "id") == 0 &&
-            id == childId && StyleFormat_KindByName(child->Name())) {
-            return child;
-        }
-    }
-    return decltype(root){};
-}
 
 // The layout item a style property of the kind applies to the element too.
 PageRow ObjectRowOf(int kind, const StyleProp& prop) {
@@ -76,7 +62,7 @@ bool CHeleProView::FindStyleEntry(const CQObject& object) {
         if (!doc) {
             continue;
         }
-        if (const tinyxml2::XMLElement* element = FindIdElement(doc->Doc(), id)) {
+        if (const tinyxml2::XMLElement* element = StyleWrite_FindEntry(doc->Doc(), id)) {
             m_entry = StyleEntry_Read(*element);
             m_file = style->file;
             // Common properties the entry does not set show as unset.
@@ -216,6 +202,10 @@ int CHeleProView::OnItemCommitted(HELE grid, HELE eventEle, int item) {
         return 0;
     }
     const Item committed = *at;
+    // The entry written and the element changed with it are one change to undo.
+    if (m_layoutPage) {
+        m_layoutPage->History().BeginGroup();
+    }
     if (committed.prop && m_entry) {
         const StyleSlot slot = committed.prop->slot(*m_entry->attrs);
         if (StyleRow_Take(m_hGrid, item, *committed.prop, 0, slot)) {
@@ -228,6 +218,9 @@ int CHeleProView::OnItemCommitted(HELE grid, HELE eventEle, int item) {
     if (committed.objectRow != ROW_COUNT && m_layoutPage) {
         m_layoutPage->ApplyStylePageItem(committed.objectRow, QPGrid_GetItemValue(m_hGrid, item));
     }
+    if (m_layoutPage) {
+        m_layoutPage->History().EndGroup(L"修改样式 " + committed.label);
+    }
     return 1;
 }
 
@@ -238,10 +231,11 @@ void CHeleProView::WriteStyleEntry(const StyleProp& prop) {
     if (!doc.LoadFile(m_file)) {
         return;
     }
-    tinyxml2::XMLElement* element = FindIdElement(doc.Doc(), Text_ToUtf8(m_entry->id));
+    tinyxml2::XMLElement* element = StyleWrite_FindEntry(doc.Doc(), Text_ToUtf8(m_entry->id));
     if (!element) {
         return;
     }
+    EntryAttrs before = StyleWrite_Attrs(*element);
     const StyleSlot slot = prop.slot(*m_entry->attrs);
     for (int part = 0; part < prop.Parts(); ++part) {
         if (prop.omitEmpty && slot.text->empty()) {
@@ -258,5 +252,9 @@ void CHeleProView::WriteStyleEntry(const StyleProp& prop) {
     }
     if (m_styleView) {
         m_styleView->TakeWrittenProperty(m_file, *m_entry, prop);
+    }
+    if (m_layoutPage) {
+        StyleWrite_Record(m_layoutPage->History(), m_styleView, m_file, Text_ToUtf8(m_entry->id),
+                          prop, std::move(before), StyleWrite_Attrs(*element));
     }
 }

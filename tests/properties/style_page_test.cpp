@@ -210,6 +210,37 @@ TEST_F(StylePage, EditsGoIntoTheFileAndTheStyleView) {
     EXPECT_NE(saved.find("shadow=\"3\""), std::string::npos) << saved;
 }
 
+// Ctrl+Z on the canvas writes the entry back as it was; the element's
+// caption, changed with it, comes back too; Ctrl+Y writes it again.
+TEST_F(StylePage, AWriteBackIsUndoneByWritingTheEntryBackAsItWas) {
+    Open(kButton,
+         "    <button type=\"id\" id=\"ok\" name=\"okStyle\" value=\"old\" shadow=\"3\" />\n", "",
+         true);
+    Select(L"ok");
+    const std::string original = File("a.css");
+    Edit(L"背景颜色", L"#abc");
+    const std::string coloured = File("a.css");
+    Edit(L"标题", L"新标题");
+    const std::string captioned = File("a.css");
+    ASSERT_EQ(Object(L"ok")->As<TextRecord>()->text, L"新标题");
+
+    Key(QVK_Z, true);
+    EXPECT_EQ(File("a.css"), coloured);
+    EXPECT_EQ(Object(L"ok")->As<TextRecord>()->text, L"OK");
+    EXPECT_EQ(Value(L"标题"), L"old");
+    Key(QVK_Z, true);
+    EXPECT_EQ(File("a.css"), original);
+    EXPECT_FALSE(Designer().Modified());
+    CStyleView& styles = Main().StyleView();
+    QTest_ClickTreeItem(styles.Tree(), QTest_FindTreeItem(styles.Tree(), L"okStyle(button)"));
+    EXPECT_NE(QPGrid_GetItemValue(styles.Grid(), styles.Editor().RowOf(L"背景颜色")), L"#000ABC");
+
+    Key(QVK_Y, true);
+    Key(QVK_Y, true);
+    EXPECT_EQ(File("a.css"), captioned);
+    EXPECT_EQ(Object(L"ok")->As<TextRecord>()->text, L"新标题");
+}
+
 TEST_F(StylePage, DateTimeAndListEntriesKeepTheirNameAndForms) {
     Open(
         "<dateTime id=\"d\" left=\"10\" top=\"10\" width=\"90\" height=\"25\" />"
