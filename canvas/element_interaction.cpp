@@ -18,6 +18,12 @@ constexpr int kMinimumFrameEdge = 100;
 constexpr int kSnapPixels = 4;  // the snapping reach on the screen
 constexpr COLORREF kGuideColour = RGB(230, 30, 140);
 
+// The line of a guide, in its parent's coordinates.
+RECT GuideRect(const SnapGuide& guide) {
+    const SnapLine& l = guide.line;
+    return guide.vertical ? RECT{l.at, l.from, l.at, l.to} : RECT{l.from, l.at, l.to, l.at};
+}
+
 // Which edges a handle drags, and its cursor.
 struct Handle {
     bool left, top, right, bottom;
@@ -282,8 +288,26 @@ void CElementInteraction::ShowGuides(std::vector<SnapGuide> guides) {
     if (guides.empty() && m_guides.empty()) {
         return;
     }
+    // The guides are painted over the window with the handles: the lines
+    // that go and the lines that come are repainted there.
+    RedrawGuides();
     m_guides = std::move(guides);
+    RedrawGuides();
     QEle_RedrawEle(m_designer.Canvas());
+}
+
+void CElementInteraction::RedrawGuides() const {
+    if (!QEle_IsEle(m_snapParent)) {
+        return;
+    }
+    HWINDOW window = m_designer.Host().MainWindow();
+    for (const SnapGuide& guide : m_guides) {
+        RECT r = GuideRect(guide);
+        QEle_RectToNCWnd(m_snapParent, &r);
+        r.right += 1;
+        r.bottom += 1;
+        QWnd_RedrawRect(window, &r);
+    }
 }
 
 void CElementInteraction::EndSnap() {
@@ -297,8 +321,7 @@ void CElementInteraction::PaintGuides(HDRAW draw, const RECT& visible) const {
         return;
     }
     for (const SnapGuide& guide : m_guides) {
-        const SnapLine& l = guide.line;
-        RECT r = guide.vertical ? RECT{l.at, l.from, l.at, l.to} : RECT{l.from, l.at, l.to, l.at};
+        RECT r = GuideRect(guide);
         QEle_RectToNCWnd(m_snapParent, &r);
         // The line at a right or bottom edge lies on the last pixel inside it.
         if (guide.vertical && r.left >= visible.left && r.left < visible.right) {

@@ -67,6 +67,7 @@ class CElementInteraction : public CQEventMsg {
     // `rect` snapped (unless Alt is held or snapping is off), with the guides shown.
     RECT Snapped(RECT rect, SnapIndex::Edges edges, bool move);
     void ShowGuides(std::vector<SnapGuide> guides);
+    void RedrawGuides() const;
     void EndSnap();
     void PlaceArmedKind(int treeParent, const POINT& pt, int client);
 

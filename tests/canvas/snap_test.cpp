@@ -62,6 +62,12 @@ class CanvasSnapTest : public EditingFixture {
         EXPECT_TRUE(QTest_GrabWindow(Main().Window(), file.wstring()));
         return QImage(QString::fromStdString(file.string()));
     }
+    // What the screen shows now, parts not repainted since as they were.
+    QImage OnScreenNow() {
+        const std::filesystem::path file = InstallDir() / "screen.png";
+        EXPECT_TRUE(QTest_GrabScreen(Main().Window(), file.wstring()));
+        return QImage(QString::fromStdString(file.string()));
+    }
     void ChooseMenu(int id) {
         QTest_SetMenuChooser([id](const QTestMenu&) { return id; });
         QTest_RightClick(Designer().CanvasView(), {415, 315});  // beside the window
@@ -82,9 +88,12 @@ TEST_F(CanvasSnapTest, AButtonDraggedNextToAnotherSnapsFlushWithAGuideShown) {
     // The guide runs down the shared edge, past both buttons.
     const POINT edge = OnScreen(Client(), {70, 40});
     EXPECT_TRUE(Near(Shot().pixelColor(edge.x, edge.y), kGuide));
+    EXPECT_TRUE(Near(OnScreenNow().pixelColor(edge.x, edge.y), kGuide));
     QTest_MouseRelease(b1->element, {-17, 11});
     QL_ProcessEvents();
     EXPECT_FALSE(Near(Shot().pixelColor(edge.x, edge.y), kGuide));
+    EXPECT_FALSE(Near(OnScreenNow().pixelColor(edge.x, edge.y), kGuide))
+        << "the guide stays on the screen after the drop";
     EXPECT_EQ(GridValue(ROW_LEFT), L"70");
     Key(QVK_S, true);
     EXPECT_NE(SavedFile().find("id=\"b1\" left=\"70\" top=\"10\""), std::string::npos);
