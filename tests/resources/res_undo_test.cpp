@@ -208,6 +208,17 @@ TEST_F(ResUndo, TheModifiedMarkFollowsTheStackAndTheManagerShowsWhatWasUndone) {
     EXPECT_EQ(FolderTexts(L"ID"), (Texts{L"ID_OK", L"ID_NO"}));
 }
 
+TEST_F(ResUndo, ModifyWithNothingChangedMarkedTheFile) {
+    OpenResourceFile(kFile);
+    ClickTreeItem(L"ID_OK");
+    InManager([&](CResManager& m) {
+        ClickListRowNamed(m.List(), L"ID_NO");
+        Click(m.ModifyButton());
+    });
+    EXPECT_EQ(QPane_GetTitle(View().Pane()), L"ui.res");
+    EXPECT_FALSE(View().Commands()->CanUndo());
+}
+
 TEST_F(ResUndo, KeysInAManagerUndoThereAndItsListAndFieldsFollow) {
     OpenResourceFile(kFile);
     ClickTreeItem(L"ID_OK");

@@ -192,6 +192,15 @@ TEST_F(StyleUndo, TheModifiedMarkFollowsTheStackBackToTheSavedState) {
     EXPECT_EQ(Shown(L"背景颜色", 0), L"#00FF00");
 }
 
+TEST_F(StyleUndo, RetypingAValueUnchangedMarkedTheFile) {
+    OpenStyleFile(kStyles);
+    SelectStyle(L"a(button)");
+    EditRow(L"背景颜色", L"#FF0000");
+    QTest_EditGridItem(View().Grid(), View().NameRow(), L"a");
+    EXPECT_EQ(QPane_GetTitle(View().Pane()), L"s.css");
+    EXPECT_FALSE(View().Commands()->CanUndo());
+}
+
 // A recovered file differs from the disk however far its history goes back.
 TEST_F(StyleUndo, ARestoredRecoveryStaysMarkedWhenItsEditsAreUndone) {
     OpenStyleFile(kStyles);
