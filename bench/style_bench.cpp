@@ -2,8 +2,9 @@
 // designer's own handlers, each beside a floor measured in the same run:
 //   - selecting an element of a 2,000-element layout whose two style files
 //     hold 1,000 ID styles each (both property pages rebuilt, the style
-//     lookup included) against rebuilding the same grid rows and parsing
-//     both style files once with tinyxml2;
+//     lookup included) against setting the values of a bare grid of the same
+//     rows and reading both style files (their bytes: a parse may be saved
+//     while the bytes are unchanged, the reading may not);
 //   - one style-page edit written back (load, rewrite, atomic save) against
 //     one atomic write of the same bytes;
 //   - opening and saving a style file of N entries in the style view against
@@ -124,8 +125,6 @@ void MeasureSelection(CMainWnd& main, const fs::path& project) {
     // Elements whose styles stand late in the second file: both files are read.
     CQObject* first = Button(main, kElements - 2);
     CQObject* second = Button(main, kElements - 1);
-    const std::string a = ReadFile(project / "a.css");
-    const std::string b = ReadFile(project / "b.css");
     BenchTime select = kBenchNone, floor = select;
     for (int round = 0; round < kRounds; ++round) {
         const BenchTime clicks = Bench_Best(kRepeats, [&](int i) {
@@ -134,15 +133,14 @@ void MeasureSelection(CMainWnd& main, const fs::path& project) {
         GridFloor grids({main.PropertyView().Grid(), main.HeleProView().Grid()});
         const BenchTime bare = Bench_Best(kRepeats, [&](int i) {
             grids.SetValues(i);
-            tinyxml2::XMLDocument docA, docB;
-            docA.Parse(a.c_str(), a.size());
-            docB.Parse(b.c_str(), b.size());
+            ReadFile(project / "a.css");
+            ReadFile(project / "b.css");
         });
         select = Bench_Faster(select, clicks);
         floor = Bench_Faster(floor, bare);
     }
-    Bench_PrintTimes("select with 2 x 1,000 ID styles (floor: grid values, 2 parses)", kElements,
-                     select, floor, {2.0});
+    Bench_PrintTimes("select with 2 x 1,000 ID styles (floor: grid values, 2 file reads)",
+                     kElements, select, floor, {2.0});
     // Back to a page whose style can be edited.
     Bench_WindowClick(second->element, POINT{5, 5});
 }
