@@ -13,7 +13,6 @@
 #include "xmldoc/xml_document.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -58,11 +57,7 @@ bool CHeleProView::FindStyleEntry(const CQObject& object) {
     }
     const std::string id = Text_ToUtf8(object.id);
     for (const StyleData* style : layout->refStyles) {
-        const XmlDocument* doc = m_styleFiles.Load(style->file);
-        if (!doc) {
-            continue;
-        }
-        if (const tinyxml2::XMLElement* element = StyleWrite_FindEntry(doc->Doc(), id)) {
+        if (const tinyxml2::XMLElement* element = m_styleFiles.Find(style->file, id)) {
             m_entry = StyleEntry_Read(*element);
             m_file = style->file;
             // Common properties the entry does not set show as unset.

@@ -4,9 +4,9 @@
 // Each committed item is written straight into that file.
 
 #include "properties/property_view.h"
+#include "properties/style_lookup.h"
 #include "styles/format/style_format.h"
 #include "uilib/quillo.h"
-#include "xmldoc/parsed_files.h"
 
 #include <memory>
 #include <string>
@@ -54,7 +54,7 @@ class CHeleProView : public CQEventMsg {
     CStyleView* m_styleView = nullptr;
     std::unique_ptr<StyleEntry> m_entry;  // what the page shows, as read from the file
     std::wstring m_file;                  // the file the entry came from
-    XmlParsedFiles m_styleFiles;          // the style files looked in, as last parsed
+    StyleLookup m_styleFiles;             // the style files looked in, as last parsed
     std::vector<Item> m_items;
     int m_stretch = 0;  // "贴图拉伸": shown only, never written
 };

@@ -2,11 +2,9 @@
 // Undo of the style page's write-back: the entry written into its style file
 // is written back as it was, attribute for attribute.
 
-#include "styles/format/style_format.h"
+#include "properties/style_lookup.h"
 
 #include <tinyxml2.h>
-
-#include <cstring>
 
 #include <string>
 #include <utility>
@@ -16,17 +14,14 @@ class CStyleView;
 class LayoutHistory;
 struct StyleProp;
 
-// The "id" entry for `id` among the root's children: it has "type", "name"
-// and "id", and its element name is a style kind.
+// The "id" entry for `id` among the root's children, as the style page's
+// lookup finds it.
 template <class Document>
 auto* StyleWrite_FindEntry(Document& doc, const std::string& id) {
     auto* root = doc.FirstChildElement();
     for (auto* child = root ? root->FirstChildElement() : nullptr; child;
          child = child->NextSiblingElement()) {
-        const char* type = child->Attribute("type");
-        const char* childId = child->Attribute("id");
-        if (type && childId && child->Attribute("name") && std::strcmp(type, "id") == 0 &&
-            id == childId && StyleFormat_KindByName(child->Name())) {
+        if (StyleLookup_IsIdEntry(*child) && id == child->Attribute("id")) {
             return child;
         }
     }

@@ -1,0 +1,38 @@
+#include "properties/style_lookup.h"
+
+#include "styles/format/style_format.h"
+
+#include <cstring>
+
+bool StyleLookup_IsIdEntry(const tinyxml2::XMLElement& entry) {
+    const char* type = entry.Attribute("type");
+    return type && std::strcmp(type, "id") == 0 && entry.Attribute("id") &&
+           entry.Attribute("name") && StyleFormat_KindByName(entry.Name());
+}
+
+const tinyxml2::XMLElement* StyleLookup::Find(const std::wstring& path, const std::string& id) {
+    std::string bytes;
+    if (!XmlDocument::ReadFile(path, &bytes)) {
+        files_.erase(path);
+        return nullptr;
+    }
+    Parsed& parsed = files_[path];
+    if (parsed.bytes != bytes || !parsed.doc) {
+        parsed.entries.clear();
+        parsed.doc = std::make_unique<XmlDocument>();
+        if (!parsed.doc->LoadBytes(bytes, path)) {
+            parsed.doc.reset();
+        }
+        const tinyxml2::XMLElement* root =
+            parsed.doc ? parsed.doc->Doc().FirstChildElement() : nullptr;
+        for (const tinyxml2::XMLElement* entry = root ? root->FirstChildElement() : nullptr; entry;
+             entry = entry->NextSiblingElement()) {
+            if (StyleLookup_IsIdEntry(*entry)) {
+                parsed.entries.emplace(entry->Attribute("id"), entry);
+            }
+        }
+        parsed.bytes = std::move(bytes);
+    }
+    const auto at = parsed.entries.find(id);
+    return at == parsed.entries.end() ? nullptr : at->second;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The style files a selection looks its "id" entry up in. Every lookup reads
+// the file, so what is found is what the file holds now; a file is parsed and
+// indexed again only when its bytes differ from those it had last time.
+
+#include "xmldoc/xml_document.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+// An entry the style page can show: "type" is "id", "name" and "id" are
+// given, and its element name is a style kind.
+bool StyleLookup_IsIdEntry(const tinyxml2::XMLElement& entry);
+
+class StyleLookup {
+  public:
+    // The first such entry of the root for `id`; none when the file does not
+    // load or has none.
+    const tinyxml2::XMLElement* Find(const std::wstring& path, const std::string& id);
+
+  private:
+    struct Parsed {
+        std::string bytes;
+        std::unique_ptr<XmlDocument> doc;  // none when the bytes do not load
+        std::unordered_map<std::string, const tinyxml2::XMLElement*> entries;  // by id
+    };
+    std::map<std::wstring, Parsed> files_;
+};
