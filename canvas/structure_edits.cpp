@@ -33,8 +33,8 @@ void RemovePaneGroup(CDesignerView& designer, CQObject& group) {
 
 void KeepSubtree(CRelationView& tree, int item, std::vector<StructureEdit::Kept>& kept) {
     if (const CQObject* object = tree.ObjectOf(item)) {
-        kept.push_back(
-            {object->uid, object->idStyle, !tree.IsShown(*object), tree.IsLockedItself(*object)});
+        kept.push_back({object->uid, object->idStyle, !tree.IsShown(*object),
+                        tree.IsLockedItself(*object), QEle_GetChildIndex(object->element)});
     }
     for (int child = tree.FirstChild(item); child > 0; child = tree.NextSibling(child)) {
         KeepSubtree(tree, child, kept);
@@ -99,6 +99,8 @@ void Insert(LayoutHistory& history, const Piece& piece) {
             continue;
         }
         object->idStyle = kept.idStyle;
+        // Overlapping siblings lie over and under it as before.
+        QEle_SetChildIndex(object->element, kept.stacking);
         if (kept.hidden) {
             tree.SetShown(*object, false);
         }

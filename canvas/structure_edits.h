@@ -30,6 +30,7 @@ class StructureEdit {
         unsigned uid;
         std::wstring idStyle;  // the "id" style found when the layout was read
         bool hidden, locked;
+        int stacking;  // its place among its element's siblings (-1: no element)
     };
     struct Piece {
         unsigned parentUid;

@@ -501,6 +501,34 @@ HELE QEle_GetChildByIndex(HELE ele, int index) {
     return index >= 0 && index < static_cast<int>(children.size()) ? children[index] : nullptr;
 }
 
+int QEle_GetChildIndex(HELE ele) {
+    if (!QEle_IsAlive(ele) || !QEle_IsAlive(ele->parent)) {
+        return -1;
+    }
+    const auto& children = ele->parent->children;
+    const auto at = std::find(children.begin(), children.end(), ele);
+    return at == children.end() ? -1 : static_cast<int>(at - children.begin());
+}
+
+void QEle_SetChildIndex(HELE ele, int index) {
+    const int from = QEle_GetChildIndex(ele);
+    if (from < 0 || index < 0) {
+        return;
+    }
+    auto& children = ele->parent->children;
+    const int to = std::min(index, static_cast<int>(children.size()) - 1);
+    children.erase(children.begin() + from);
+    children.insert(children.begin() + to, ele);
+    if (!ele->widget) {
+        return;
+    }
+    if (to + 1 < static_cast<int>(children.size()) && children[to + 1]->widget) {
+        ele->widget->stackUnder(children[to + 1]->widget);
+    } else {
+        ele->widget->raise();
+    }
+}
+
 HELE QEle_HitChildEle(HELE ele, const POINT* pt) {
     if (!pt || !QEle_IsAlive(ele) || !ele->widget) {
         return nullptr;

@@ -480,6 +480,11 @@ HWINDOW QEle_GetHWindow(HELE ele);
 HWINDOW QEle_GetHWnd(HELE ele);  // as QEle_GetHWindow: the window that owns the element
 int QEle_GetChildCount(HELE ele);
 HELE QEle_GetChildByIndex(HELE ele, int index);
+// The element's place among its parent's children, which is also their
+// stacking (later ones lie above); -1 for an element without a parent.
+int QEle_GetChildIndex(HELE ele);
+// Moves the element to `index` among them (beyond the last: last).
+void QEle_SetChildIndex(HELE ele, int index);
 // The direct child under `pt` (element coordinates), visible ones only, or none.
 HELE QEle_HitChildEle(HELE ele, const POINT* pt);
 void QEle_SetCapture(HELE ele);

@@ -35,7 +35,7 @@ class Undo : public EditingFixture {
     }
 
     // What the layout holds (as a save would write it) and what the canvas
-    // shows beyond the file: locks, visibility, the window's borders.
+    // shows beyond the file: locks, visibility, stacking, the window's borders.
     std::string State() {
         const std::filesystem::path copy = projectDir_ / "copy.xml";
         EXPECT_TRUE(Designer().WriteCopy(copy.wstring()));
@@ -45,7 +45,8 @@ class Undo : public EditingFixture {
         CRelationView& tree = Main().RelationView();
         FindRow([&](CQObject* row) {
             if (row && row->element) {
-                out << "|" << tree.IsLockedItself(*row) << tree.IsShown(*row);
+                out << "|" << tree.IsLockedItself(*row) << tree.IsShown(*row)
+                    << QEle_GetChildIndex(row->element);
             }
             return false;
         });
