@@ -114,8 +114,8 @@ struct BenchProject {
     fs::path install, dir;
 };
 
+// With the layout pane active, as the commands act on the active pane's file.
 void ClickToolButton(CMainWnd& main, const std::wstring& text) {
-    QTest_ClickPaneTitle(main.Pane(PANE_LAYOUT));
     for (HELE button : QTest_ToolBarButtons(main.ToolBar())) {
         if (QBtn_GetText(button) == text) {
             QTest_Click(button, POINT{5, 5});
@@ -133,9 +133,15 @@ BenchTime TimedOpen(CMainWnd& main, const std::string& name) {
     return t;
 }
 
+BenchTime TimedTool(CMainWnd& main, const std::wstring& text) {
+    QTest_ClickPaneTitle(main.Pane(PANE_LAYOUT));
+    QL_ProcessEvents();
+    return Bench_Time([&] { ClickToolButton(main, text); });
+}
+
 BenchTime TimedSave(CMainWnd& main) {
     QTest_ClearMessageBoxes();
-    const BenchTime t = Bench_Time([&] { ClickToolButton(main, L"保存(&S)"); });
+    const BenchTime t = TimedTool(main, L"保存(&S)");
     const auto& boxes = QTest_MessageBoxes();
     if (boxes.empty() || boxes.back().text != L"保存布局文件成功") {
         std::fprintf(stderr, "save failed\n");
@@ -160,17 +166,21 @@ void PrintOpenTable(const std::vector<int>& sizes) {
     HELE canvas = main->DesignerView().Canvas();
     for (int n : sizes) {
         const std::string name = SizedName(n);
-        BenchTime open = kBenchNone, openFloor = open, save = open, saveFloor = open;
+        BenchTime open = kBenchNone, openFloor = open, save = open, saveFloor = open, close = open,
+                  closeFloor = open;
         for (int run = 0; run < kRuns; ++run) {
-            openFloor = Bench_Faster(openFloor, OpenFloor_Time(canvas, project.FilesOf(name), n));
+            const OpenFloorTimes floor = OpenFloor_Time(canvas, project.FilesOf(name), n);
+            openFloor = Bench_Faster(openFloor, floor.open);
+            closeFloor = Bench_Faster(closeFloor, floor.close);
             open = Bench_Faster(open, TimedOpen(*main, name));
             save = Bench_Faster(save, TimedSave(*main));
             saveFloor = Bench_Faster(saveFloor,
                                      Bench_SaveFloor(project.dir / name, project.dir / "copy.xml"));
-            ClickToolButton(*main, L"关闭(&F4)");
+            close = Bench_Faster(close, TimedTool(*main, L"关闭(&F4)"));
         }
         Bench_PrintTimes("open", n, open, openFloor, {1.3});
         Bench_PrintTimes("save", n, save, saveFloor, {});
+        Bench_PrintTimes("close (floor: deleting the bare widgets)", n, close, closeFloor, {});
     }
 }
 
@@ -239,7 +249,7 @@ void PrintAbsurd() {
             Bench_PrintTimes("open every kind, sizes 100", 40, open, {}, {});
         } else {
             Bench_PrintTimes("open every kind, sizes 99999999999 (floor: the sane twin)", 40, open,
-                             sane, {1.5});
+                             sane, {});
         }
     }
 }

@@ -45,12 +45,12 @@ QWidget* Show(HELE canvas, QWidget* frame) {
 
 }  // namespace
 
-BenchTime OpenFloor_Time(HELE canvas, const std::vector<std::filesystem::path>& files,
-                         int elements) {
+OpenFloorTimes OpenFloor_Time(HELE canvas, const std::vector<std::filesystem::path>& files,
+                              int elements) {
     QWidget* frame = nullptr;
-    const BenchTime t = Bench_Time([&] { frame = Show(canvas, Build(files, elements)); });
-    delete frame;
-    QL_SyncDisplay();
+    OpenFloorTimes t;
+    t.open = Bench_Time([&] { frame = Show(canvas, Build(files, elements)); });
+    t.close = Bench_Time([&] { delete frame; });
     return t;
 }
 

@@ -10,9 +10,13 @@
 #include <filesystem>
 #include <vector>
 
-// Times the floor to painted; the widgets are gone again when it returns.
-BenchTime OpenFloor_Time(HELE canvas, const std::vector<std::filesystem::path>& files,
-                         int elements);
+// Times the floor to painted, and the floor of closing: deleting the same
+// widgets, to painted.
+struct OpenFloorTimes {
+    BenchTime open, close;
+};
+OpenFloorTimes OpenFloor_Time(HELE canvas, const std::vector<std::filesystem::path>& files,
+                              int elements);
 
 // The same widgets, left standing (for the memory floor).
 void OpenFloor_Build(HELE canvas, const std::vector<std::filesystem::path>& files, int elements);
