@@ -102,7 +102,18 @@ struct ChangeCase {
     bool changesFile;
     void (*prepare)(Undo& test);  // selects what the change works on; none: button "a"
     void (*change)(Undo& test);
+    bool page = false;  // in a page (its button "in" selected), not a frame window
 };
+
+const std::string kPage =
+    "<?xml version=\"1.0\" encoding=\"gb2312\" ?>\n<page>"
+    "<element id=\"root\" left=\"50\" top=\"60\" width=\"300\" height=\"200\">"
+    "<button id=\"in\" left=\"10\" top=\"10\" width=\"60\" height=\"25\" /></element>"
+    "</page>\n";
+
+void ClickPageRoot(Undo& t) {
+    t.Click(t.Object(L"root")->element, POINT{150, 100});
+}
 
 void AltClickB(Undo& t) {
     t.Click(t.Object(L"b")->element, POINT{30, 12}, true);
@@ -194,6 +205,39 @@ const ChangeCase kChanges[] = {
      [](Undo& t) { t.ClickBox(t.HideBox(t.Object(L"b"))); }},
     {"HideTheBorders", false, nullptr, [](Undo& t) { t.ChooseOnCanvas(CANVAS_MENU_HIDE_BORDERS); }},
     {"HideTheCaption", false, nullptr, [](Undo& t) { t.ChooseOnCanvas(CANVAS_MENU_HIDE_CAPTION); }},
+    {"PlaceAPane", true,
+     [](Undo& t) {
+         t.Click(t.Window().clientPart.element, POINT{300, 240});
+         t.Arm(KIND_PANE);
+     },
+     [](Undo& t) {
+         t.Click(t.Window().clientPart.element, POINT{300, 240});
+     }},
+    {"PlaceAPaneGroup", true,
+     [](Undo& t) {
+         t.Click(t.Window().clientPart.element, POINT{300, 240});
+         t.Arm(KIND_PANE_GROUP);
+     },
+     [](Undo& t) {
+         t.Click(t.Window().clientPart.element, POINT{300, 240});
+     }},
+    {"PageSizeTheRootByItsCorner", true, ClickPageRoot,
+     [](Undo& t) {
+         t.DragElement(t.Object(L"root")->element, POINT{297, 197}, POINT{317, 207});
+     },
+     true},
+    {"PageTypeTheRootsWidth", true, ClickPageRoot, [](Undo& t) { t.EditGrid(ROW_WIDTH, L"400"); },
+     true},
+    {"PagePlaceAButtonInTheRoot", true,
+     [](Undo& t) {
+         ClickPageRoot(t);
+         t.Arm(KIND_BUTTON);
+     },
+     [](Undo& t) {
+         t.Click(t.Object(L"root")->element, POINT{150, 100});
+     },
+     true},
+    {"PageDeleteAnElement", true, nullptr, [](Undo& t) { t.Key(QVK_DELETE); }, true},
 };
 
 void PrintTo(const ChangeCase& c, std::ostream* os) {
@@ -204,8 +248,8 @@ class UndoEachChange : public Undo, public ::testing::WithParamInterface<ChangeC
 
 TEST_P(UndoEachChange, UndoesToTheOpenedLayoutAndRedoesToTheEditedOne) {
     const ChangeCase& c = GetParam();
-    OpenLayout(EditingWindowXml("frameWindow"));
-    Click(Object(L"a")->element, POINT{30, 12});
+    OpenLayout(c.page ? kPage : EditingWindowXml("frameWindow"));
+    Click(Object(c.page ? L"in" : L"a")->element, POINT{30, 12});
     if (c.prepare) {
         c.prepare(*this);
     }
