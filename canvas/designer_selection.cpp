@@ -46,14 +46,6 @@ RECT HandleArea(const RECT& box) {
             Coord_Add(box.right, kHandlePixels), Coord_Add(box.bottom, kHandlePixels)};
 }
 
-// An element's box in main-window coordinates (the pixels shown).
-RECT WindowBox(HELE element, HELE parent) {
-    RECT box{};
-    QEle_GetRect(element, &box);
-    QEle_RectToNCWnd(parent, &box);
-    return box;
-}
-
 }  // namespace
 
 void CDesignerView::SelectObject(CQObject* object) {
@@ -151,13 +143,28 @@ void CDesignerView::SelectionChanged() {
     }
     m_host->RelationView().ShowSelectedRows(m_selection);
     m_host->RelationView().ShowCurrentRow(m_selection.empty() ? nullptr : m_selection.back());
+    // The boxes of the elements of one parent are shown in the window in one go.
     HWINDOW main = m_host->MainWindow();
-    for (const CTObject* object : repaint) {
-        if (HELE element = object->Element(); QEle_IsEle(element)) {
-            const RECT area = HandleArea(WindowBox(element, QEle_GetParentEle(element)));
+    HELE parent = nullptr;
+    std::vector<RECT> boxes;
+    auto redraw = [&] {
+        QEle_RectsToNCWnd(parent, boxes.data(), boxes.size());
+        for (const RECT& box : boxes) {
+            const RECT area = HandleArea(box);
             QWnd_RedrawRect(main, &area);
         }
+        boxes.clear();
+    };
+    for (const CTObject* object : repaint) {
+        if (HELE element = object->Element(); QEle_IsEle(element)) {
+            if (QEle_GetParentEle(element) != parent) {
+                redraw();
+                parent = QEle_GetParentEle(element);
+            }
+            QEle_GetRect(element, &boxes.emplace_back());
+        }
     }
+    redraw();
 }
 
 void CDesignerView::RecomputeHandles() {
@@ -219,23 +226,33 @@ void CDesignerView::PaintHandles(HDRAW draw, const RECT& visible) {
     if (QDraw_GetClipBox(draw, &painted) && !Overlap(painted, visible)) {
         return;
     }
-    // The selected elements share one parent.
+    // The selected elements share one parent: their boxes and handles, in its
+    // coordinates, are shown in the window in one go.
     HELE parent = QEle_GetParentEle(m_selection.empty() ? nullptr : m_selection[0]->Element());
+    constexpr std::size_t kRects = 9;  // the box, then the eight handles
+    std::vector<RECT> rects(m_selection.size() * kRects);
     for (std::size_t n = 0; n < m_selection.size(); ++n) {
-        HELE element = m_selection[n]->Element();
-        if (!QEle_IsEle(element)) {
+        RECT box{};
+        QEle_GetRect(m_selection[n]->Element(), &box);
+        rects[n * kRects] = box;
+        for (std::size_t h = 0; h < m_handles.size(); ++h) {
+            const RECT& r = m_handles[h][n];
+            rects[n * kRects + 1 + h] = {Coord_Add(box.left, r.left), Coord_Add(box.top, r.top),
+                                         Coord_Add(box.left, r.right),
+                                         Coord_Add(box.top, r.bottom)};
+        }
+    }
+    QEle_RectsToNCWnd(parent, rects.data(), rects.size());
+    for (std::size_t n = 0; n < m_selection.size(); ++n) {
+        if (!QEle_IsEle(m_selection[n]->Element())) {
             continue;  // a pane group has nothing on the canvas to mark
         }
-        if (!Overlap(HandleArea(WindowBox(element, parent)), painted)) {
+        if (!Overlap(HandleArea(rects[n * kRects]), painted)) {
             continue;
         }
         const bool primary = n + 1 == m_selection.size();
-        std::array<RECT, 8> rects;
-        for (std::size_t h = 0; h < rects.size(); ++h) {
-            rects[h] = m_handles[h][n];
-        }
-        QEle_RectsToNCWnd(element, rects.data(), rects.size());
-        for (const RECT& rect : rects) {
+        for (std::size_t h = 1; h < kRects; ++h) {
+            const RECT& rect = rects[n * kRects + h];
             if (!Inside(rect, visible)) {
                 continue;
             }

@@ -51,6 +51,16 @@ bool OnChild(HELE element, const POINT& pt) {
 
 // A point of the element in its parent's coordinates, which stay put while
 // the element moves; unscaled at any zoom.
+// The element's box in main-window pixels with room for its handles.
+RECT WindowArea(HELE element) {
+    constexpr int kHandleRoom = 6;
+    RECT box{};
+    QEle_GetRect(element, &box);
+    QEle_RectToNCWnd(QEle_GetParentEle(element), &box);
+    return {box.left - kHandleRoom, box.top - kHandleRoom, box.right + kHandleRoom,
+            box.bottom + kHandleRoom};
+}
+
 POINT InParent(HELE element, POINT pt) {
     RECT place{};
     QEle_GetRect(element, &place);
@@ -284,6 +294,7 @@ RECT CElementInteraction::Snapped(RECT rect, SnapIndex::Edges edges, bool move) 
     return rect;
 }
 
+// Only the lines going and coming are painted again.
 void CElementInteraction::ShowGuides(std::vector<SnapGuide> guides) {
     if (guides.empty() && m_guides.empty()) {
         return;
@@ -293,7 +304,21 @@ void CElementInteraction::ShowGuides(std::vector<SnapGuide> guides) {
     RedrawGuides();
     m_guides = std::move(guides);
     RedrawGuides();
-    QEle_RedrawEle(m_designer.Canvas());
+}
+
+// The element shown at its new place (its handles again when it was
+// resized): what it covered before and covers now is painted again, with the
+// handles around it.
+void CElementInteraction::ShowMoved(CQObject& object, bool resized) {
+    const RECT before = WindowArea(object.element);
+    m_designer.ShowPlace(object);
+    if (resized) {
+        m_designer.RecomputeHandles();
+    }
+    const RECT after = WindowArea(object.element);
+    const RECT both{std::min(before.left, after.left), std::min(before.top, after.top),
+                    std::max(before.right, after.right), std::max(before.bottom, after.bottom)};
+    QWnd_RedrawRect(m_designer.Host().MainWindow(), &both);
 }
 
 void CElementInteraction::RedrawGuides() const {
@@ -366,8 +391,7 @@ void CElementInteraction::MoveElement(CQObject* object, POINT delta) {
     m_moved = true;
     object->left = Coord_Clamp(left);
     object->top = Coord_Clamp(top);
-    m_designer.ShowPlace(*object);
-    QEle_RedrawEle(m_designer.Canvas());
+    ShowMoved(*object, false);
     m_designer.MarkModified();
 }
 
@@ -423,9 +447,7 @@ void CElementInteraction::ResizeElement(CQObject* object, POINT delta) {
     object->top = Coord_Clamp(top);
     object->width = Coord_Clamp(right - left);
     object->height = Coord_Clamp(bottom - top);
-    m_designer.ShowPlace(*object);
-    m_designer.RecomputeHandles();
-    QEle_RedrawEle(m_designer.Canvas());
+    ShowMoved(*object, true);
     m_designer.MarkModified();
 }
 

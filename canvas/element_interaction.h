@@ -68,6 +68,7 @@ class CElementInteraction : public CQEventMsg {
     RECT Snapped(RECT rect, SnapIndex::Edges edges, bool move);
     void ShowGuides(std::vector<SnapGuide> guides);
     void RedrawGuides() const;
+    void ShowMoved(CQObject& object, bool resized);
     void EndSnap();
     void PlaceArmedKind(int treeParent, const POINT& pt, int client);
 

@@ -29,6 +29,17 @@ void DashedLine(HDRAW draw, POINT from, POINT to) {
     }
 }
 
+// Only the band's edges are painted again: the elements inside it need not be.
+void RedrawEdges(HWINDOW main, const RECT& r) {
+    const RECT edges[] = {{r.left, r.top, r.right, r.top + 1},
+                          {r.left, r.bottom - 1, r.right, r.bottom},
+                          {r.left, r.top, r.left + 1, r.bottom},
+                          {r.right - 1, r.top, r.right, r.bottom}};
+    for (const RECT& edge : edges) {
+        QWnd_RedrawRect(main, &edge);
+    }
+}
+
 }  // namespace
 
 void RubberBand::Begin(HELE parent, int parentItem, POINT pt) {
@@ -48,13 +59,12 @@ void RubberBand::Move(HWINDOW main, POINT pt) {
     if (pt.x == m_to.x && pt.y == m_to.y) {
         return;
     }
-    const RECT before = WindowRect();
+    if (m_moved) {
+        RedrawEdges(main, WindowRect());
+    }
     m_to = pt;
     m_moved = true;
-    const RECT after = WindowRect();
-    const RECT area{std::min(before.left, after.left), std::min(before.top, after.top),
-                    std::max(before.right, after.right), std::max(before.bottom, after.bottom)};
-    QWnd_RedrawRect(main, &area);
+    RedrawEdges(main, WindowRect());
 }
 
 std::vector<CQObject*> RubberBand::End(HWINDOW main, const CRelationView& tree) {
@@ -72,8 +82,7 @@ std::vector<CQObject*> RubberBand::End(HWINDOW main, const CRelationView& tree) 
                 touched.push_back(object);
             }
         }
-        const RECT shown = WindowRect();
-        QWnd_RedrawRect(main, &shown);
+        RedrawEdges(main, WindowRect());
     }
     m_parent = nullptr;
     return touched;

@@ -27,18 +27,25 @@ std::optional<SnapAxis::Hit> NearestGrid(const std::vector<int>& edges, int grid
 }  // namespace
 
 void SnapAxis::Finish() {
-    std::sort(m_lines.begin(), m_lines.end(),
-              [](const SnapLine& a, const SnapLine& b) { return a.at < b.at; });
-    std::vector<SnapLine> merged;
-    for (const SnapLine& line : m_lines) {
-        if (!merged.empty() && merged.back().at == line.at) {
-            merged.back().from = std::min(merged.back().from, line.from);
-            merged.back().to = std::max(merged.back().to, line.to);
-        } else {
-            merged.push_back(line);
+    std::sort(m_lines.begin(), m_lines.end(), [](const SnapLine& a, const SnapLine& b) {
+        return a.at != b.at ? a.at < b.at : a.from < b.from;
+    });
+}
+
+SnapLine SnapAxis::Guide(int at, int from, int to) const {
+    auto gap = [&](const SnapLine& line) { return std::max({0, line.from - to, from - line.to}); };
+    const auto first = std::lower_bound(m_lines.begin(), m_lines.end(), at,
+                                        [](const SnapLine& line, int a) { return line.at < a; });
+    const SnapLine* best = nullptr;
+    for (auto it = first; it != m_lines.end() && it->at == at; ++it) {
+        if (!best || gap(*it) < gap(*best)) {
+            best = &*it;
         }
     }
-    m_lines = std::move(merged);
+    if (!best) {
+        return {at, from, to};
+    }
+    return {at, std::min(best->from, from), std::max(best->to, to)};
 }
 
 std::optional<SnapAxis::Hit> SnapAxis::Nearest(const std::vector<int>& edges, int reach) const {
@@ -127,10 +134,8 @@ std::vector<SnapGuide> SnapIndex::Snap(RECT& rect, Edges edges, bool move, int r
             rect.left += hit->offset;
         if (move || edges.right)
             rect.right += hit->offset;
-        if (hit->line.from < hit->line.to) {
-            guides.push_back({true,
-                              {hit->line.at, std::min(hit->line.from, rect.top),
-                               std::max(hit->line.to, rect.bottom)}});
+        if (hit->line.from < hit->line.to) {  // a grid line needs no guide: the grid shows it
+            guides.push_back({true, m_x.Guide(hit->line.at, rect.top, rect.bottom)});
         }
     }
     if (const auto hit = NearestOnAxis(m_y, ys, reach)) {
@@ -139,9 +144,7 @@ std::vector<SnapGuide> SnapIndex::Snap(RECT& rect, Edges edges, bool move, int r
         if (move || edges.bottom)
             rect.bottom += hit->offset;
         if (hit->line.from < hit->line.to) {
-            guides.push_back({false,
-                              {hit->line.at, std::min(hit->line.from, rect.left),
-                               std::max(hit->line.to, rect.right)}});
+            guides.push_back({false, m_y.Guide(hit->line.at, rect.left, rect.right)});
         }
     }
     return guides;

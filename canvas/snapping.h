@@ -21,7 +21,7 @@ struct SnapLine {
 class SnapAxis {
   public:
     void Add(int at, int from, int to) { m_lines.push_back({at, from, to}); }
-    // Sorts and merges the lines at one place (their marks joined).
+    // Sorts the lines by place, then by where they are marked.
     void Finish();
     // The line nearest to one of `edges` within `reach`: how far to move
     // and where, or none.
@@ -30,6 +30,9 @@ class SnapAxis {
         SnapLine line;
     };
     std::optional<Hit> Nearest(const std::vector<int>& edges, int reach) const;
+    // Of the lines at `at`, the one marked nearest to `from`..`to`, joined
+    // with that span: the guide runs from the element to the one it lines up with.
+    SnapLine Guide(int at, int from, int to) const;
     bool Empty() const { return m_lines.empty(); }
 
   private:

@@ -85,8 +85,8 @@ TEST_F(CanvasSnapTest, AButtonDraggedNextToAnotherSnapsFlushWithAGuideShown) {
     QL_ProcessEvents();
     EXPECT_EQ(b1->left, 70);
     EXPECT_EQ(b1->top, 10);  // 1 below b0's top went back to it
-    // The guide runs down the shared edge, past both buttons.
-    const POINT edge = OnScreen(Client(), {70, 40});
+    // The guide runs down the shared edge, over both buttons.
+    const POINT edge = OnScreen(Client(), {70, 20});
     EXPECT_TRUE(Near(Shot().pixelColor(edge.x, edge.y), kGuide));
     EXPECT_TRUE(Near(OnScreenNow().pixelColor(edge.x, edge.y), kGuide));
     QTest_MouseRelease(b1->element, {-17, 11});

@@ -473,9 +473,10 @@ COLORREF ColorRefFrom(const QColor& c) {
     return RGB(c.red(), c.green(), c.blue());
 }
 
+// A live element's ancestors are live: an element's children go before it.
 double QEle_Scale(HELE ele) {
     double scale = 1.0;
-    for (; QEle_IsAlive(ele); ele = ele->parent) {
+    for (ele = QEle_IsAlive(ele) ? ele : nullptr; ele; ele = ele->parent) {
         scale *= ele->zoom;
     }
     return scale;
