@@ -15,7 +15,12 @@
 //   - Ctrl+Z and Ctrl+Y of the alignment of all of them, against the
 //     alignment itself; the memory of 1,000 such changes kept for undo,
 //     beside the memory of the open layout; a recovery file of the layout
-//     written, against saving it.
+//     written, against saving it;
+//   - a rubber band over the client area's 1,000 buttons (on a zoomed canvas,
+//     so that they all show), against the selection operation given them
+//     directly, as Alt-clicks would add them;
+//   - a drag of one button among 2,000 siblings with snapping, each mouse
+//     move painted, against moving its bare widget by the same steps.
 // Every row is wall time to painted (the X server's work included) and the
 // process's CPU time beside it.
 //
@@ -30,6 +35,8 @@
 #include "bench/move_floor.h"
 #include "bench/window_input.h"
 #include "canvas/layout_commands.h"
+#include "canvas/selection_pages.h"
+#include "model/coords.h"
 #include "uilib/quillo_test.h"
 
 #include <algorithm>
@@ -46,6 +53,11 @@ constexpr int kColumns = 40;
 constexpr int kClicks = 20;
 constexpr int kRounds = 3;
 constexpr int kBulkRuns = 5;  // per round: each run selects or resizes every sibling
+constexpr int kBandSteps = 10;
+constexpr int kSnapSiblings = 2000;
+constexpr int kSnapColumns = 50;
+constexpr int kDragMoves = 60;
+const std::string kSnapLayout = "snap.xml";
 
 int SiblingCount(int elements) {
     return std::min(kMaxSiblings, elements / 2);
@@ -84,6 +96,20 @@ std::string LayoutXml(int elements) {
     return xml + "</client>\n</window>\n";
 }
 
+// Buttons only, all straight in the client area.
+std::string SnapLayoutXml() {
+    std::string xml =
+        "<?xml version=\"1.0\" encoding=\"gb2312\" ?>\n"
+        "<window width=\"1200\" height=\"1100\">\n<client>\n";
+    for (int i = 0; i < kSnapSiblings; ++i) {
+        xml += "<button id=\"s" + std::to_string(i) + "\" left=\"" +
+               std::to_string(i % kSnapColumns * 22) + "\" top=\"" +
+               std::to_string(i / kSnapColumns * 26) +
+               "\" width=\"20\" height=\"20\" value=\"ok\" />\n";
+    }
+    return xml + "</client>\n</window>\n";
+}
+
 void WriteProject(const fs::path& dir, const std::vector<int>& sizes) {
     fs::create_directories(dir);
     Bench_WriteStyles(dir / "a.css", 0);
@@ -93,6 +119,8 @@ void WriteProject(const fs::path& dir, const std::vector<int>& sizes) {
         std::ofstream(dir / LayoutName(n), std::ios::binary) << LayoutXml(n);
         layouts += "<param path=\".\\" + LayoutName(n) + "\" />";
     }
+    std::ofstream(dir / kSnapLayout, std::ios::binary) << SnapLayoutXml();
+    layouts += "<param path=\".\\" + kSnapLayout + "\" />";
     std::ofstream(dir / "demo.qlproj", std::ios::binary)
         << "<?xml version=\"1.0\" encoding=\"gb2312\" ?>\n<project name=\"demo\">\n"
            "<layoutFiles>"
@@ -161,6 +189,9 @@ class EditingBench {
         siblings_ = Siblings(main_);
         MeasureSelectAll(elements);
         MeasureBulkWidth(elements);
+        if (SiblingCount(elements) == kMaxSiblings) {
+            MeasureBand(elements);
+        }
         CloseLayout(main_);
         const size_t heapBefore = Bench_HeapInUse();
         OpenLayout(main_, elements);
@@ -169,6 +200,35 @@ class EditingBench {
         MeasureUndoAlign(elements);
         MeasureRecovery(elements);
         MeasureHistoryMemory(elements);
+    }
+
+    // One button of the snapping layout dragged right a pixel a move, over
+    // its row of siblings; its bare widget moved along the same way after.
+    void MeasureSnapDrag() {
+        const std::vector<CQObject*> siblings = Siblings(main_);
+        CQObject* dragged = siblings[2];  // near the canvas corner, in view
+        const RECT start = Coord_Rect(dragged->left, dragged->top, dragged->width, dragged->height);
+        BenchTime drag = kBenchNone, floor = kBenchNone;
+        for (int round = 0; round < kRounds; ++round) {
+            Bench_WindowClick(dragged->element, POINT{10, 10});
+            Bench_WindowPress(dragged->element, POINT{10, 10});
+            drag = Bench_Faster(drag, Bench_Mean(kDragMoves, [](int run) {
+                                    Bench_WindowMoveBy(POINT{run + 1, 0});
+                                }));
+            Bench_WindowRelease();
+            const std::vector<HELE> widget{dragged->element};
+            floor = Bench_Faster(
+                floor, Bench_Mean(kDragMoves, [&](int run) {
+                    MoveFloor_Time(widget, {Coord_Rect(start.left + run + 1, start.top, 20, 20)});
+                }));
+            // Back where it began, for the next round.
+            dragged->left = start.left;
+            dragged->top = start.top;
+            main_.DesignerView().ShowPlace(*dragged);
+        }
+        Bench_PrintTimes(
+            "snapping drag, a move among " + std::to_string(siblings.size() - 1) + " siblings",
+            kSnapSiblings, drag, floor, {0, 2.0});
     }
 
   private:
@@ -368,6 +428,66 @@ class EditingBench {
         return HandleFloor(main_.Window(), std::move(filled), std::move(framed), std::move(areas));
     }
 
+    // A band from the empty corner right of and below the client area's
+    // buttons up to its top-left corner touches each of them and no group
+    // box. Its release selects them; the floor is the selection operation
+    // given them from the same state (the press selected the client area).
+    void MeasureBand(int elements) {
+        CDesignerView& designer = main_.DesignerView();
+        HELE client = designer.Window()->clientPart.element;
+        const POINT from{(kColumns - 1) * 22 + 37, (kMaxSiblings / kColumns - 1) * 26 + 45};
+        const int zoom = ZoomToShow(client, from);
+        POINT to{0, 0};
+        QEle_PointToNCWnd(client, &to);
+        POINT at = from;
+        QEle_PointToNCWnd(client, &at);
+        SelectionPages* pages = designer.Host().Pages();
+        BenchTime moves = kBenchNone, release = kBenchNone, floor = kBenchNone;
+        size_t count = 0;
+        for (int round = 0; round < kRounds; ++round) {
+            Bench_WindowClick(siblings_[0]->element, POINT{5, 5});
+            Bench_WindowPress(client, from);
+            QL_SyncDisplay();
+            moves =
+                Bench_Faster(moves, Bench_Time([&] {
+                                 for (int step = 1; step <= kBandSteps; ++step) {
+                                     Bench_WindowMoveBy({(to.x + 1 - at.x) * step / kBandSteps,
+                                                         (to.y + 1 - at.y) * step / kBandSteps});
+                                 }
+                             }));
+            release = Bench_Faster(release, Bench_Time([] { Bench_WindowRelease(); }));
+            count = designer.Selection().size();
+            Bench_WindowClick(siblings_[0]->element, POINT{5, 5});
+            Bench_WindowClick(client, from);
+            floor = Bench_Faster(floor, Bench_Time([&] { pages->SelectElements(siblings_); }));
+        }
+        designer.SetZoom(CanvasZoom::kNormal);
+        const std::string over =
+            std::to_string(count) + " siblings at " + std::to_string(zoom) + "%";
+        Bench_PrintTimes("band over " + over + ": " + std::to_string(kBandSteps) + " moves",
+                         elements, moves, BenchTime{}, {});
+        Bench_PrintTimes("band over " + over + ": release selects", elements, release, floor,
+                         {1.5});
+    }
+
+    // The largest zoom below 100 % at which the client area's point shows on the canvas.
+    int ZoomToShow(HELE client, POINT pt) {
+        CDesignerView& designer = main_.DesignerView();
+        RECT canvas{};
+        QEle_GetClientRect(designer.Canvas(), &canvas);
+        QEle_RectToNCWnd(designer.Canvas(), &canvas);
+        for (int zoom : {75, 50, 25}) {
+            designer.SetZoom(zoom);
+            QL_ProcessEvents();
+            POINT at = pt;
+            QEle_PointToNCWnd(client, &at);
+            if (at.x < canvas.right - 20 && at.y < canvas.bottom - 20) {
+                return zoom;
+            }
+        }
+        return designer.Zoom().Percent();
+    }
+
     // Every sibling selected at once, set up as the bench's own step (not timed).
     void SelectSiblings() {
         Bench_WindowClick(siblings_[0]->element, POINT{10, 10});
@@ -422,6 +542,9 @@ int main(int argc, char** argv) {
             bench.Run(n);
             CloseLayout(*main);
         }
+        Bench_OpenFromFileView(*main, fs::path(kSnapLayout).wstring());
+        bench.MeasureSnapDrag();
+        CloseLayout(*main);
     }
     QL_ProcessEvents();
     QTest_Reset();

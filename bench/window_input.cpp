@@ -35,6 +35,46 @@ void Bench_WindowClick(HELE ele, POINT pt, bool alt) {
     QTest_SetKeyDown(QVK_MENU, false);
 }
 
+namespace {
+
+WindowPoint g_press;  // where the button went down
+QPoint g_pointer;     // where the pointer is while it is held
+
+}  // namespace
+
+void Bench_WindowPress(HELE ele, POINT pt) {
+    if (!QEle_IsAlive(ele) || !ele->widget) {
+        return;
+    }
+    QEle_PointToNCWnd(ele, &pt);  // the shown pixels in the element's window
+    QWidget* frame = QWnd_IsAlive(ele->window) ? ele->window->widget.data() : nullptr;
+    QWidget* top = ele->widget->window();
+    const QPoint inFrame(pt.x, pt.y);
+    g_press = {top->windowHandle(), frame ? frame->mapTo(top, inFrame) : inFrame};
+    g_pointer = g_press.point;
+    if (g_press.window) {
+        QTest::mouseMove(g_press.window, g_pointer);
+        QTest::mousePress(g_press.window, Qt::LeftButton, Qt::NoModifier, g_pointer);
+        QL_ProcessEvents();
+    }
+}
+
+void Bench_WindowMoveBy(POINT by) {
+    if (g_press.window) {
+        g_pointer = g_press.point + QPoint(by.x, by.y);
+        QTest::mouseMove(g_press.window, g_pointer);
+        QL_ProcessEvents();
+    }
+}
+
+void Bench_WindowRelease() {
+    if (g_press.window) {
+        QTest::mouseRelease(g_press.window, Qt::LeftButton, Qt::NoModifier, g_pointer);
+        QL_ProcessEvents();
+        g_press = {};
+    }
+}
+
 void Bench_WindowKey(HELE ele, int virtualKey, bool ctrl) {
     const WindowPoint at = Locate(ele, POINT{0, 0});
     static const std::pair<int, Qt::Key> keys[] = {
