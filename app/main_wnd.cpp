@@ -316,7 +316,10 @@ int CMainWnd::OnKeyDown(HWINDOW, std::intptr_t wParam, std::intptr_t) {
 CommandStack* CMainWnd::ActiveCommands() {
     HELE active = QFrameWnd_GetActivatePane(m_hWindow);
     OpenDocument* document = nullptr;
-    if (active == m_panes[PANE_LAYOUT] || active == m_panes[PANE_RELATIONS]) {
+    // The property pages edit the layout's elements: their changes are the
+    // layout's history too.
+    if (active == m_panes[PANE_LAYOUT] || active == m_panes[PANE_RELATIONS] ||
+        active == m_panes[PANE_LAYOUT_PROPERTIES] || active == m_panes[PANE_STYLE_PROPERTIES]) {
         document = &m_designerView;
     } else if (active == m_panes[PANE_STYLES]) {
         document = &m_styleView;

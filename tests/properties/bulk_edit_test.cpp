@@ -137,4 +137,23 @@ TEST_F(BulkEdits, AWidthForThreeIsOneUndoStep) {
     EXPECT_EQ(Selection().size(), 3u);
 }
 
+// Ctrl+Z typed in the layout page right after a value was given there: the
+// change is undone, not the editor's typing, which then went to every
+// selected element as an empty value.
+TEST_F(BulkEdits, CtrlZInTheLayoutPageEmptiedTheEditorAndZeroedTheWidths) {
+    EditGrid(ROW_WIDTH, L"120");
+    QTest_SetKeyDown(QVK_CONTROL, true);
+    QTest_KeyClickFocus(QVK_Z, QMK_CONTROL);
+    QTest_SetKeyDown(QVK_CONTROL, false);
+    QL_ProcessEvents();
+    // The focus leaves the page for the canvas, which commits what the editor holds.
+    ActivatePane(PANE_LAYOUT);
+    QEle_SetFocus(Designer().Canvas());
+    QL_ProcessEvents();
+    EXPECT_EQ((std::vector<int>{buttons_[0]->width, buttons_[1]->width, buttons_[2]->width}),
+              (std::vector<int>{60, 60, 80}));
+    EXPECT_EQ(GridValue(ROW_WIDTH), L"");
+    ASSERT_TRUE(Designer().Commands()->CanRedo());
+}
+
 }  // namespace
