@@ -105,6 +105,15 @@ struct ChangeCase {
     bool page = false;  // in a page (its button "in" selected), not a frame window
 };
 
+// A frame window whose client area holds a pane group of two panes before button "a".
+const std::string kPaneGroups =
+    "<?xml version=\"1.0\" encoding=\"gb2312\" ?>\n<frameWindow width=\"400\" height=\"300\">"
+    "<client><paneGroup id=\"grp\" align=\"left\">"
+    "<pane id=\"p1\" width=\"100\" height=\"100\" value=\"one\" />"
+    "<pane id=\"p2\" width=\"100\" height=\"100\" value=\"two\" /></paneGroup>"
+    "<button id=\"a\" left=\"150\" top=\"20\" width=\"60\" height=\"25\" /></client>"
+    "</frameWindow>\n";
+
 const std::string kPage =
     "<?xml version=\"1.0\" encoding=\"gb2312\" ?>\n<page>"
     "<element id=\"root\" left=\"50\" top=\"60\" width=\"300\" height=\"200\">"
@@ -284,6 +293,21 @@ INSTANTIATE_TEST_SUITE_P(Changes, UndoEachChange, ::testing::ValuesIn(kChanges),
                          [](const ::testing::TestParamInfo<ChangeCase>& info) {
                              return std::string(info.param.name);
                          });
+
+TEST_F(Undo, ADeletedPaneGroupComesBackWithItsPanesInItsPlace) {
+    OpenLayout(kPaneGroups);
+    ClickTreeRow(Object(L"grp"));
+    ASSERT_EQ(Selection().size(), 1u);
+    const std::string opened = State();
+    Key(QVK_DELETE);
+    ASSERT_EQ(FindRow([](CQObject* row) { return row && row->id == L"p1"; }), nullptr);
+    const std::string deleted = State();
+    Key(QVK_Z, true);
+    EXPECT_EQ(State(), opened);
+    EXPECT_EQ(Selection(), std::vector<CTObject*>{Object(L"grp")});
+    Key(QVK_Y, true);
+    EXPECT_EQ(State(), deleted);
+}
 
 TEST_F(Undo, AWholeDragAndARunOfKeysOnOneSelectionAreOneChangeEach) {
     OpenLayout(EditingWindowXml());
