@@ -2,6 +2,7 @@
 // events a user's click raises (and a program's selection does not).
 
 #include "tests/uilib/uilib_fixture.h"
+#include "uilib/data/tree_view.h"
 #include "uilib/internal/ele_rec.h"
 
 #include <QAccessible>
@@ -10,6 +11,8 @@
 #include <QListWidget>
 #include <QTemporaryDir>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -102,6 +105,58 @@ TEST_F(ListsTest, ReportListKeepsColumnsDataAndSelection) {
     EXPECT_EQ(QList_GetItemData(list, 1), &data);  // rows below move up
     QList_DeleteAllItems(list);
     EXPECT_EQ(QList_GetSelectItem(list), -1);
+}
+
+// The colour of the selected row's first pixels while the view has the
+// keyboard, and while an edit beside it has it.
+struct RowLook {
+    QColor focused;
+    QColor unfocused;
+};
+
+RowLook LookOfSelectedRow(HELE view, HELE other, const std::function<QPoint()>& rowPoint) {
+    RowLook look;
+    QEle_SetFocus(view);
+    QL_ProcessEvents();
+    look.focused = view->widget->grab().toImage().pixelColor(rowPoint());
+    QEle_SetFocus(other);
+    QL_ProcessEvents();
+    look.unfocused = view->widget->grab().toImage().pixelColor(rowPoint());
+    return look;
+}
+
+// The selected row of every view looked the same with the keyboard
+// elsewhere: a keyboard user could not tell which pane had it.
+TEST_F(ListsTest, SelectedRowsLookedFocusedWhileTheKeyboardWasElsewhere) {
+    HELE edit = QEdit_Create(10, 250, 100, 24, dialog_);
+    HELE box = QListBox_Create(10, 10, 150, 100, dialog_);
+    QListBox_AddString(box, L"one");
+    QListBox_SetSelectItem(box, 0);
+    auto* boxWidget = qobject_cast<QListWidget*>(box->widget.data());
+    HELE tree = QTree_Create(170, 10, 150, 100, dialog_);
+    const int item = QTree_InsertItem(tree, L"one");
+    QTree_SelectItem(tree, item);
+    auto* treeWidget = static_cast<quillo::data::TreeView*>(tree->widget.data());
+    QL_ProcessEvents();
+    const std::pair<HELE, std::function<QPoint()>> views[] = {
+        {box,
+         [boxWidget] {
+             const QRect r = boxWidget->visualItemRect(boxWidget->item(0));
+             return boxWidget->viewport()->mapTo(boxWidget, QPoint(r.left() + 1, r.center().y()));
+         }},
+        {tree,
+         [treeWidget, item] {
+             const QRect r = treeWidget->textRect(item);
+             return QPoint(r.left() + 1, r.center().y());
+         }},
+    };
+    for (const auto& [view, point] : views) {
+        const RowLook look = LookOfSelectedRow(view, edit, point);
+        // Plainly lighter, not a shade apart.
+        EXPECT_GT(look.unfocused.lightness() - look.focused.lightness(), 40)
+            << QL_GetObjectType(view);
+        EXPECT_NE(look.unfocused, QColor(Qt::white)) << "the selection still shows";
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // QList_*: the report list with columns (a QTreeWidget without branches).
 // Event 50 reports a row the user selects; the program's own selections raise nothing.
 
+#include "uilib/data/selection_tint.h"
 #include "uilib/internal/ele_rec.h"
 
 #include <QHeaderView>
@@ -38,6 +39,7 @@ QTreeWidgetItem* RowOf(HELE list, int row) {
 
 HELE QList_Create(int x, int y, int cx, int cy, QParent parent) {
     auto* w = new ReportList(QEle_ParentWidget(parent));
+    quillo::data::TintSelectionWhileUnfocused(w);
     HELE ele = QEle_Wrap(w, QOBJ_LIST, parent, x, y, cx, cy);
     QEle_WatchWidget(ele, w->viewport());
     QObject::connect(w, &QTreeWidget::itemSelectionChanged, w, [ele, w] {

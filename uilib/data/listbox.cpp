@@ -2,6 +2,7 @@
 // list. Event 64 reports a row the user selects.
 
 #include "uilib/data/image_lookup.h"
+#include "uilib/data/selection_tint.h"
 #include "uilib/internal/ele_rec.h"
 
 #include <QListWidget>
@@ -42,6 +43,7 @@ HELE QListBox_Create(int x, int y, int cx, int cy, QParent parent) {
     auto* w = new QListWidget(QEle_ParentWidget(parent));
     w->setSelectionMode(QAbstractItemView::SingleSelection);
     w->setUniformItemSizes(true);
+    quillo::data::TintSelectionWhileUnfocused(w);
     HELE ele = QEle_Wrap(w, QOBJ_LISTBOX, parent, x, y, cx, cy);
     ele->extra = std::make_unique<ListBoxState>();
     QEle_WatchWidget(ele, w->viewport());
