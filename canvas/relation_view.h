@@ -81,5 +81,5 @@ class CRelationView : public CQEventMsg, public LayoutTree {
         HELE lock, hide;
     };
     std::unordered_map<int, RowBoxes> m_boxes;  // by item
-    std::vector<int> m_selectedRows;  // rows shown selected beside the current one
+    std::vector<int> m_selectedRows;            // rows shown selected beside the current one
 };
