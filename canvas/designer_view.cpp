@@ -62,11 +62,11 @@ void CDesignerView::Setup(HELE layoutPane, CanvasHost& host) {
     m_history.Stack().SetOnChanged([this] { OnHistoryChanged(); });
 }
 
-void CDesignerView::SetZoom(int percent) {
+void CDesignerView::SetZoom(int percent, const POINT* anchor) {
     if (!m_zoom.Set(percent)) {
         return;
     }
-    QSView_SetZoom(m_hCanvas, percent);
+    QSView_SetZoom(m_hCanvas, percent, anchor);
     // Handles keep their size on the screen.
     RecomputeHandles();
     QWnd_RedrawWnd(m_host->MainWindow());
@@ -405,12 +405,12 @@ int CDesignerView::OnGridPaint(HELE ele, HDRAW draw) {
     return 0;
 }
 
-// Ctrl+wheel zooms; the wheel alone scrolls as ever.
-int CDesignerView::OnCanvasWheel(HELE, unsigned flags, int delta, const POINT&) {
+// Ctrl+wheel zooms about the pointer; the wheel alone scrolls as ever.
+int CDesignerView::OnCanvasWheel(HELE, unsigned flags, int delta, const POINT& pt) {
     if (!(flags & QMK_CONTROL) || delta == 0) {
         return 0;
     }
-    StepZoom(delta > 0);
+    StepZoom(delta > 0, &pt);
     return 1;
 }
 

@@ -57,8 +57,9 @@ class CDesignerView : public CQEventMsg, public LayoutCanvas, public OpenDocumen
 
     // Zoom of the canvas (25 to 400 %); the stored places never scale.
     const CanvasZoom& Zoom() const { return m_zoom; }
-    void SetZoom(int percent);
-    void StepZoom(bool in) { SetZoom(m_zoom.Next(in)); }
+    // `anchor`, a point of the canvas, keeps showing what it showed.
+    void SetZoom(int percent, const POINT* anchor = nullptr);
+    void StepZoom(bool in, const POINT* anchor = nullptr) { SetZoom(m_zoom.Next(in), anchor); }
     // Snapping while dragging (on unless turned off in the context menu) and
     // the grid it also snaps to (off until turned on).
     static constexpr int kGridStep = 8;

@@ -587,7 +587,10 @@ void QSView_GetViewRect(HELE sview, RECT* rect);  // visible area, 0-based
 // or takes for them stays in unscaled coordinates (the content size, view
 // rectangle and positions above too); only the conversions to window
 // coordinates give shown pixels.
-void QSView_SetZoom(HELE sview, int percent);
+// `anchor` (in the scroll view's coordinates) names a point of the view
+// that shows the same content after the change; none keeps the scroll
+// positions' content at the top left.
+void QSView_SetZoom(HELE sview, int percent, const POINT* anchor = nullptr);
 int QSView_GetZoom(HELE sview);
 // Scroll bars of a scroll view, list, list box, tree or property grid: shown
 // when needed, or never.

@@ -181,13 +181,19 @@ void QSView_GetViewRect(HELE sview, RECT* rect) {
 // The places are taken before the scale changes and shown again after it,
 // parents first, so a parent laying out its children on a resize sees its
 // own new size.
-void QSView_SetZoom(HELE sview, int percent) {
+void QSView_SetZoom(HELE sview, int percent, const POINT* anchor) {
     ScrollViewState* st = StateOf(sview);
     QSViewArea* area = AreaOf(sview);
     if (!st || !area || !QEle_IsAlive(st->view) || percent <= 0 || percent == st->zoomPercent) {
         return;
     }
     HELE view = st->view;
+    // The anchor's place in the content, unscaled, before the scale changes.
+    QScrollBar* h = area->horizontalScrollBar();
+    QScrollBar* v = area->verticalScrollBar();
+    const QPoint inView =
+        anchor ? area->viewport()->mapFrom(area, QPoint(anchor->x, anchor->y)) : QPoint(0, 0);
+    const QPointF content = QPointF(inView + QPoint(h->value(), v->value())) / view->zoom;
     std::vector<std::pair<HELE, RECT>> places;
     CollectPlaces(view, places);
     st->zoomPercent = percent;
@@ -200,6 +206,9 @@ void QSView_SetZoom(HELE sview, int percent) {
             ele->widget->setGeometry(QEle_ShownRect(ele, rect));
         }
     }
+    const QPointF shown = content * view->zoom - QPointF(inView);
+    h->setValue(static_cast<int>(std::lround(shown.x())));
+    v->setValue(static_cast<int>(std::lround(shown.y())));
     view->widget->update();
 }
 

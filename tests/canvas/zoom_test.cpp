@@ -88,6 +88,19 @@ TEST_F(CanvasZoomTest, KeysAndCtrlWheelStepBetweenTheEnds) {
     EXPECT_EQ(QPane_GetTitle(Pane(PANE_LAYOUT)), L"w.xml");
 }
 
+TEST_F(CanvasZoomTest, CtrlWheelZoomsAboutThePointer) {
+    HELE b1 = Object(L"b1")->element;
+    const POINT before = OnScreen(b1, {10, 10});
+    for (int turn : {120, 120, 120, -120}) {
+        QTest_Wheel(b1, {10, 10}, turn, QMK_CONTROL);
+        QL_ProcessEvents();
+        // Across, the zoomed window is wider than the view, which scrolls to
+        // keep the button under the pointer (downwards it still fits).
+        EXPECT_LE(std::abs(OnScreen(b1, {10, 10}).x - before.x), 2) << Zoom();
+    }
+    EXPECT_EQ(Zoom(), 200);
+}
+
 TEST_F(CanvasZoomTest, ElementsShowScaledWhileTheirPlacesStayStored) {
     for (int percent : {25, 50, 200, 400}) {
         ZoomTo(percent);
@@ -147,6 +160,23 @@ TEST_F(CanvasZoomTest, HandlesKeepTheirScreenSizeAndResizeAtEveryZoom) {
         EXPECT_EQ(b0->width, c.widthAfter) << c.percent;
         EXPECT_EQ(b0->height, 24) << c.percent;
     }
+}
+
+TEST_F(CanvasZoomTest, TheDesignedWindowResizesByStoredPixelsAtZoom) {
+    ZoomTo(50);  // its corner in view
+    HELE frame = Window().ncClient.element;
+    Click(frame, {50, 3});  // on the caption, away from the client area
+    ASSERT_EQ(Selection().size(), 1u);
+    ASSERT_EQ(Selection().front(), &Window().ncClient);
+    RECT handle = Designer().HandleRects()[4].front();  // bottom-right
+    QEle_RectToNCWnd(frame, &handle);
+    const POINT grip{handle.left + 1, handle.top + 1};
+    QTest_DragInWindow(Main().Window(), grip, {grip.x + 10, grip.y + 15}, 0);
+    QL_ProcessEvents();
+    EXPECT_EQ(Window().width, 420);
+    EXPECT_EQ(Window().height, 330);
+    Key(QVK_S, true);
+    EXPECT_NE(SavedFile().find("width=\"420\" height=\"330\""), std::string::npos) << SavedFile();
 }
 
 TEST_F(CanvasZoomTest, PlacementAndTheBandUseStoredPlacesAtZoom) {
