@@ -15,7 +15,11 @@ void COutPutView::Setup(HELE hintPane) {
     QEdit_SetReadOnly(m_hEdit, true);
 }
 
+// The same hint again (selecting one button after another) repaints nothing.
 void COutPutView::ShowHint(int kindCode) {
-    QEdit_SetText(m_hEdit, Kind_HintText(kindCode));
-    QEle_RedrawEle(m_hEdit);
+    const std::wstring hint = Kind_HintText(kindCode);
+    if (QEdit_GetText(m_hEdit) != hint) {
+        QEdit_SetText(m_hEdit, hint);
+        QEle_RedrawEle(m_hEdit);
+    }
 }
