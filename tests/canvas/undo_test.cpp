@@ -412,6 +412,38 @@ TEST_F(Undo, TheModifiedMarkFollowsTheSavedPoint) {
     EXPECT_TRUE(Designer().Modified());
 }
 
+// A typed value and an arrow key left no mark, so closing the layout asked
+// nothing and the change was lost.
+class UndoClose : public Undo {
+  protected:
+    void ExpectCloseAsks() {
+        EXPECT_EQ(Title(), L"w.xml *");
+        QTest_ClearMessageBoxes();
+        QTest_QueueQuestionAnswer(2);  // "取消"
+        QTest_Click(QPane_GetButtonClose(Pane(PANE_LAYOUT)), POINT{2, 2});
+        QL_ProcessEvents();
+        ASSERT_EQ(QTest_MessageBoxes().size(), 1u);
+        EXPECT_EQ(QTest_MessageBoxes()[0].text, L"保存对 w.xml 的修改吗?");
+        EXPECT_TRUE(Designer().IsOpen());
+    }
+};
+
+TEST_F(UndoClose, ATypedValueAskedNothingOnCloseAndWasLost) {
+    OpenLayout(EditingWindowXml());
+    Click(Object(L"a")->element, POINT{30, 12});
+    EditGrid(ROW_WIDTH, L"120");
+    ExpectCloseAsks();
+    EXPECT_EQ(Object(L"a")->width, 120);
+}
+
+TEST_F(UndoClose, AnArrowKeyAskedNothingOnCloseAndWasLost) {
+    OpenLayout(EditingWindowXml());
+    Click(Object(L"a")->element, POINT{30, 12});
+    Key(QVK_RIGHT);
+    ExpectCloseAsks();
+    EXPECT_EQ(Object(L"a")->left, 11);
+}
+
 TEST_F(Undo, MenusNameWhatTheyUndoAreGreyedWithNothingAndClosingClearsTheHistory) {
     OpenLayout(EditingWindowXml());
     Click(Object(L"a")->element, POINT{30, 12});
