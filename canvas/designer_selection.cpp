@@ -143,6 +143,7 @@ void CDesignerView::SelectionChanged() {
     }
     m_host->RelationView().ShowSelectedRows(m_selection);
     m_host->RelationView().ShowCurrentRow(m_selection.empty() ? nullptr : m_selection.back());
+    DescribeSelection();
     // The boxes of the elements of one parent are shown in the window in one go.
     HWINDOW main = m_host->MainWindow();
     HELE parent = nullptr;
@@ -175,6 +176,19 @@ void CDesignerView::RecomputeHandles() {
     for (CTObject* object : m_selection) {
         AppendHandles(object);
     }
+    DescribeSelection();
+}
+
+// A screen reader on the canvas hears which element its keys act on now.
+void CDesignerView::DescribeSelection() {
+    std::wstring text;
+    if (!m_selection.empty()) {
+        text = m_host->RelationView().RowText(m_selection.back());
+    }
+    if (m_selection.size() > 1) {
+        text += L"，已选择 " + std::to_wstring(m_selection.size()) + L" 个";
+    }
+    QEle_SetAccessibleDescription(m_hCanvas, text);
 }
 
 void CDesignerView::AppendHandles(const CTObject* object) {

@@ -138,6 +138,7 @@ class CDesignerView : public CQEventMsg, public LayoutCanvas, public OpenDocumen
     void ShowOpenedWindow();
     void SetSelectionOnly(CTObject* object);
     void AppendHandles(const CTObject* object);
+    void DescribeSelection();
     void PaintHandles(HDRAW draw, const RECT& visible);
     void PaintZoom(HDRAW draw, const RECT& visible) const;
 

@@ -133,6 +133,13 @@ void CRelationView::ShowCurrentRow(const CTObject* object) {
     }
 }
 
+std::wstring CRelationView::RowText(const CTObject* object) const {
+    const int row = RowOf(object);
+    const std::wstring text = row > 0 ? QTree_GetItemText(m_hTree, row) : std::wstring();
+    const std::size_t start = text.find_first_not_of(L' ');
+    return start == std::wstring::npos ? std::wstring() : text.substr(start);
+}
+
 void CRelationView::ShowSelectedRows(const std::vector<CTObject*>& selection) {
     // The last one's row is the current row, selected by that.
     std::vector<int> rows;

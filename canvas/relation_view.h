@@ -47,6 +47,8 @@ class CRelationView : public CQEventMsg, public LayoutTree {
     // The current row becomes the row of `object` (none: no row), without
     // choosing it again.
     void ShowCurrentRow(const CTObject* object);
+    // The text of the object's row without the blanks before it; empty without a row.
+    std::wstring RowText(const CTObject* object) const;
     // Every selected element's row shows selected, not only the current one
     // (the last's), so that a selection of several is seen and read out whole.
     void ShowSelectedRows(const std::vector<CTObject*>& selection);

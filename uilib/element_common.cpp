@@ -292,6 +292,12 @@ void QEle_SetFocus(HELE ele) {
     }
 }
 
+void QEle_SetAccessibleDescription(HELE ele, const std::wstring& text) {
+    if (QEle_IsAlive(ele) && ele->widget && ele->widget->accessibleDescription() != QStr(text)) {
+        ele->widget->setAccessibleDescription(QStr(text));
+    }
+}
+
 bool QEle_IsFocus(HELE ele) {
     const QWidget* focus = QApplication::focusWidget();
     if (!QEle_IsAlive(ele) || !ele->widget || !focus) {

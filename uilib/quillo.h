@@ -469,6 +469,9 @@ bool QEle_IsFocus(HELE ele);
 void QEle_EnableChildFocus(HELE ele, bool enable);
 void QEle_EnableToolTips(HELE ele, bool enable);
 void QEle_SetToolTips(HELE ele, const std::wstring& tip);
+// What screen readers say of the element after its name (for a view, what it
+// shows now); a change is read out while the element has the keyboard.
+void QEle_SetAccessibleDescription(HELE ele, const std::wstring& text);
 void QEle_SetBkTransparent(HELE ele, bool transparent);
 void QEle_SetBkColor(HELE ele, COLORREF color);
 void QEle_SetTextColor(HELE ele, COLORREF color);

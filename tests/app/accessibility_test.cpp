@@ -143,6 +143,17 @@ constexpr const char* kWindowWithGroup =
     "<button id=\"a\" left=\"10\" top=\"20\" width=\"60\" height=\"25\" />"
     "</groupBox></client>\n</window>\n";
 
+// What a screen reader says of the canvas after its name.
+QString CanvasDescription() {
+    for (QAccessibleInterface* iface : AccessibleTree()) {
+        if (qobject_cast<QAbstractScrollArea*>(iface->object()) &&
+            iface->text(QAccessible::Name) == QStringLiteral("布局")) {
+            return iface->text(QAccessible::Description);
+        }
+    }
+    return QStringLiteral("<no canvas>");
+}
+
 std::vector<std::wstring> HeardSince(std::size_t from) {
     std::vector<std::wstring> heard;
     const auto& events = QTest_AccessEvents();
@@ -227,6 +238,7 @@ TEST_F(AccessibilityTest, OfSeveralSelectedElementsOnlyTheLastWasExposed) {
     };
     EXPECT_EQ(selectedRows(),
               (std::set<QString>{QStringLiteral("button(ID:a)"), QStringLiteral("button(ID:b)")}));
+    EXPECT_EQ(CanvasDescription(), QStringLiteral("button(ID:a)，已选择 2 个"));
     const std::vector<std::wstring> added = HeardSince(before);
     EXPECT_NE(std::find(added.begin(), added.end(), L"selection add button(ID:b)"), added.end());
     // A click on one of them alone leaves the other unselected.
@@ -237,6 +249,28 @@ TEST_F(AccessibilityTest, OfSeveralSelectedElementsOnlyTheLastWasExposed) {
     const std::vector<std::wstring> removed = HeardSince(before);
     EXPECT_NE(std::find(removed.begin(), removed.end(), L"selection remove button(ID:a)"),
               removed.end());
+}
+
+// The canvas, which keeps the keyboard while the selection moves, said
+// nothing of the element its keys act on.
+TEST_F(AccessibilityTest, TheCanvasSaidNothingOfTheElementItsKeysActOn) {
+    WriteOpenProject({{"a.xml", kWindowWithGroup}});
+    StartDesigner();
+    DoubleClickFile(L"a.xml");
+    HELE canvas = Main().DesignerView().Canvas();
+    const auto description = CanvasDescription;
+    EXPECT_EQ(description(), QString());
+    HELE client = Main().DesignerView().Window()->clientPart.element;
+    QTest_Click(QEle_GetChildByIndex(client, 0), POINT{150, 5});
+    QEle_SetFocus(canvas);  // where the click puts the focus
+    EXPECT_EQ(description(), QStringLiteral("groupBox(ID:g)"));
+    QTest_KeyClickFocus(13);  // Enter: down to the first child
+    QL_ProcessEvents();
+    EXPECT_EQ(description(), QStringLiteral("button(ID:a)"));
+    QTest_KeyClickFocus(8);  // Backspace: up again
+    QTest_KeyClickFocus(8);
+    QL_ProcessEvents();
+    EXPECT_EQ(description(), QStringLiteral("客户区"));
 }
 
 }  // namespace
