@@ -11,4 +11,5 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan-suppressions.txt:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1"
-ctest --test-dir "$root/build-asan" --output-on-failure --parallel "$(nproc)" --timeout 600
+ctest --test-dir "$root/build-asan" --output-on-failure --parallel "$(( $(nproc) + 2 ))" \
+  --timeout 600

@@ -7,6 +7,8 @@ bash "$root/scripts/setup.sh"
 # Optimised as usual but without debug information, which doubles the
 # compile time of the test files.
 bash "$root/scripts/build.sh" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG"
+# Two more tests than cores: some wait on files and timers, and on two cores
+# the suite ends a tenth sooner.
 QT_QPA_PLATFORM=offscreen ctest --test-dir "$root/build" --output-on-failure \
-  --parallel "$(nproc)" --timeout 300
+  --parallel "$(( $(nproc) + 2 ))" --timeout 300
 bash "$root/scripts/test-sanitized.sh"
