@@ -44,18 +44,22 @@ TEST_F(MenusTest, ChoiceGoesToElementEventOrWindowMessage) {
     EXPECT_EQ(QTest_PoppedMenus()[0].screenPoint.y, 20);
 }
 
-TEST_F(MenusTest, NoChoiceAndSubmenuHeadDeliverNothing) {
+TEST_F(MenusTest, NoChoiceSubmenuHeadAndGreyedItemDeliverNothing) {
     HWINDOW frame = MakeFrame(400, 300);
     int messages = 0;
     QWnd_RegisterMessage(frame, QWM_MENU_COMMAND, [&](HWINDOW, std::intptr_t, std::intptr_t) {
         ++messages;
         return 1;
     });
-    for (int answer : {-1, 600}) {
+    for (int answer : {-1, 600, 700}) {
         QTest_SetMenuChooser([answer](const QTestMenu&) { return answer; });
-        QMenu_Popup(MakeMenu(), frame, 0, 0);
+        HMENUX menu = MakeMenu();
+        QMenu_AddItem(menu, 700, L"撤销", QMENU_ROOT, QMENU_ITEM_DISABLED);
+        QMenu_Popup(menu, frame, 0, 0);
     }
     EXPECT_EQ(messages, 0);
+    EXPECT_FALSE(QTest_PoppedMenus().back().items.back().enabled);
+    EXPECT_TRUE(QTest_PoppedMenus().back().items.front().enabled);
 }
 
 TEST_F(MenusTest, UpdateHandlerSetsChecksBeforeShowing) {
