@@ -115,6 +115,16 @@ TEST_F(CanvasZoomTest, ElementsShowScaledWhileTheirPlacesStayStored) {
     }
 }
 
+TEST_F(CanvasZoomTest, ALayoutOpenedWhileZoomedShowsAtTheZoom) {
+    ZoomTo(200);
+    LayoutData* layout = Data_GetOpenLayout();
+    Designer().CloseLayout();
+    ASSERT_TRUE(Designer().OpenLayout(layout));
+    const RECT shown = ShownRect(Object(L"b1")->element);
+    EXPECT_EQ(shown.right - shown.left, 120);
+    EXPECT_EQ(RectOf(Object(L"b1")).left, 100);
+}
+
 TEST_F(CanvasZoomTest, ADragOfTwentyScreenPixelsAtTwoHundredMovesTen) {
     ZoomTo(200);
     HELE b1 = Object(L"b1")->element;
