@@ -7,15 +7,6 @@
 
 namespace {
 
-const std::string kFile = ResText(
-    "<resources>\n"
-    "    <id name=\"ID_OK\" value=\"100\" />\n"
-    "    <id name=\"ID_NO\" value=\"101\" />\n"
-    "    <image name=\"bk\" value=\"bk.png\" />\n"
-    "    <string name=\"title\" value=\"标题\" />\n"
-    "    <color name=\"绿\" value=\"#00FF00\" />\n"
-    "</resources>\n");
-
 std::vector<std::wstring> RowNames(HELE list) {
     std::vector<std::wstring> names;
     for (int row = 0; row < QList_GetItemCount(list); ++row) {
@@ -27,7 +18,7 @@ std::vector<std::wstring> RowNames(HELE list) {
 class ResManagers : public ResourcesFixture {};
 
 TEST_F(ResManagers, EachManagerListsTheEntriesOfItsKind) {
-    OpenResourceFile(kFile);
+    OpenResourceFile(OneOfEachResources());
     const struct {
         const wchar_t* select;
         const wchar_t* title;
@@ -48,7 +39,7 @@ TEST_F(ResManagers, EachManagerListsTheEntriesOfItsKind) {
 }
 
 TEST_F(ResManagers, SelectingFillsTheFieldsAndModifyNeedsBothTexts) {
-    OpenResourceFile(kFile);
+    OpenResourceFile(OneOfEachResources());
     ClickTreeItem(L"ID_OK");
     InManager([&](CResManager& m) {
         ClickListRowNamed(m.List(), L"ID_NO");
@@ -71,7 +62,7 @@ TEST_F(ResManagers, SelectingFillsTheFieldsAndModifyNeedsBothTexts) {
 }
 
 TEST_F(ResManagers, AddedEntryIsListedNextTimeAndCanBeDeleted) {
-    OpenResourceFile(kFile);
+    OpenResourceFile(OneOfEachResources());
     ClickTreeItem(L"title");
     OnModals({{L"字符串资源管理器",
                [&](HWINDOW) {
@@ -94,7 +85,7 @@ TEST_F(ResManagers, AddedEntryIsListedNextTimeAndCanBeDeleted) {
 }
 
 TEST_F(ResManagers, ManagerAddRefusesAnEmptyName) {
-    OpenResourceFile(kFile);
+    OpenResourceFile(OneOfEachResources());
     ClickTreeItem(L"ID_OK");
     OnModals({{L"ID资源管理器",
                [&](HWINDOW) {
@@ -108,7 +99,7 @@ TEST_F(ResManagers, ManagerAddRefusesAnEmptyName) {
 }
 
 TEST_F(ResManagers, ColourPickerShowsAndTakesTheEntrysColour) {
-    OpenResourceFile(kFile);
+    OpenResourceFile(OneOfEachResources());
     ClickTreeItem(L"绿");
     InManager([&](CResManager& m) {
         ClickListRowNamed(m.List(), L"绿");
@@ -139,7 +130,7 @@ TEST(ResColor, ValuesReadAsHexadecimalAfterTheFirstCharacter) {
 }
 
 TEST_F(ResManagers, FontManagerListsNothingAndAddsNoFont) {
-    OpenResourceFile(kFile);
+    OpenResourceFile(OneOfEachResources());
     OnModals({{L"字体资源管理器", [&](HWINDOW wnd) {
                    CResManager* m = View().OpenManager();
                    EXPECT_EQ(QList_GetItemCount(m->List()), 0);

@@ -8,15 +8,6 @@
 
 namespace {
 
-const std::string kFile = ResText(
-    "<resources>\n"
-    "    <id name=\"ID_OK\" value=\"100\" />\n"
-    "    <id name=\"ID_NO\" value=\"101\" />\n"
-    "    <image name=\"bk\" value=\"bk.png\" />\n"
-    "    <string name=\"title\" value=\"标题\" />\n"
-    "    <color name=\"绿\" value=\"#00FF00\" />\n"
-    "</resources>\n");
-
 class ResUndo : public ResourcesFixture {
   public:
     // The edits of the table, each as a user makes it.
@@ -157,7 +148,7 @@ class ResEdit : public ResUndo, public ::testing::WithParamInterface<ResEditCase
 
 TEST_P(ResEdit, IsUndoneAndRedoneExactlyInItsPlace) {
     const ResEditCase& c = GetParam();
-    OpenResourceFile(kFile);
+    OpenResourceFile(OneOfEachResources());
     const std::string before = Saved();
     (this->*c.edit)();
     QTest_SetModalScript(nullptr);
@@ -182,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(EachKind, ResEdit, ::testing::ValuesIn(kEditCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ResUndo, TheModifiedMarkFollowsTheStackAndTheManagerShowsWhatWasUndone) {
-    OpenResourceFile(kFile);
+    OpenResourceFile(OneOfEachResources());
     const auto title = [&] { return QPane_GetTitle(View().Pane()); };
     ModifyAnId();
     DeleteTheFirstFromThePane();
@@ -209,7 +200,7 @@ TEST_F(ResUndo, TheModifiedMarkFollowsTheStackAndTheManagerShowsWhatWasUndone) {
 }
 
 TEST_F(ResUndo, ModifyWithNothingChangedMarkedTheFile) {
-    OpenResourceFile(kFile);
+    OpenResourceFile(OneOfEachResources());
     ClickTreeItem(L"ID_OK");
     InManager([&](CResManager& m) {
         ClickListRowNamed(m.List(), L"ID_NO");
@@ -220,7 +211,7 @@ TEST_F(ResUndo, ModifyWithNothingChangedMarkedTheFile) {
 }
 
 TEST_F(ResUndo, KeysInAManagerUndoThereAndItsListAndFieldsFollow) {
-    OpenResourceFile(kFile);
+    OpenResourceFile(OneOfEachResources());
     ClickTreeItem(L"ID_OK");
     InManager([&](CResManager& m) {
         const auto key = [&](int vk, unsigned modifiers) {

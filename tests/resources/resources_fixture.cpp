@@ -127,3 +127,14 @@ void ResourcesFixture::ClickListRowNamed(HELE list, const std::wstring& name) {
 std::string ResText(const std::string& body) {
     return "<?xml version=\"1.0\" encoding=\"gb2312\" ?>\n<!--Quillo界面库-资源文件-->\n" + body;
 }
+
+std::string OneOfEachResources() {
+    return ResText(
+        "<resources>\n"
+        "    <id name=\"ID_OK\" value=\"100\" />\n"
+        "    <id name=\"ID_NO\" value=\"101\" />\n"
+        "    <image name=\"bk\" value=\"bk.png\" />\n"
+        "    <string name=\"title\" value=\"标题\" />\n"
+        "    <color name=\"绿\" value=\"#00FF00\" />\n"
+        "</resources>\n");
+}

@@ -49,3 +49,5 @@ class ResourcesFixture : public DesignerFixture {
 
 // A resource file with its declaration and comment around `body`.
 std::string ResText(const std::string& body);
+// Two IDs and one image, string and colour, in that order.
+std::string OneOfEachResources();
