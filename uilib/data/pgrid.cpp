@@ -195,11 +195,14 @@ HELE EditorOf(HELE grid, PGridWidget* w, PGridRow& row) {
     for (QWidget* part : widget->findChildren<QWidget*>()) {
         part->installEventFilter(watch);
     }
+    // A value put into the editor directly shows in its painted row too.
     if (QComboBox* combo = ComboOf(editor)) {
         QObject::connect(combo, &QComboBox::activated, combo,
                          [grid, editor] { Commit(grid, editor); });
+        QObject::connect(combo, &QComboBox::currentTextChanged, w, &PGridWidget::refresh);
     }
     if (QLineEdit* edit = LineEditOf(editor)) {
+        QObject::connect(edit, &QLineEdit::textChanged, w, &PGridWidget::refresh);
         QObject::connect(edit, &QLineEdit::editingFinished, edit,
                          [grid, editor] { Commit(grid, editor); });
         if (auto* browse = row.type == QPGRID_FILE ? widget->findChild<QToolButton*>() : nullptr) {
@@ -377,7 +380,7 @@ void QPGrid_SetItemReadOnly(HELE grid, int item, bool readOnly) {
         if (QEle_IsAlive(row->editor)) {
             QEdit_SetReadOnly(row->editor, readOnly);
         }
-        GridOf(grid)->content()->update();
+        GridOf(grid)->refresh();
     }
 }
 
@@ -409,7 +412,7 @@ bool QPGrid_SetItemString(HELE grid, int item, const std::wstring& value) {
     if (QEle_IsAlive(row->editor)) {
         ShowValue(grid, *row);
     }
-    GridOf(grid)->content()->update();
+    GridOf(grid)->refresh();
     return true;
 }
 

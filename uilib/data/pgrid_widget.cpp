@@ -76,6 +76,7 @@ class PGridContent : public QWidget {
             p.drawLine(indent, rect.bottom(), width(), rect.bottom());
             p.drawLine(nameWidth, row->top, nameWidth, rect.bottom());
         }
+        grid_->notePainted();
     }
 
     // The value as text; a list shows its drop-down arrow, a colour its swatch.
@@ -187,7 +188,41 @@ void PGridWidget::setExpanded(int groupId, bool expanded) {
 void PGridWidget::select(int id) {
     if (id != selected_) {
         selected_ = id;
+        refresh();
+    }
+}
+
+std::vector<PGridWidget::Shown> PGridWidget::shownRows() const {
+    std::vector<Shown> shown;
+    for (const PGridRow* row : displayOrder()) {
+        if (row->top >= 0) {
+            shown.push_back({row->top, row->name, row->group ? QString() : valueOf(*row), row->type,
+                             row->group, row->expanded, row->groupId > 0, row->id == selected_,
+                             row->id == editing_, row->readOnly});
+        }
+    }
+    return shown;
+}
+
+void PGridWidget::notePainted() {
+    painted_ = shownRows();
+}
+
+void PGridWidget::refresh() {
+    const std::vector<Shown> now = shownRows();
+    if (now.size() != painted_.size()) {
         content_->update();
+        return;
+    }
+    const int h = rowHeight();
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        if (now[i].top != painted_[i].top) {
+            content_->update();
+            return;
+        }
+        if (!(now[i] == painted_[i])) {
+            content_->update(0, now[i].top, content_->width(), h);
+        }
     }
 }
 
@@ -260,8 +295,11 @@ void PGridWidget::relayout() {
             row->swatch->setVisible(edited);
         }
     }
-    content_->resize(width, y);
-    content_->update();
+    if (content_->size() != QSize(width, y)) {
+        content_->resize(width, y);
+        content_->update();
+    }
+    refresh();
 }
 
 bool PGridWidget::focusNextPrevChild(bool next) {

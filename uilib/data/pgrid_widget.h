@@ -64,6 +64,10 @@ class PGridWidget : public QScrollArea {
     // Places rows and editors; done once after a burst of changes.
     void changed();
     void relayout();
+    // Repaints the rows that show otherwise than when last painted: a page
+    // rebuilt with the same rows repaints only the values that changed.
+    void refresh();
+    void notePainted();
 
     std::function<void(int id)> onRowPressed;
     std::function<void(PGridRow& row)> onSpareDropped;
@@ -75,10 +79,20 @@ class PGridWidget : public QScrollArea {
     bool focusNextPrevChild(bool next) override;
 
   private:
+    // A row as it is painted.
+    struct Shown {
+        int top;
+        QString name, value;
+        int type;
+        bool group, expanded, indented, selected, edited, readOnly;
+        bool operator==(const Shown&) const = default;
+    };
+    std::vector<Shown> shownRows() const;
     void dropSpares();
 
     std::vector<PGridRow> rows_;
     std::vector<PGridRow> spares_;
+    std::vector<Shown> painted_;
     int selected_ = -1;
     int editing_ = -1;
     bool relayoutPending_ = false;
