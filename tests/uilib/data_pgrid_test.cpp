@@ -247,6 +247,31 @@ TEST_F(PGridTest, ACollapsedGroupHidesItsItemsAndDeletingAGroupTakesItsItems) {
     EXPECT_NE(QPGrid_GetItemHEle(grid_, shown), nullptr);
 }
 
+// Tab goes from the grid into its items one by one, each shown in its
+// editor as it is reached, and on out of the grid after the last; Shift+Tab
+// goes back item by item to the grid itself.
+TEST_F(PGridTest, TabWalksTheItemsEachInItsEditor) {
+    const int group = QPGrid_AddGroup(grid_, L"外观");
+    QPGrid_AddItemString(grid_, L"类型", L"button", group);
+    const int items[] = {QPGrid_AddItem(grid_, L"值", QPGRID_TEXT, group),
+                         QPGrid_AddItem(grid_, L"bFocus", QPGRID_LIST, group),
+                         QPGrid_AddItem(grid_, L"left", QPGRID_TEXT, group)};
+    QPGrid_Adjust(grid_);
+    QL_ProcessEvents();
+    QEle_SetFocus(grid_);
+    for (int item : items) {
+        QTest_KeyClickFocus(QVK_TAB);
+        EXPECT_EQ(QTest_FocusElement(), QPGrid_GetItemHEle(grid_, item));
+        EXPECT_EQ(QPGrid_GetSelectItem(grid_), item);
+    }
+    QTest_KeyClickFocus(QVK_TAB, QMK_SHIFT);
+    EXPECT_EQ(QPGrid_GetSelectItem(grid_), items[1]);
+    EXPECT_FALSE(QPGrid_GetItemHEle(grid_, items[2])->widget->isVisible());
+    QTest_KeyClickFocus(QVK_TAB, QMK_SHIFT);
+    QTest_KeyClickFocus(QVK_TAB, QMK_SHIFT);
+    EXPECT_EQ(QTest_FocusElement(), grid_);
+}
+
 TEST_F(PGridTest, ScreenReadersFindItemsByTheirNames) {
     const int group = QPGrid_AddGroup(grid_, L"外观");
     QPGrid_AddItemString(grid_, L"类型", L"button", group);
