@@ -40,10 +40,14 @@ bool Overlap(const RECT& a, const RECT& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-// Where an element's handles can lie: a small element's handles stick out of it.
+// Where an element's handles can lie: inside its box, but out of it where the
+// element is narrower or lower than a handle; one pixel more for the rounding
+// of a zoomed handle. Neighbours close by are not repainted with it.
 RECT HandleArea(const RECT& box) {
-    return {Coord_Sub(box.left, kHandlePixels), Coord_Sub(box.top, kHandlePixels),
-            Coord_Add(box.right, kHandlePixels), Coord_Add(box.bottom, kHandlePixels)};
+    const int dx = std::max(0, kHandlePixels - Coord_Sub(box.right, box.left)) + 1;
+    const int dy = std::max(0, kHandlePixels - Coord_Sub(box.bottom, box.top)) + 1;
+    return {Coord_Sub(box.left, dx), Coord_Sub(box.top, dy), Coord_Add(box.right, dx),
+            Coord_Add(box.bottom, dy)};
 }
 
 }  // namespace

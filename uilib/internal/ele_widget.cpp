@@ -10,7 +10,7 @@ QEleWidget::QEleWidget(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
-void QEleWidget::paintEvent(QPaintEvent*) {
+void QEleWidget::paintEvent(QPaintEvent* event) {
     HELE ele = QEle_FromWidget(this);
     if (!ele) {
         return;
@@ -23,7 +23,9 @@ void QEleWidget::paintEvent(QPaintEvent*) {
     if (ele->bkImage) {
         QImage_Paint(painter, *ele->bkImage, rect());
     }
-    if (ele->border) {
+    // A repaint inside (handles coming and going) leaves the border alone:
+    // stroking a large element's whole frame clipped away costs more than the rest.
+    if (ele->border && !rect().adjusted(1, 1, -1, -1).contains(event->rect())) {
         painter.setPen(QColor(128, 128, 128));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
