@@ -275,11 +275,13 @@ TEST_F(PGridTest, TabWalksTheItemsEachInItsEditor) {
 TEST_F(PGridTest, ScreenReadersFindItemsByTheirNames) {
     const int group = QPGrid_AddGroup(grid_, L"外观");
     QPGrid_AddItemString(grid_, L"类型", L"button", group);
-    QPGrid_AddItem(grid_, L"背景颜色", QPGRID_COLOR, group);
+    const int colour = QPGrid_AddItem(grid_, L"背景颜色", QPGRID_COLOR, group);
+    QPGrid_SetItemColor(grid_, colour, RGB(0, 0, 255));
     QPGrid_Adjust(grid_);
     QL_ProcessEvents();
     std::vector<QString> names;
     QString typeValue;
+    QString colourValue;  // read from the painted row: no editor is made for it
     std::vector<QAccessibleInterface*> pending{
         QAccessible::queryAccessibleInterface(grid_->widget.data())};
     while (!pending.empty()) {
@@ -291,6 +293,8 @@ TEST_F(PGridTest, ScreenReadersFindItemsByTheirNames) {
         names.push_back(iface->text(QAccessible::Name));
         if (names.back() == "类型") {
             typeValue = iface->text(QAccessible::Value);
+        } else if (names.back() == "背景颜色") {
+            colourValue = iface->text(QAccessible::Value);
         }
         for (int i = 0; i < iface->childCount(); ++i) {
             pending.push_back(iface->child(i));
@@ -299,6 +303,8 @@ TEST_F(PGridTest, ScreenReadersFindItemsByTheirNames) {
     EXPECT_NE(std::find(names.begin(), names.end(), QStringLiteral("外观")), names.end());
     EXPECT_NE(std::find(names.begin(), names.end(), QStringLiteral("背景颜色")), names.end());
     EXPECT_EQ(typeValue, QStringLiteral("button"));
+    EXPECT_EQ(colourValue, QStringLiteral("#0000FF"));
+    EXPECT_TRUE(grid_->widget->findChildren<QLineEdit*>().isEmpty());
 }
 
 }  // namespace
