@@ -40,6 +40,7 @@
 #include "uilib/quillo_test.h"
 
 #include <algorithm>
+#include <climits>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -401,7 +402,9 @@ class EditingBench {
     }
 
     // The designer's handles as it shows them now, for the bare layer: the
-    // ones inside the canvas, the areas around their elements.
+    // ones inside the canvas, and the area they span as one rectangle (a
+    // region of a thousand small areas costs more to paint than the pixels
+    // it leaves out).
     HandleFloor ShownHandles() {
         CDesignerView& designer = main_.DesignerView();
         RECT visible{};
@@ -409,12 +412,13 @@ class EditingBench {
         QEle_RectToNCWnd(designer.Canvas(), &visible);
         visible.right -= 20;
         visible.bottom -= 20;
-        std::vector<RECT> filled, framed, areas;
+        std::vector<RECT> filled, framed, areas{{INT_MAX, INT_MAX, INT_MIN, INT_MIN}};
         const std::vector<CTObject*>& selection = designer.Selection();
         for (size_t n = 0; n < selection.size(); ++n) {
             RECT box{};
             QEle_GetClientRect(selection[n]->Element(), &box);
             QEle_RectToNCWnd(selection[n]->Element(), &box);
+            RECT span{box.right, box.bottom, box.left, box.top};
             for (const std::vector<RECT>& list : designer.HandleRects()) {
                 const RECT r{box.left + list[n].left, box.top + list[n].top,
                              box.left + list[n].right, box.top + list[n].bottom};
@@ -422,8 +426,13 @@ class EditingBench {
                     r.bottom <= visible.bottom) {
                     (n + 1 == selection.size() ? filled : framed).push_back(r);
                 }
+                span = {std::min(span.left, r.left), std::min(span.top, r.top),
+                        std::max(span.right, r.right), std::max(span.bottom, r.bottom)};
             }
-            areas.push_back({box.left - 5, box.top - 5, box.right + 5, box.bottom + 5});
+            areas.front() = {std::min(areas.front().left, span.left),
+                             std::min(areas.front().top, span.top),
+                             std::max(areas.front().right, span.right),
+                             std::max(areas.front().bottom, span.bottom)};
         }
         return HandleFloor(main_.Window(), std::move(filled), std::move(framed), std::move(areas));
     }
