@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 
 namespace {
@@ -40,9 +41,15 @@ int LineOf(std::string_view text, size_t offset) {
 
 bool XmlDocument::ReadFile(const std::wstring& path, std::string* bytes) {
     bytes->clear();
-    FILE* file = std::fopen(Text_ToUtf8(path).c_str(), "rb");
+    const std::string native = Text_ToUtf8(path);
+    FILE* file = std::fopen(native.c_str(), "rb");
     if (!file) {
         return false;
+    }
+    // Room for the whole file at once, when it is a plain file of known size.
+    std::error_code unknown;
+    if (const auto size = std::filesystem::file_size(native, unknown); !unknown) {
+        bytes->reserve(size);
     }
     char buffer[65536];
     size_t count = 0;
