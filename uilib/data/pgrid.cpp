@@ -199,10 +199,10 @@ HELE EditorOf(HELE grid, PGridWidget* w, PGridRow& row) {
     if (QComboBox* combo = ComboOf(editor)) {
         QObject::connect(combo, &QComboBox::activated, combo,
                          [grid, editor] { Commit(grid, editor); });
-        QObject::connect(combo, &QComboBox::currentTextChanged, w, &PGridWidget::refresh);
+        QObject::connect(combo, &QComboBox::currentTextChanged, w, &PGridWidget::changed);
     }
     if (QLineEdit* edit = LineEditOf(editor)) {
-        QObject::connect(edit, &QLineEdit::textChanged, w, &PGridWidget::refresh);
+        QObject::connect(edit, &QLineEdit::textChanged, w, &PGridWidget::changed);
         QObject::connect(edit, &QLineEdit::editingFinished, edit,
                          [grid, editor] { Commit(grid, editor); });
         if (auto* browse = row.type == QPGRID_FILE ? widget->findChild<QToolButton*>() : nullptr) {
@@ -380,7 +380,7 @@ void QPGrid_SetItemReadOnly(HELE grid, int item, bool readOnly) {
         if (QEle_IsAlive(row->editor)) {
             QEdit_SetReadOnly(row->editor, readOnly);
         }
-        GridOf(grid)->refresh();
+        GridOf(grid)->changed();
     }
 }
 
@@ -412,7 +412,7 @@ bool QPGrid_SetItemString(HELE grid, int item, const std::wstring& value) {
     if (QEle_IsAlive(row->editor)) {
         ShowValue(grid, *row);
     }
-    GridOf(grid)->refresh();
+    GridOf(grid)->changed();
     return true;
 }
 
