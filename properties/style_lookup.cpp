@@ -36,3 +36,19 @@ const tinyxml2::XMLElement* StyleLookup::Find(const std::wstring& path, const st
     const auto at = parsed.entries.find(id);
     return at == parsed.entries.end() ? nullptr : at->second;
 }
+
+XmlDocument* StyleLookup::Current(const std::wstring& path) {
+    std::string bytes;
+    const auto at = files_.find(path);
+    if (at == files_.end() || !at->second.doc || !XmlDocument::ReadFile(path, &bytes) ||
+        bytes != at->second.bytes) {
+        return nullptr;
+    }
+    return at->second.doc.get();
+}
+
+void StyleLookup::Saved(const std::wstring& path, std::string bytes) {
+    if (const auto at = files_.find(path); at != files_.end()) {
+        at->second.bytes = std::move(bytes);
+    }
+}

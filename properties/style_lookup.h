@@ -20,6 +20,14 @@ class StyleLookup {
     // load or has none.
     const tinyxml2::XMLElement* Find(const std::wstring& path, const std::string& id);
 
+    // The parsed document of `path` when it is still what the file holds,
+    // for a change written back into the file; none otherwise.
+    XmlDocument* Current(const std::wstring& path);
+    // After `Current`'s document was saved: the file now holds `bytes`. A
+    // failed save forgets the document instead.
+    void Saved(const std::wstring& path, std::string bytes);
+    void Forget(const std::wstring& path) { files_.erase(path); }
+
   private:
     struct Parsed {
         std::string bytes;

@@ -222,10 +222,14 @@ int CHeleProView::OnItemCommitted(HELE grid, HELE eventEle, int item) {
 // Writes the one property into the entry where it stands in the file; every
 // other attribute of the entry and of the file stays as it was.
 void CHeleProView::WriteStyleEntry(const StyleProp& prop) {
-    XmlDocument doc;
-    if (!doc.LoadFile(m_file)) {
+    // The lookup's document is the file as it is now, unless the file changed
+    // since: then it is read again.
+    XmlDocument read;
+    XmlDocument* current = m_styleFiles.Current(m_file);
+    if (!current && !read.LoadFile(m_file)) {
         return;
     }
+    XmlDocument& doc = current ? *current : read;
     tinyxml2::XMLElement* element = StyleWrite_FindEntry(doc.Doc(), Text_ToUtf8(m_entry->id));
     if (!element) {
         return;
@@ -241,9 +245,14 @@ void CHeleProView::WriteStyleEntry(const StyleProp& prop) {
         }
     }
     FileError error;
-    if (!doc.SaveFile(m_file, &error)) {
+    std::string written;
+    if (!doc.SaveFile(m_file, &error, &written)) {
+        m_styleFiles.Forget(m_file);  // its document is no longer the file's
         QMessageBox(nullptr, FileError_Message(L"保存样式文件失败", error), L"提示");
         return;
+    }
+    if (current) {
+        m_styleFiles.Saved(m_file, std::move(written));
     }
     if (m_styleView) {
         m_styleView->TakeWrittenProperty(m_file, *m_entry, prop);

@@ -98,11 +98,16 @@ std::string ToLf(std::string_view text) {
 std::string ToCrLf(std::string_view text) {
     std::string out;
     out.reserve(text.size() + text.size() / 16);
-    for (const char c : text) {
-        if (c == '\n') {
-            out.push_back('\r');
+    // Whole lines are copied at once.
+    for (size_t from = 0; from < text.size();) {
+        const size_t lf = text.find('\n', from);
+        if (lf == std::string_view::npos) {
+            out.append(text.substr(from));
+            break;
         }
-        out.push_back(c);
+        out.append(text.substr(from, lf - from));
+        out.append("\r\n");
+        from = lf + 1;
     }
     return out;
 }
@@ -237,7 +242,7 @@ bool XmlDocument::LoadBytes(std::string_view raw, const std::wstring& name, std:
     return true;
 }
 
-bool XmlDocument::SaveFile(const std::wstring& path, FileError* error) const {
+bool XmlDocument::SaveFile(const std::wstring& path, FileError* error, std::string* written) const {
     std::string bytes;
     std::wstring reason;
     if (!ToBytes(&bytes, &reason)) {
@@ -246,7 +251,13 @@ bool XmlDocument::SaveFile(const std::wstring& path, FileError* error) const {
         }
         return false;
     }
-    return AtomicFile_Write(Text_ToUtf8(path), bytes, error);
+    if (!AtomicFile_Write(Text_ToUtf8(path), bytes, error)) {
+        return false;
+    }
+    if (written) {
+        *written = std::move(bytes);
+    }
+    return true;
 }
 
 bool XmlDocument::ToBytes(std::string* bytes, std::wstring* reason) const {

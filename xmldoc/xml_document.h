@@ -38,8 +38,10 @@ class XmlDocument {
 
     // Writes byte-order mark, header and every top-level node in the printed
     // form, CR LF line ends, in the encoding the declaration names; atomically.
-    // On failure the old file is untouched and `error` says why.
-    bool SaveFile(const std::wstring& path, FileError* error = nullptr) const;
+    // On failure the old file is untouched and `error` says why; `written`
+    // gets the bytes the file now holds.
+    bool SaveFile(const std::wstring& path, FileError* error = nullptr,
+                  std::string* written = nullptr) const;
     // The bytes SaveFile writes; false with `reason` when the document cannot
     // be written in its encoding.
     bool ToBytes(std::string* bytes, std::wstring* reason) const;

@@ -264,6 +264,22 @@ namespace {
 
 // The write-back used to fail without a word, the page showing a value the
 // file never got.
+// Written back after the file changed outside the designer since the
+// element was selected: the change made outside stays.
+TEST_F(StylePage, AWriteBackKeepsWhatTheFileGotSinceTheSelection) {
+    Open(kButton, "    <button type=\"id\" id=\"ok\" name=\"s\" />\n");
+    Select(L"ok");
+    WriteGbFile((projectDir_ / "a.css").wstring(),
+                Styles("    <button type=\"id\" id=\"ok\" name=\"s\" textColor=\"#00FF00\" />\n"));
+    Edit(L"标题", L"x");
+    EXPECT_EQ(File("a.css"),
+              Styles("    <button type=\"id\" id=\"ok\" name=\"s\" textColor=\"#00FF00\" "
+                     "value=\"x\" />\n"));
+    // And a second value written at once, from the same reading.
+    Edit(L"标题", L"y");
+    EXPECT_NE(File("a.css").find("textColor=\"#00FF00\" value=\"y\""), std::string::npos);
+}
+
 TEST_F(StylePage, AWriteBackThatCannotSaveSaysWhyAndLeavesTheFile) {
     Open(kButton, "    <button type=\"id\" id=\"ok\" name=\"s\" />\n");
     Select(L"ok");
