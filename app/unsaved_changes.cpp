@@ -4,6 +4,9 @@
 #include "app/main_wnd.h"
 #include "project/data_registry.h"
 
+#include <string>
+#include <vector>
+
 namespace {
 
 struct DocumentRow {
@@ -20,6 +23,9 @@ bool CMainWnd::AskToSaveChanges(unsigned files) {
         {OPEN_STYLE, &m_styleView, L"保存样式文件失败"},
         {OPEN_RESOURCE, &m_resView, L"保存资源文件失败"},
     };
+    // "不保存" is only carried out once the whole close goes ahead: a later
+    // "取消" or failed save leaves those files open and still modified.
+    std::vector<std::wstring> dropped;
     for (const DocumentRow& row : rows) {
         OpenDocument& doc = *row.document;
         if (!(files & row.flag) || !doc.IsOpen() || !doc.Modified()) {
@@ -33,10 +39,15 @@ bool CMainWnd::AskToSaveChanges(unsigned files) {
                 QMessageBox(m_hWindow, FileError_Message(row.saveFailed, error), L"提示");
                 return false;
             }
-        } else if (answer != 1) {
+            m_recovery.Discard(doc.FilePath());
+        } else if (answer == 1) {
+            dropped.push_back(doc.FilePath());
+        } else {
             return false;  // "取消", or the box closed
         }
-        m_recovery.Discard(doc.FilePath());
+    }
+    for (const std::wstring& file : dropped) {
+        m_recovery.Discard(file);
     }
     return true;
 }

@@ -4,6 +4,8 @@
 #include "app/main_menu.h"
 #include "tests/styles/style_fixture.h"
 
+#include <algorithm>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -39,6 +41,47 @@ TEST_F(StyleUnsaved, AnEditMarksTheFileWhichIsKeptAndAskedForAtExit) {
     ASSERT_FALSE(QTest_MessageBoxes().empty());
     EXPECT_EQ(QTest_MessageBoxes()[0].text, L"保存对 s.css 的修改吗?");
     EXPECT_EQ(StyleText().find("keep"), std::string::npos);
+}
+
+// "不保存" is only carried out when the whole close goes ahead: after "取消" on a
+// later file the first one is still open and modified, so a crash must not
+// lose it.
+TEST_F(StyleUnsaved, ACancelledExitKeepsTheRecoveryOfAFileAnsweredDontSave) {
+    OpenStyleFile(kTwoStyles,
+                  "<window left=\"0\" top=\"0\" width=\"300\" height=\"200\">\n"
+                  "    <client>\n"
+                  "        <button left=\"10\" top=\"10\" width=\"60\" height=\"25\" />\n"
+                  "    </client>\n"
+                  "</window>\n");
+    SelectStyle(L"gone(static)");
+    QTest_Click(View().DeleteStyleButton(), POINT{5, 5});
+    DoubleClickFile(L"w.xml");
+    ASSERT_NE(Main().DesignerView().Window(), nullptr);
+    HELE button = QEle_GetChildByIndex(Main().DesignerView().Window()->clientPart.element, 0);
+    QTest_Click(button, POINT{30, 12});
+    QTest_Drag(button, POINT{30, 12}, POINT{45, 12});
+    QL_ProcessEvents();
+    ASSERT_EQ(QPane_GetTitle(Pane(PANE_LAYOUT)), L"w.xml *");
+    QTest_FireTimers(Main().Window());
+    const fs::path recovery = Main().Recovery().RecoveryFileOf((projectDir_ / "w.xml").wstring());
+    ASSERT_TRUE(fs::exists(recovery));
+
+    QTest_ClearMessageBoxes();
+    QTest_QueueQuestionAnswer(1);  // "不保存" for w.xml
+    QTest_QueueQuestionAnswer(2);  // "取消" for s.css
+    ChooseMainMenu(MENU_EXIT);
+    ASSERT_EQ(QTest_MessageBoxes().size(), 2u);
+    EXPECT_EQ(QPane_GetTitle(Pane(PANE_LAYOUT)), L"w.xml *");
+    EXPECT_TRUE(fs::exists(recovery));
+
+    QTest_ClearMessageBoxes();
+    QTest_QueueQuestionAnswer(1);  // the designer dies; at the next start: "丢弃" to each
+    QTest_QueueQuestionAnswer(1);
+    StartDesigner();
+    const auto offers = QTest_MessageBoxes();
+    EXPECT_TRUE(std::any_of(offers.begin(), offers.end(), [](const QTestMessageBox& box) {
+        return box.text.find(L"w.xml") != std::wstring::npos;
+    }));
 }
 
 }  // namespace
