@@ -8,25 +8,27 @@ bool IsScalar(char32_t c) {
     return c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
 }
 
-void AppendUtf8(char32_t c, std::string* out) {
+// Writes the UTF-8 form of `c` at `out`; returns the end of what it wrote.
+char* PutUtf8(char32_t c, char* out) {
     if (!IsScalar(c)) {
         c = kReplacement;
     }
     if (c < 0x80) {
-        out->push_back(static_cast<char>(c));
+        *out++ = static_cast<char>(c);
     } else if (c < 0x800) {
-        out->push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out->push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        *out++ = static_cast<char>(0xC0 | (c >> 6));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
     } else if (c < 0x10000) {
-        out->push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out->push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out->push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        *out++ = static_cast<char>(0xE0 | (c >> 12));
+        *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
     } else {
-        out->push_back(static_cast<char>(0xF0 | (c >> 18)));
-        out->push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        out->push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out->push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        *out++ = static_cast<char>(0xF0 | (c >> 18));
+        *out++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
     }
+    return out;
 }
 
 }  // namespace
@@ -83,11 +85,13 @@ bool Text_IsUtf8(std::string_view utf8, size_t* badOffset) {
 }
 
 std::string Text_ToUtf8(const std::wstring& wide) {
-    std::string out;
-    out.reserve(wide.size());
+    // Room for the longest form, written through and cut to what was used.
+    std::string out(wide.size() * 4, '\0');
+    char* end = out.data();
     for (const wchar_t c : wide) {
-        AppendUtf8(static_cast<char32_t>(c), &out);
+        end = PutUtf8(static_cast<char32_t>(c), end);
     }
+    out.resize(static_cast<size_t>(end - out.data()));
     return out;
 }
 

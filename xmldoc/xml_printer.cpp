@@ -2,40 +2,54 @@
 
 #include "xmldoc/xml_declaration.h"
 
+#include <array>
 #include <charconv>
 #include <cstdio>
 
 namespace {
 
+// The entity of a character the printed form escapes; none for the others.
+const char* EntityOf(unsigned char c, char (&code)[8]) {
+    switch (c) {
+        case '&':
+            return "&amp;";
+        case '<':
+            return "&lt;";
+        case '>':
+            return "&gt;";
+        case '"':
+            return "&quot;";
+        case '\'':
+            return "&apos;";
+        default:
+            if (c < 0x20) {
+                std::snprintf(code, sizeof code, "&#x%02X;", c);
+                return code;
+            }
+            return nullptr;
+    }
+}
+
+// Runs of characters that need no entity are copied at once.
 void AppendEscaped(std::string_view text, std::string* out) {
-    for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        switch (c) {
-            case '&':
-                out->append("&amp;");
-                break;
-            case '<':
-                out->append("&lt;");
-                break;
-            case '>':
-                out->append("&gt;");
-                break;
-            case '"':
-                out->append("&quot;");
-                break;
-            case '\'':
-                out->append("&apos;");
-                break;
-            default:
-                if (c < 0x20) {
-                    char entity[8];
-                    std::snprintf(entity, sizeof entity, "&#x%02X;", c);
-                    out->append(entity);
-                } else {
-                    out->push_back(static_cast<char>(c));
-                }
+    static const auto kEscaped = [] {
+        std::array<bool, 256> escaped{};
+        char code[8];
+        for (int c = 0; c < 256; ++c) {
+            escaped[c] = EntityOf(static_cast<unsigned char>(c), code) != nullptr;
+        }
+        return escaped;
+    }();
+    size_t run = 0;
+    char code[8];
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (kEscaped[c]) {
+            out->append(text.substr(run, i - run)).append(EntityOf(c, code));
+            run = i + 1;
         }
     }
+    out->append(text.substr(run));
 }
 
 void AppendIndent(int depth, std::string* out) {
