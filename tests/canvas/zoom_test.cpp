@@ -88,6 +88,21 @@ TEST_F(CanvasZoomTest, KeysAndCtrlWheelStepBetweenTheEnds) {
     EXPECT_EQ(QPane_GetTitle(Pane(PANE_LAYOUT)), L"w.xml");
 }
 
+// The wheel over an element of the designed window used to stop at that
+// element, so a zoomed canvas scrolled only by its scroll bars.
+TEST_F(CanvasZoomTest, WheelOverTheDesignedWindowScrollsTheCanvas) {
+    ZoomTo(400);
+    HELE canvas = Designer().Canvas();
+    ASSERT_EQ(QSView_GetVViewPos(canvas), 0);
+    for (HELE over : {Client(), Object(L"b1")->element}) {
+        const int before = QSView_GetVViewPos(canvas);
+        QTest_Wheel(over, {5, 5}, -120);
+        QL_ProcessEvents();
+        EXPECT_GT(QSView_GetVViewPos(canvas), before);
+    }
+    EXPECT_EQ(Zoom(), 400);
+}
+
 TEST_F(CanvasZoomTest, CtrlWheelZoomsAboutThePointer) {
     HELE b1 = Object(L"b1")->element;
     const POINT before = OnScreen(b1, {10, 10});

@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QWheelEvent>
 #include <algorithm>
 #include <climits>
@@ -117,8 +118,26 @@ class QEleInputFilter : public QObject {
         return POINT{QPlacedCoord(p.x(), scale), QPlacedCoord(p.y(), scale)};
     }
 
-    // The element under the pointer first, then its ancestors.
+    // The element under the pointer first, then its ancestors; then the
+    // widget itself and, when it leaves the turn, its parent widget.
     static bool Wheel(HELE ele, QWidget* w, QWheelEvent* e) {
+        if (e == WidgetsOwnTurn()) {
+            return false;
+        }
+        if (WheelHandled(ele, w, e)) {
+            return true;
+        }
+        PassWheelOn(w, e);
+        return true;
+    }
+
+    // The wheel event being given to its widget's own handling.
+    static QWheelEvent*& WidgetsOwnTurn() {
+        static QWheelEvent* event = nullptr;
+        return event;
+    }
+
+    static bool WheelHandled(HELE ele, QWidget* w, QWheelEvent* e) {
         const unsigned flags = QEle_KeyFlags(e->buttons(), e->modifiers());
         const int delta = e->angleDelta().y();
         for (HELE target = ele; QEle_IsAlive(target); target = target->parent) {
@@ -134,6 +153,28 @@ class QEleInputFilter : public QObject {
             }
         }
         return false;
+    }
+
+    // Element widgets keep mouse input to themselves, which would stop the
+    // wheel too: a canvas could not be scrolled over the elements it shows.
+    // A wheel that the widget leaves goes on up, as Qt passes it by default.
+    static void PassWheelOn(QWidget* w, QWheelEvent* e) {
+        QPointer<QWidget> guard(w);
+        QWheelEvent*& ownTurn = WidgetsOwnTurn();
+        QWheelEvent* outer = ownTurn;
+        ownTurn = e;
+        e->setAccepted(true);
+        QCoreApplication::sendEvent(w, e);
+        ownTurn = outer;
+        QWidget* parent = guard ? guard->parentWidget() : nullptr;
+        if (e->isAccepted() || !parent || guard->isWindow()) {
+            return;
+        }
+        const QPointF at = guard->mapTo(parent, e->position());
+        QWheelEvent up(at, e->globalPosition(), e->pixelDelta(), e->angleDelta(), e->buttons(),
+                       e->modifiers(), e->phase(), e->inverted(), e->source(), e->pointingDevice());
+        QCoreApplication::sendEvent(parent, &up);
+        e->setAccepted(up.isAccepted());
     }
 
     // Qt queues a polish request for every new widget; a button handling it
