@@ -20,6 +20,7 @@ void Tell(HWINDOW owner, const std::wstring& text) {
 }  // namespace
 
 void CMainWnd::Save() {
+    QL_CommitTyping();  // the value being typed is saved too
     HELE active = QFrameWnd_GetActivatePane(m_hWindow);
     // A failure says why on a second line.
     FileError error;

@@ -23,6 +23,8 @@ bool CMainWnd::AskToSaveChanges(unsigned files) {
         {OPEN_STYLE, &m_styleView, L"保存样式文件失败"},
         {OPEN_RESOURCE, &m_resView, L"保存资源文件失败"},
     };
+    // A value still being typed belongs to its file.
+    QL_CommitTyping();
     // "不保存" is only carried out once the whole close goes ahead: a later
     // "取消" or failed save leaves those files open and still modified.
     std::vector<std::wstring> dropped;

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScreen>
 #include <QTextEdit>
 #include <cstdio>
@@ -147,6 +148,19 @@ void QL_SyncDisplay() {
         if (QScreen* screen = QGuiApplication::primaryScreen()) {
             screen->grabWindow(0, 0, 0, 1, 1);
         }
+    }
+}
+
+void QL_CommitTyping() {
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused || !AcceptsTyping(focused)) {
+        return;
+    }
+    // The commit may close the file and its fields with it.
+    const QPointer<QWidget> field(focused);
+    field->clearFocus();
+    if (field && field->isVisible()) {
+        field->setFocus(Qt::OtherFocusReason);
     }
 }
 

@@ -316,6 +316,10 @@ void QL_ProcessEvents();      // delivers pending input, posts and repaints, the
 // QL_ProcessEvents, then waits until the display server has carried out what
 // was sent to it (drawn the repaints), so that timing a step includes them.
 void QL_SyncDisplay();
+// Ends the typing in the focused field as leaving it would, so that it
+// commits its text (event 82); the focus then goes back to it. For commands
+// given by a key or a tool button, which leave the focus where it is.
+void QL_CommitTyping();
 int QL_GetObjectType(const void* handle);
 
 // OS services with the meaning the designer relies on.

@@ -5,12 +5,20 @@
 #include "tests/styles/style_fixture.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
 namespace fs = std::filesystem;
 
 using StyleUnsaved = StyleFixture;
+
+int Questions() {
+    const auto& boxes = QTest_MessageBoxes();
+    return static_cast<int>(
+        std::count_if(boxes.begin(), boxes.end(),
+                      [](const QTestMessageBox& box) { return !box.buttons.empty(); }));
+}
 
 constexpr const char* kTwoStyles =
     "<style>\n"
@@ -82,6 +90,38 @@ TEST_F(StyleUnsaved, ACancelledExitKeepsTheRecoveryOfAFileAnsweredDontSave) {
     EXPECT_TRUE(std::any_of(offers.begin(), offers.end(), [](const QTestMessageBox& box) {
         return box.text.find(L"w.xml") != std::wstring::npos;
     }));
+}
+
+// A value typed into a property row and not yet committed with Enter is part
+// of the file: closing or saving with a key or a tool button takes it too.
+TEST_F(StyleUnsaved, AValueTypedWithoutEnterWasDroppedByF4AndTheToolBar) {
+    const struct {
+        const char* how;
+        std::function<void()> act;
+        bool asks;
+    } cases[] = {
+        {"F4", [] { QTest_KeyClickFocus(QVK_F4); }, true},
+        {"tool bar close", [this] { ClickToolButton(L"关闭(&F4)"); }, true},
+        {"tool bar save", [this] { ClickToolButton(L"保存(&S)"); }, false},
+    };
+    for (const auto& c : cases) {
+        OpenStyleFile(
+            "<style>\n    <window type=\"class\" name=\"main\" bkColor=\"#FAFAFA\" />\n"
+            "</style>\n");
+        SelectStyle(L"main(window)");
+        const int row = View().Editor().RowOf(L"背景颜色", 0);
+        ASSERT_TRUE(QTest_ClickGridItem(View().Grid(), row));
+        QTest_TypeText(QPGrid_GetItemHEle(View().Grid(), row), L"#123456", false);
+        QTest_ClearMessageBoxes();
+        if (c.asks) {
+            QTest_QueueQuestionAnswer(0);  // "保存"
+        }
+        c.act();
+        QL_ProcessEvents();
+        EXPECT_EQ(Questions(), c.asks ? 1 : 0) << c.how;
+        EXPECT_EQ(QTest_UnansweredQuestionCount(), 0) << c.how;
+        EXPECT_NE(StyleText().find("#123456"), std::string::npos) << c.how;
+    }
 }
 
 }  // namespace
