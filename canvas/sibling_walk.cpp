@@ -38,7 +38,7 @@ std::vector<CQObject*> Walk_ChildElements(const CRelationView& tree, int parentI
     for (int item = tree.FirstChild(parentItem); item > 0; item = tree.NextSibling(item)) {
         CQObject* object = tree.ObjectOf(item);
         if (object && QEle_IsEle(object->element) && QEle_GetParentEle(object->element) == parent &&
-            !tree.IsLocked(object)) {
+            !tree.IsLocked(object) && tree.IsShown(*object)) {
             children.push_back(object);
         }
     }

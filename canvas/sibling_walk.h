@@ -15,5 +15,6 @@ class CQObject;
 CQObject* Walk_Sibling(const CRelationView& tree, const CQObject& from, int step);
 
 // The objects of the rows under `parentItem` whose elements lie directly in
-// `parent` and are not locked, in tree order.
+// `parent` and are neither locked nor hidden, in tree order: what the band
+// and Ctrl+A take.
 std::vector<CQObject*> Walk_ChildElements(const CRelationView& tree, int parentItem, HELE parent);

@@ -104,6 +104,20 @@ TEST_F(RubberBandSelection, BandCrossingAGroupBoxSelectsItNotItsChildren) {
     EXPECT_EQ(GridValue(ROW_ID), L"g1");
 }
 
+// An element hidden in the relation view was taken by the band and by
+// Ctrl+A, so arrows or Delete then changed an element nobody could see.
+TEST_F(RubberBandSelection, BandAndCtrlALeaveHiddenElementsOut) {
+    QTest_Click(HideBox(Object(L"b2")), POINT{5, 5});
+    QL_ProcessEvents();
+    ASSERT_FALSE(QEle_IsShowEle(Object(L"b2")->element));
+    Band(Client(), POINT{80, 45}, POINT{200, 20});
+    EXPECT_EQ(SelectedIds(), Ids({L"b1", L"b3"}));
+    Key(QVK_A, true);
+    EXPECT_EQ(SelectedIds(), Ids({L"b0", L"b1", L"b4", L"g", L"b3"}));
+    Key(QVK_DELETE);
+    EXPECT_NE(Object(L"b2"), nullptr);
+}
+
 TEST_F(RubberBandSelection, DragOnASelectedElementStillMovesIt) {
     HELE box = Object(L"g")->element;
     Click(box, POINT{5, 60});

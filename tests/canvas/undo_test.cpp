@@ -22,6 +22,7 @@ class Undo : public EditingFixture {
     using EditingFixture::ClickTreeRow;
     using EditingFixture::DragElement;
     using EditingFixture::EditGrid;
+    using EditingFixture::HideBox;
     using EditingFixture::Key;
     using EditingFixture::LockBox;
     using EditingFixture::Main;
@@ -74,16 +75,6 @@ class Undo : public EditingFixture {
     std::wstring Title() { return QPane_GetTitle(Pane(PANE_LAYOUT)); }
 
   public:
-    HELE HideBox(const CQObject* object) {
-        HELE tree = Main().RelationView().Tree();
-        HELE lock = LockBox(object);
-        for (int i = 0; i + 1 < QEle_GetChildCount(tree); ++i) {
-            if (QEle_GetChildByIndex(tree, i) == lock) {
-                return QEle_GetChildByIndex(tree, i + 1);
-            }
-        }
-        return nullptr;
-    }
     void ClickBox(HELE box) {
         QTest_Click(box, POINT{5, 5});
         QL_ProcessEvents();

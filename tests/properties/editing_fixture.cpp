@@ -77,6 +77,17 @@ HELE EditingFixture::LockBox(const CQObject* object) {
     return nullptr;
 }
 
+HELE EditingFixture::HideBox(const CQObject* object) {
+    HELE tree = Main().RelationView().Tree();
+    HELE lock = LockBox(object);
+    for (int i = 0; i + 1 < QEle_GetChildCount(tree); ++i) {
+        if (QEle_GetChildByIndex(tree, i) == lock) {
+            return QEle_GetChildByIndex(tree, i + 1);
+        }
+    }
+    return nullptr;
+}
+
 RECT EditingFixture::RectOf(const CQObject* object) {
     RECT r;
     QEle_GetRect(object->element, &r);

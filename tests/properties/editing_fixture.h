@@ -22,6 +22,8 @@ class EditingFixture : public DesignerFixture {
     RECT RectOf(const CQObject* object);
     // The "锁定" box of the object's row in the relation tree.
     HELE LockBox(const CQObject* object);
+    // The "隐藏" box of the object's row, bound right after its "锁定".
+    HELE HideBox(const CQObject* object);
     // The first row's object, in tree order, that `found` accepts (rows
     // without an object are offered as none).
     CQObject* FindRow(const std::function<bool(CQObject*)>& found);
