@@ -111,6 +111,20 @@ void CMainWnd::CloseResourceFile() {
     m_recovery.Sync();
 }
 
+void CMainWnd::FileRenamed(const Data* record) {
+    const std::wstring* file = Data_FilePath(record);
+    for (OpenDocument* doc :
+         {static_cast<OpenDocument*>(&m_designerView), static_cast<OpenDocument*>(&m_styleView),
+          static_cast<OpenDocument*>(&m_resView)}) {
+        if (file && doc->IsOpen() && doc->FilePath() == *file) {
+            doc->FileRenamed();
+            if (doc->Modified()) {
+                m_recovery.Changed();  // kept under the new name from now on
+            }
+        }
+    }
+}
+
 void CMainWnd::ShowLayoutPane() {
     QPane_Show(m_panes[PANE_LAYOUT]);
 }

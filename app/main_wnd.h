@@ -88,6 +88,7 @@ class CMainWnd : public CQEventMsg, public DesignerHub, public CanvasHost {
     void ShowResourcePane() override;
     bool AskToSaveChanges(unsigned files) override;
     void DocumentChanged() override { m_recovery.Changed(); }
+    void FileRenamed(const Data* record) override;
     CRecovery& Recovery() { return m_recovery; }
 
     // CanvasHost (MainWindow as above, RelationView as above)

@@ -216,6 +216,19 @@ std::wstring CDesignerView::FileName() const {
     return m_layout ? m_layout->fileName : std::wstring();
 }
 
+// The window or page writes to, and reads its header from, its own file.
+void CDesignerView::FileRenamed() {
+    if (!m_layout) {
+        return;
+    }
+    if (m_open.window) {
+        m_open.window->file = m_layout->file;
+    } else if (m_open.page) {
+        m_open.page->file = m_layout->file;
+    }
+    SetPaneTitle(m_modified ? m_layout->fileName + L" *" : m_layout->fileName);
+}
+
 void CDesignerView::CloseLayout() {
     if (!m_layout) {
         return;

@@ -75,6 +75,7 @@ class CDesignerView : public CQEventMsg, public LayoutCanvas, public OpenDocumen
     bool SaveDocument(FileError* error) override { return SaveLayout(error); }
     bool WriteCopy(const std::wstring& path) override;
     bool OpenCopy(Data* record, const std::wstring& copy) override;
+    void FileRenamed() override;
     CommandStack* Commands() override { return &m_history.Stack(); }
 
     LayoutHistory& History() { return m_history; }

@@ -6,6 +6,7 @@
 
 #include <string>
 
+struct Data;
 struct LayoutData;
 struct StyleData;
 struct ResData;
@@ -43,6 +44,8 @@ class DesignerHub {
     // `files` (OpenFiles flags), whether to save it. False when the user
     // cancels or a save fails; the caller then closes nothing.
     virtual bool AskToSaveChanges(unsigned /*files*/) { return true; }
+    // The file of `record` now has another name and path on disk.
+    virtual void FileRenamed(const Data* /*record*/) {}
     // An open file changed (every edit, not only the first).
     virtual void DocumentChanged() {}
 

@@ -27,6 +27,9 @@ class OpenDocument {
     // `copy`, written by WriteCopy, marked modified. False when it cannot be
     // read or another file is open.
     virtual bool OpenCopy(Data* record, const std::wstring& copy) = 0;
+    // The open file's record now names another file (a rename): the view
+    // shows and writes that one.
+    virtual void FileRenamed() = 0;
     // The undo history of the open file; none for a view without one.
     virtual CommandStack* Commands() { return nullptr; }
 };

@@ -1,5 +1,6 @@
 #include "project/rename_file_wnd.h"
 
+#include "project/designer_hub.h"
 #include "project/file_rename.h"
 #include "project/path_util.h"
 
@@ -42,6 +43,7 @@ int CRenameFileWnd::OnOk(HELE, HELE, int) {
         m_form->Tell(result.message);
     }
     if (result.ok) {
+        Hub().FileRenamed(m_record);
         m_form->Ok();
     }
     return 1;

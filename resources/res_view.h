@@ -29,6 +29,7 @@ class CResView : public CQEventMsg, public OpenDocument {
     bool Modified() const override { return m_modified.IsSet(); }
     std::wstring FilePath() const override;
     std::wstring FileName() const override;
+    void FileRenamed() override { ShowModified(); }
     bool SaveDocument(FileError* error) override { return Save(error); }
     bool WriteCopy(const std::wstring& path) override;
     bool OpenCopy(Data* record, const std::wstring& copy) override;

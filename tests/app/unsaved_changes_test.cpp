@@ -4,6 +4,7 @@
 #include "app/main_menu.h"
 #include "project/file_view.h"
 #include "tests/app/modified_layout_fixture.h"
+#include "tests/support/dialog_driver.h"
 
 namespace {
 
@@ -125,6 +126,27 @@ TEST_F(UnsavedChanges, AFailedSaveStopsTheClose) {
     EXPECT_EQ(MessageTexts().back().substr(0, 9), L"保存布局文件失败\n");
     EXPECT_TRUE(QWnd_IsWindow(Main().Window()));
     EXPECT_NE(Main().DesignerView().Window(), nullptr);
+}
+
+// Renaming the open, modified layout used to leave the view on the old name:
+// its title said a.xml and the save wrote a.xml again, beside the project's
+// b.xml, which kept the old content.
+TEST_F(UnsavedChanges, ASaveAfterRenamingTheOpenLayoutWroteTheOldFile) {
+    OpenAndChange();
+    QTest_SetModalScript([](HWINDOW d) {
+        TypeInto(d, L"文件名称:", L"b.xml");
+        Press(d, L"确定");
+    });
+    ChooseFileMenu(L"a.xml", FILE_CMD_RENAME_LAYOUT);
+    QTest_SetModalScript(nullptr);
+    ASSERT_TRUE(fs::exists(dir_ / "b.xml"));
+    EXPECT_EQ(QPane_GetTitle(Pane(PANE_LAYOUT)), L"b.xml *");
+    ActivatePane(PANE_LAYOUT);
+    ChooseMainMenu(MENU_SAVE_FILE);
+    EXPECT_FALSE(fs::exists(File())) << "the old name is not written again";
+    EXPECT_EQ(ReadBytes((dir_ / "b.xml").wstring()).find("left=\"10\""), std::string::npos)
+        << "the drag is in the renamed file";
+    EXPECT_EQ(QPane_GetTitle(Pane(PANE_LAYOUT)), L"b.xml");
 }
 
 }  // namespace
