@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
@@ -52,6 +53,9 @@ class QAppInputFilter : public QObject {
         }
         switch (event->type()) {
             case QEvent::MouseButtonPress:
+                QPane_NoteTabPress(w, static_cast<QMouseEvent*>(event)->position().toPoint());
+                QPane_NoteActivity(w);
+                return false;
             case QEvent::FocusIn:
                 QPane_NoteActivity(w);
                 return false;

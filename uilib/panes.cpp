@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QStyle>
+#include <QTabBar>
 #include <QToolButton>
 #include <algorithm>
 #include <set>
@@ -307,6 +308,24 @@ void QPane_NoteActivity(QWidget* w) {
             if (QWnd_IsAlive(pane->window)) {
                 pane->window->activePane = pane;
             }
+            return;
+        }
+    }
+}
+
+// The frame's tab bars name each tab's dock by its address; only the frame's
+// own docks are matched, so no other widget is ever taken for one.
+void QPane_NoteTabPress(QWidget* w, const QPoint& at) {
+    auto* bar = qobject_cast<QTabBar*>(w);
+    auto* main = bar ? qobject_cast<QMainWindow*>(bar->parentWidget()) : nullptr;
+    const int tab = main ? bar->tabAt(at) : -1;
+    if (tab < 0) {
+        return;
+    }
+    const quintptr id = bar->tabData(tab).value<quintptr>();
+    for (QDockWidget* dock : main->findChildren<QDockWidget*>()) {
+        if (reinterpret_cast<quintptr>(dock) == id) {
+            QPane_NoteActivity(dock);
             return;
         }
     }

@@ -2,6 +2,9 @@
 
 #include "tests/uilib/uilib_fixture.h"
 
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTabBar>
 #include <map>
 
 namespace {
@@ -107,6 +110,40 @@ TEST_F(PanesTest, ActivePaneIsTheLastOnePressed) {
     EXPECT_EQ(QFrameWnd_GetActivatePane(frame), pane[L"布局"]);
     QTest_Click(QEle_GetChildByIndex(pane[L"提示"], 1), POINT{5, 5});
     EXPECT_EQ(QFrameWnd_GetActivatePane(frame), pane[L"提示"]);
+}
+
+// The tab of a merged pane, pressed as the user presses it.
+void PressTab(const QString& title) {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        for (QTabBar* bar : top->findChildren<QTabBar*>()) {
+            for (int i = 0; i < bar->count(); ++i) {
+                if (bar->tabText(i) == title) {
+                    const QPointF at = bar->tabRect(i).center();
+                    QMouseEvent press(QEvent::MouseButtonPress, at, bar->mapToGlobal(at),
+                                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+                    QApplication::sendEvent(bar, &press);
+                    QMouseEvent release(QEvent::MouseButtonRelease, at, bar->mapToGlobal(at),
+                                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+                    QApplication::sendEvent(bar, &release);
+                    QL_ProcessEvents();
+                    return;
+                }
+            }
+        }
+    }
+    ADD_FAILURE() << "no tab " << title.toStdString();
+}
+
+// Saving acts on the active pane: a pane picked by its tab is the one saved,
+// also when its tab was already the front one.
+TEST_F(PanesTest, PaneTabPressMakesThePaneActive) {
+    QTest_Click(QEle_GetChildByIndex(pane[L"提示"], 1), POINT{5, 5});
+    PressTab(QStringLiteral("样式"));
+    EXPECT_EQ(QFrameWnd_GetActivatePane(frame), pane[L"样式"]);
+    EXPECT_EQ(QPane_GetState(pane[L"样式"]), QPANE_STATE_DOCKED);
+    QTest_Click(QEle_GetChildByIndex(pane[L"提示"], 1), POINT{5, 5});
+    PressTab(QStringLiteral("样式"));
+    EXPECT_EQ(QFrameWnd_GetActivatePane(frame), pane[L"样式"]);
 }
 
 TEST_F(PanesTest, TitleAndFrame) {

@@ -7,6 +7,8 @@
 
 // Panes: a press or focus inside a pane makes it its frame's active pane.
 void QPane_NoteActivity(QWidget* w);
+// Panes: a press on the tab of a merged pane makes that pane the active one.
+void QPane_NoteTabPress(QWidget* w, const QPoint& at);
 // Panes: a tree, list or grid made inside a pane is named after it for screen readers.
 void QPane_NameControl(HELE ele);
 // Panes: the pane a dock widget stands for (none for other widgets), and its view.
