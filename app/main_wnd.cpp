@@ -294,8 +294,12 @@ int CMainWnd::OnKeyDown(HWINDOW, std::intptr_t wParam, std::intptr_t) {
         Preview();
         return 1;
     }
-    // Undo and redo in the pane that has the file; an edit keeps its own.
-    if (CommandStack* commands = ActiveCommands(); commands && UndoItems_RunKey(*commands, key)) {
+    // Undo and redo in the pane that has the file; an edit keeps its own. A
+    // drag under way on the canvas would record itself over an undone step.
+    if (CommandStack* commands = ActiveCommands();
+        commands &&
+        UndoItems_RunKey(*commands, key,
+                         commands != m_designerView.Commands() || !m_designerView.Dragging())) {
         return 1;
     }
     HELE active = QFrameWnd_GetActivatePane(m_hWindow);

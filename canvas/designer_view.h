@@ -77,6 +77,8 @@ class CDesignerView : public CQEventMsg, public LayoutCanvas, public OpenDocumen
     bool OpenCopy(Data* record, const std::wstring& copy) override;
     void FileRenamed() override;
     CommandStack* Commands() override { return &m_history.Stack(); }
+    // A drag on the canvas is under way; undo waits for its drop.
+    bool Dragging() { return m_editing.Interaction().Dragging(); }
 
     LayoutHistory& History() { return m_history; }
     // The open layout as read (window, page, pane groups), for pieces read back into it.

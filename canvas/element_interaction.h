@@ -33,6 +33,9 @@ class CElementInteraction : public CQEventMsg {
         m_frameEdit.reset();
         EndSnap();
     }
+    // A press on an element or the window is being dragged: its change is
+    // recorded at the drop.
+    bool Dragging() const { return m_dragEdit || m_frameEdit; }
     const RubberBand& Band() const { return m_band; }
     // The guides of the snap in progress, over the canvas.
     void PaintGuides(HDRAW draw, const RECT& visible) const;

@@ -18,12 +18,14 @@ void UndoItems_Add(HMENUX menu, const CommandStack* stack, int undoId, int redoI
             stack ? stack->RedoText() : std::wstring());
 }
 
-bool UndoItems_RunKey(CommandStack& stack, int vk) {
+bool UndoItems_RunKey(CommandStack& stack, int vk, bool now) {
     const auto held = [](int key) { return (QL_GetAsyncKeyState(key) & 0x8000) != 0; };
     if ((vk != QVK_Z && vk != QVK_Y) || !held(QVK_CONTROL)) {
         return false;
     }
-    vk == QVK_Y || held(QVK_SHIFT) ? stack.Redo() : stack.Undo();
+    if (now) {
+        vk == QVK_Y || held(QVK_SHIFT) ? stack.Redo() : stack.Undo();
+    }
     return true;
 }
 

@@ -11,5 +11,6 @@ void UndoItems_Add(HMENUX menu, const CommandStack* stack, int undoId, int redoI
 // Runs the item `id` on `stack`; false for another id.
 bool UndoItems_Run(CommandStack* stack, int id, int undoId, int redoId);
 // Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo: runs the step the key `vk`
-// asks for with the keys held now; false for any other key.
-bool UndoItems_RunKey(CommandStack& stack, int vk);
+// asks for with the keys held now (unless `now` is false: the key is taken
+// and does nothing); false for any other key.
+bool UndoItems_RunKey(CommandStack& stack, int vk, bool now = true);

@@ -330,6 +330,29 @@ TEST_F(Undo, AWholeDragAndARunOfKeysOnOneSelectionAreOneChangeEach) {
     EXPECT_FALSE(Stack().CanUndo());
 }
 
+// Ctrl+Z pressed while the mouse still drags an element waits for the drop:
+// it undid the change before, and the drag then recorded itself over it.
+TEST_F(Undo, CtrlZInTheMiddleOfADragUndidTheChangeBeneathIt) {
+    OpenLayout(EditingWindowXml());
+    CQObject* a = Object(L"a");
+    CQObject* b = Object(L"b");
+    Click(a->element, POINT{30, 12});
+    DragElement(a->element, POINT{30, 12}, POINT{70, 42});
+    const int aLeft = a->left;
+    Click(b->element, POINT{30, 12});
+    QTest_MousePress(b->element, POINT{30, 12});
+    QTest_MouseMove(b->element, POINT{50, 12});
+    QL_ProcessEvents();
+    Key(QVK_Z, true);
+    QTest_MouseRelease(b->element, POINT{50, 12});
+    QL_ProcessEvents();
+    EXPECT_EQ(a->left, aLeft) << "the earlier move was undone under the drag";
+    Key(QVK_Z, true);
+    Key(QVK_Z, true);
+    EXPECT_EQ(a->left, 10);
+    EXPECT_FALSE(Stack().CanUndo());
+}
+
 // The whole path a user takes: edits, undone back to the opened layout with
 // the file untouched, redone and saved as if never undone.
 TEST_F(Undo, EditsUndoneToTheOpenedLayoutAndRedoneSaveTheSameBytes) {
