@@ -121,6 +121,24 @@ TEST_F(MouseEditing, CtrlDragLeavesADefaultSizeCopyAtTheDrop) {
     EXPECT_EQ(QEle_GetParentEle(copy->element), Object(L"g")->element);
 }
 
+// A press inside a placed scroll view reached its content, which passed it
+// to nobody: the scroll view could be neither selected nor dragged.
+TEST_F(MouseEditing, AScrollViewIsSelectedAndMovedByAPressInsideIt) {
+    OpenLayout(
+        "<?xml version=\"1.0\" encoding=\"gb2312\" ?>\n<window width=\"300\" "
+        "height=\"200\"><client><scrollView id=\"sv\" left=\"10\" top=\"10\" "
+        "width=\"100\" height=\"100\" /></client></window>\n");
+    CQObject* sv = Object(L"sv");
+    Click(sv->element, POINT{50, 50});
+    EXPECT_EQ(Selection(), std::vector<CTObject*>{sv});
+    EXPECT_EQ(GridValue(ROW_ID), L"sv");
+    QTest_SetKeyDown(QVK_MENU, true);  // no snapping
+    DragElement(sv->element, POINT{50, 50}, POINT{70, 60}, QTEST_ALT);
+    QTest_SetKeyDown(QVK_MENU, false);
+    EXPECT_EQ(sv->left, 30);
+    EXPECT_EQ(sv->top, 20);
+}
+
 TEST_F(MouseEditing, WindowResizesByItsCornerButNotBelow91) {
     OpenLayout(EditingWindowXml());
     CQWindow& window = Window();

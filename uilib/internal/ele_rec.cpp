@@ -96,10 +96,8 @@ class QEleInputFilter : public QObject {
             return false;
         }
         QCursor_NoteMouseMove(w);
-        HELE target = ele;
-        if (QEle_IsAlive(g_capture) && g_capture->widget && g_capture != ele) {
-            target = g_capture;
-        }
+        const bool captured = QEle_IsAlive(g_capture) && g_capture->widget && g_capture != ele;
+        const HELE target = captured ? g_capture : InputOwner(ele, message);
         const POINT pt = PlacedPoint(target, w, e->position().toPoint());
         unsigned flags = QEle_KeyFlags(e->buttons(), e->modifiers());
         // A release carries the button that went up; the flag shows it held before.
@@ -108,7 +106,17 @@ class QEleInputFilter : public QObject {
         }
         int result = QEle_DeliverMouse(target, message, flags, pt);
         // While captured, input belongs to the capturing element alone.
-        return result == 1 || target != ele;
+        return result == 1 || captured;
+    }
+
+    // A scroll view's content is part of the scroll view: what the content
+    // does not handle itself is the scroll view's, which covers it whole.
+    static HELE InputOwner(HELE ele, int message) {
+        if (ele->type == QOBJ_SCROLLVIEW_VIEW && !ele->mouse.contains(message) &&
+            QEle_IsAlive(ele->parent) && ele->parent->widget) {
+            return ele->parent;
+        }
+        return ele;
     }
 
     // The point `local` of widget `w` in the element's own coordinates.
