@@ -176,6 +176,13 @@ int CElementInteraction::OnLButtonDown(CQObject* object, const POINT& pt) {
             m_designer.m_dragMode = handle;
         } else if (OnChild(element, pt)) {
             return 0;
+        } else if (m_designer.IsPageRoot(object)) {
+            // It cannot be moved: a drag from its empty area draws a band, as
+            // on a window's client area.
+            if (!KeyHeld(QVK_MENU)) {
+                BeginBand(element, object->treeItem, pt, selection);
+            }
+            return 1;
         } else {
             m_designer.m_dragMode = 0;
         }

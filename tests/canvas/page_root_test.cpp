@@ -46,6 +46,19 @@ TEST_F(PageRoot, ClicksAndDragsStoredTheCanvasPlaceAsItsPosition) {
         << SavedFile();
 }
 
+// The selected root cannot move, so a drag from its empty area did nothing:
+// a band worked on a page only while something else was selected.
+TEST_F(PageRoot, ADragOnTheSelectedRootDrawsABand) {
+    OpenLayout(kPage);
+    CQObject* root = Object(L"root");
+    Click(root->element, POINT{150, 100});
+    ASSERT_EQ(Selection(), std::vector<CTObject*>{root});
+    DragElement(root->element, POINT{150, 100}, POINT{40, 20});
+    EXPECT_EQ(Selection(), std::vector<CTObject*>{Object(L"in")});
+    ExpectPlace(root, {50, 60, 300, 200});
+    EXPECT_FALSE(Designer().Modified());
+}
+
 TEST_F(PageRoot, AlignmentButtonsStoredTheCanvasPlace) {
     OpenLayout(kPage);
     CQObject* root = Object(L"root");
