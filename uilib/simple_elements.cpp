@@ -53,6 +53,17 @@ void ShowColor(HELE chooser) {
     button->setAccessibleName(c.name().toUpper());
 }
 
+// A composite widget takes presses on the widgets it is made of: they are
+// the element's input as much as presses on its frame.
+HELE WatchParts(HELE ele) {
+    if (QEle_IsAlive(ele) && ele->widget) {
+        for (QWidget* part : ele->widget->findChildren<QWidget*>()) {
+            QEle_WatchWidget(ele, part);
+        }
+    }
+    return ele;
+}
+
 }  // namespace
 
 HELE QStatic_Create(int x, int y, int cx, int cy, const std::wstring& text, QParent parent) {
@@ -128,7 +139,7 @@ HELE QMonthCal_Create(int x, int y, int cx, int cy, QParent parent) {
         calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
         calendar->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
     }
-    return QEle_Wrap(calendar, QOBJ_MONTHCAL, parent, x, y, cx, cy);
+    return WatchParts(QEle_Wrap(calendar, QOBJ_MONTHCAL, parent, x, y, cx, cy));
 }
 
 HELE QDateTime_Create(int x, int y, int cx, int cy, QParent parent) {
@@ -136,7 +147,7 @@ HELE QDateTime_Create(int x, int y, int cx, int cy, QParent parent) {
     if (edit) {
         edit->setCalendarPopup(true);
     }
-    return QEle_Wrap(edit, QOBJ_DATETIME, parent, x, y, cx, cy);
+    return WatchParts(QEle_Wrap(edit, QOBJ_DATETIME, parent, x, y, cx, cy));
 }
 
 HELE QCHColor_Create(int x, int y, int cx, int cy, QParent parent) {

@@ -139,6 +139,31 @@ TEST_F(MouseEditing, AScrollViewIsSelectedAndMovedByAPressInsideIt) {
     EXPECT_EQ(sv->top, 20);
 }
 
+// A press inside a month calendar or a date field reached the widgets they
+// are made of and never the element: neither could be selected on the canvas.
+TEST_F(MouseEditing, EveryKindCalendarsAndDateFieldsIncludedIsSelectedByAPressInside) {
+    const std::vector<std::string> kinds = {
+        "element",     "button",      "radio",    "check",   "edit",     "comboBox",
+        "scrollBar",   "scrollView",  "list",     "listBox", "tree",     "sliderBar",
+        "progressBar", "static",      "groupBox", "picture", "monthCal", "dateTime",
+        "PGrid",       "chooseColor", "toolBar",  "menuBar"};
+    std::string client;
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        client += "<" + kinds[i] + " id=\"k" + std::to_string(i) + "\" left=\"" +
+                  std::to_string(10 + 110 * (i % 5)) + "\" top=\"" +
+                  std::to_string(10 + 90 * (i / 5)) + "\" width=\"100\" height=\"80\" />";
+    }
+    OpenLayout(
+        "<?xml version=\"1.0\" encoding=\"gb2312\" ?>\n<window width=\"600\" "
+        "height=\"500\"><client>" +
+        client + "</client></window>\n");
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        CQObject* k = Object(L"k" + std::to_wstring(i));
+        Click(k->element, POINT{50, 40});
+        EXPECT_EQ(Selection(), std::vector<CTObject*>{k}) << kinds[i];
+    }
+}
+
 TEST_F(MouseEditing, WindowResizesByItsCornerButNotBelow91) {
     OpenLayout(EditingWindowXml());
     CQWindow& window = Window();
