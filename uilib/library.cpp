@@ -42,6 +42,10 @@ HWINDOW KeyWindow(QWidget* w) {
     return nullptr;
 }
 
+// The focus given back after a commit (QL_CommitTyping) is no new activity:
+// the pane that was active stays so.
+bool givingFocusBack = false;
+
 // Key presses anywhere in a window become its message 256; presses and focus
 // inside a pane make it the active pane.
 class QAppInputFilter : public QObject {
@@ -57,7 +61,9 @@ class QAppInputFilter : public QObject {
                 QPane_NoteActivity(w);
                 return false;
             case QEvent::FocusIn:
-                QPane_NoteActivity(w);
+                if (!givingFocusBack) {
+                    QPane_NoteActivity(w);
+                }
                 return false;
             case QEvent::KeyPress:
                 return KeyPress(w, static_cast<QKeyEvent*>(event));
@@ -164,7 +170,9 @@ void QL_CommitTyping() {
     const QPointer<QWidget> field(focused);
     field->clearFocus();
     if (field && field->isVisible()) {
+        givingFocusBack = true;
         field->setFocus(Qt::OtherFocusReason);
+        givingFocusBack = false;
     }
 }
 

@@ -210,6 +210,19 @@ TEST_F(StylePage, EditsGoIntoTheFileAndTheStyleView) {
     EXPECT_NE(saved.find("shadow=\"3\""), std::string::npos) << saved;
 }
 
+// A value given in the style page leaves the keyboard in its field; the
+// style pane made active by its title and saved from the tool bar is the
+// pane saved, not the one the field is in.
+TEST_F(StylePage, SavingWithTheFocusInAnotherPanesFieldSavedNothing) {
+    Open(kButton, "    <button type=\"id\" id=\"ok\" name=\"s\" />\n", "", true);
+    Select(L"ok");
+    Edit(L"背景颜色", L"#0000FF");
+    ActivatePane(PANE_STYLES);
+    QTest_ClearMessageBoxes();
+    ClickToolButton(L"保存(&S)");
+    EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{L"保存样式文件成功"});
+}
+
 // Ctrl+Z on the canvas writes the entry back as it was; the element's
 // caption, changed with it, comes back too; Ctrl+Y writes it again.
 TEST_F(StylePage, AWriteBackIsUndoneByWritingTheEntryBackAsItWas) {
