@@ -130,3 +130,20 @@ BenchTime Bench_SaveFloor(const std::filesystem::path& file, const std::filesyst
     sync();
     return Bench_Time([&] { saved.SaveFile(copy.wstring()); });
 }
+
+void Bench_WriteProject(const fs::path& dir, const std::vector<std::string>& layouts) {
+    fs::create_directories(dir);
+    Bench_WriteStyles(dir / "a.css", 0);
+    Bench_WriteStyles(dir / "b.css", kStylesPerFile);
+    std::string listed;
+    for (const std::string& layout : layouts) {
+        listed += "<param path=\".\\" + layout + "\" />";
+    }
+    std::ofstream(dir / "demo.qlproj", std::ios::binary)
+        << "<?xml version=\"1.0\" encoding=\"gb2312\" ?>\n<project name=\"demo\">\n"
+           "<layoutFiles>"
+        << listed
+        << "</layoutFiles>\n"
+           "<styleFiles><param path=\".\\a.css\" /><param path=\".\\b.css\" /></styleFiles>\n"
+           "<resourceFiles />\n</project>\n";
+}

@@ -33,6 +33,9 @@ BenchTime Bench_SaveFloor(const std::filesystem::path& file, const std::filesyst
 
 // A style file of kStylesPerFile "id" styles for buttons "b<offset>" onwards.
 void Bench_WriteStyles(const std::filesystem::path& path, int offset);
+// In `dir`: the two style files a.css and b.css (IDs from 0 and from
+// kStylesPerFile) and demo.qlproj listing them and the layouts `layouts`.
+void Bench_WriteProject(const std::filesystem::path& dir, const std::vector<std::string>& layouts);
 
 // A 900 x 700 window layout of `elements` elements: buttons "b<n>" (n below
 // two style files' IDs) in group boxes of ten, so the tree has depth; the

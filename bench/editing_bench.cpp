@@ -113,22 +113,14 @@ std::string SnapLayoutXml() {
 
 void WriteProject(const fs::path& dir, const std::vector<int>& sizes) {
     fs::create_directories(dir);
-    Bench_WriteStyles(dir / "a.css", 0);
-    Bench_WriteStyles(dir / "b.css", kStylesPerFile);
-    std::string layouts;
+    std::vector<std::string> layouts;
     for (int n : sizes) {
         std::ofstream(dir / LayoutName(n), std::ios::binary) << LayoutXml(n);
-        layouts += "<param path=\".\\" + LayoutName(n) + "\" />";
+        layouts.push_back(LayoutName(n));
     }
     std::ofstream(dir / kSnapLayout, std::ios::binary) << SnapLayoutXml();
-    layouts += "<param path=\".\\" + kSnapLayout + "\" />";
-    std::ofstream(dir / "demo.qlproj", std::ios::binary)
-        << "<?xml version=\"1.0\" encoding=\"gb2312\" ?>\n<project name=\"demo\">\n"
-           "<layoutFiles>"
-        << layouts
-        << "</layoutFiles>\n"
-           "<styleFiles><param path=\".\\a.css\" /><param path=\".\\b.css\" /></styleFiles>\n"
-           "<resourceFiles />\n</project>\n";
+    layouts.push_back(kSnapLayout);
+    Bench_WriteProject(dir, layouts);
 }
 
 std::vector<CQObject*> Siblings(CMainWnd& main) {

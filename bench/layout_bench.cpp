@@ -81,19 +81,7 @@ void WriteEveryKind(const fs::path& path, const std::string& extent) {
 struct BenchProject {
     BenchProject(const char* name, const std::vector<std::string>& names)
         : install(Bench_StartInstallation(name)), dir(install / "projects" / "demo") {
-        fs::create_directories(dir);
-        Bench_WriteStyles(dir / "a.css", 0);
-        Bench_WriteStyles(dir / "b.css", kStylesPerFile);
-        std::string layouts;
-        for (const std::string& layout : names) {
-            layouts += "<param path=\".\\" + layout + "\" />";
-        }
-        std::ofstream(dir / "demo.qlproj", std::ios::binary)
-            << "<?xml version=\"1.0\" encoding=\"gb2312\" ?>\n<project name=\"demo\">\n"
-               "<layoutFiles>"
-            << layouts
-            << "</layoutFiles>\n<styleFiles><param path=\".\\a.css\" /><param "
-               "path=\".\\b.css\" /></styleFiles>\n<resourceFiles />\n</project>\n";
+        Bench_WriteProject(dir, names);
     }
     ~BenchProject() { fs::remove_all(install); }
 

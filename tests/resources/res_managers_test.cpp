@@ -63,14 +63,7 @@ TEST_F(ResManagers, SelectingFillsTheFieldsAndModifyNeedsBothTexts) {
 
 TEST_F(ResManagers, AddedEntryIsListedNextTimeAndCanBeDeleted) {
     OpenResourceFile(OneOfEachResources());
-    ClickTreeItem(L"title");
-    OnModals({{L"字符串资源管理器",
-               [&](HWINDOW) {
-                   Click(View().OpenManager()->AddButton());
-                   QWnd_CloseWindow(View().OpenManager()->Window());
-               }},
-              {L"选择添加资源类型", AddDialogSteps(L"hello", -1)}});
-    ClickPaneButton(View().EditButton());
+    AddStringFromItsManager(L"hello");
     EXPECT_EQ(FolderTexts(L"字符串"), (std::vector<std::wstring>{L"title", L"hello"}));
 
     ClickTreeItem(L"title");

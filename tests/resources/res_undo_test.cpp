@@ -20,16 +20,7 @@ class ResUndo : public ResourcesFixture {
         ClickTreeItem(L"ID_OK");
         ClickPaneButton(View().DeleteButton());
     }
-    void AddInAManager() {
-        ClickTreeItem(L"title");
-        OnModals({{L"字符串资源管理器",
-                   [&](HWINDOW) {
-                       Click(View().OpenManager()->AddButton());
-                       QWnd_CloseWindow(View().OpenManager()->Window());
-                   }},
-                  {L"选择添加资源类型", AddDialogSteps(L"hello", -1)}});
-        ClickPaneButton(View().EditButton());
-    }
+    void AddInAManager() { AddStringFromItsManager(L"hello"); }
     void DeleteInAManager() {
         ClickTreeItem(L"ID_NO");
         InManager([&](CResManager& m) {

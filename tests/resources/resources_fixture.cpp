@@ -138,3 +138,14 @@ std::string OneOfEachResources() {
         "    <color name=\"绿\" value=\"#00FF00\" />\n"
         "</resources>\n");
 }
+
+void ResourcesFixture::AddStringFromItsManager(const std::wstring& name) {
+    ClickTreeItem(L"title");
+    OnModals({{L"字符串资源管理器",
+               [&](HWINDOW) {
+                   Click(View().OpenManager()->AddButton());
+                   QWnd_CloseWindow(View().OpenManager()->Window());
+               }},
+              {L"选择添加资源类型", AddDialogSteps(name, -1)}});
+    ClickPaneButton(View().EditButton());
+}

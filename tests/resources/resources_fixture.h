@@ -37,6 +37,8 @@ class ResourcesFixture : public DesignerFixture {
     // The add dialog: types `name`, picks the type row (-1: none), clicks
     // "确定", then "取消" when the dialog is expected to refuse.
     static Steps AddDialogSteps(const std::wstring& name, int typeRow, bool refused = false);
+    // From the string "title"'s manager, "添加" with the add dialog naming `name`.
+    void AddStringFromItsManager(const std::wstring& name);
 
     static HELE At(HWINDOW wnd, POINT pt);
     static void Click(HELE ele);
