@@ -2,9 +2,7 @@
 // minimum size, Ctrl-drag copies and sizing the designed window.
 
 #include "tests/properties/editing_fixture.h"
-
-#include <QColor>
-#include <QImage>
+#include "tests/support/test_pictures.h"
 
 namespace {
 
@@ -12,12 +10,10 @@ class MouseEditing : public EditingFixture {
   protected:
     // The main window as a picture: rendered afresh, or as the screen shows
     // it now (areas not repainted keep their old pixels).
-    QImage Picture(bool asShown) {
-        const std::filesystem::path shot = InstallDir() / "window.png";
-        const bool saved = asShown ? QTest_GrabScreen(Main().Window(), shot.wstring())
-                                   : QTest_GrabWindow(Main().Window(), shot.wstring());
-        EXPECT_TRUE(saved);
-        return QImage(QString::fromStdString(shot.string()));
+    HIMAGE Picture(bool asShown) {
+        HIMAGE shot = GrabbedWindow(Main().Window(), InstallDir(), asShown);
+        EXPECT_NE(shot, nullptr);
+        return shot;
     }
 };
 
@@ -187,14 +183,14 @@ TEST_F(MouseEditing, HandlesAreDrawnInTheStatedColoursOverTheCanvas) {
     CQObject* b = Object(L"b");
     Click(a->element, POINT{30, 12});
     Click(b->element, POINT{30, 12}, true);
-    const QImage image = Picture(false);
-    ASSERT_FALSE(image.isNull());
+    HIMAGE image = Picture(false);
+    ASSERT_NE(image, nullptr);
     // Handle 1 (top-left, 5 x 5) of each button.
     const POINT primary = Corner(b);
     const POINT other = Corner(a);
-    EXPECT_EQ(image.pixelColor(primary.x + 2, primary.y + 2), QColor(39, 135, 194));
-    EXPECT_EQ(image.pixelColor(other.x, other.y + 2), QColor(88, 88, 88));
-    EXPECT_NE(image.pixelColor(other.x + 2, other.y + 2), QColor(88, 88, 88));
+    EXPECT_EQ(QTest_ImagePixel(image, primary.x + 2, primary.y + 2), RGB(39, 135, 194));
+    EXPECT_EQ(QTest_ImagePixel(image, other.x, other.y + 2), RGB(88, 88, 88));
+    EXPECT_NE(QTest_ImagePixel(image, other.x + 2, other.y + 2), RGB(88, 88, 88));
 }
 
 TEST_F(MouseEditing, HandlesOfADeselectedElementLeaveTheScreen) {
@@ -205,14 +201,14 @@ TEST_F(MouseEditing, HandlesOfADeselectedElementLeaveTheScreen) {
     Click(b->element, POINT{30, 12}, true);
     Click(a->element, POINT{30, 12});
     ASSERT_EQ(Selection(), std::vector<CTObject*>{a});
-    const QImage image = Picture(true);
-    ASSERT_FALSE(image.isNull());
+    HIMAGE image = Picture(true);
+    ASSERT_NE(image, nullptr);
     const POINT now = Corner(a);
     const POINT gone = Corner(b);
-    EXPECT_EQ(image.pixelColor(now.x + 2, now.y + 2), QColor(39, 135, 194));
-    for (QColor handle : {QColor(39, 135, 194), QColor(88, 88, 88)}) {
-        EXPECT_NE(image.pixelColor(gone.x, gone.y + 2), handle);
-        EXPECT_NE(image.pixelColor(gone.x + 2, gone.y + 2), handle);
+    EXPECT_EQ(QTest_ImagePixel(image, now.x + 2, now.y + 2), RGB(39, 135, 194));
+    for (COLORREF handle : {RGB(39, 135, 194), RGB(88, 88, 88)}) {
+        EXPECT_NE(QTest_ImagePixel(image, gone.x, gone.y + 2), handle);
+        EXPECT_NE(QTest_ImagePixel(image, gone.x + 2, gone.y + 2), handle);
     }
 }
 
@@ -229,10 +225,10 @@ TEST_F(MouseEditing, LockingTheSelectedElementTakesItsHandlesOffTheScreen) {
     QL_ProcessEvents();
     ASSERT_TRUE(Selection().empty());
     ASSERT_TRUE(Main().RelationView().IsLocked(a));
-    const QImage image = Picture(true);
-    ASSERT_FALSE(image.isNull());
+    HIMAGE image = Picture(true);
+    ASSERT_NE(image, nullptr);
     const POINT corner = Corner(a);
-    EXPECT_NE(image.pixelColor(corner.x + 2, corner.y + 2), QColor(39, 135, 194));
+    EXPECT_NE(QTest_ImagePixel(image, corner.x + 2, corner.y + 2), RGB(39, 135, 194));
 }
 
 }  // namespace

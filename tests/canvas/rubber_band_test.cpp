@@ -2,9 +2,7 @@
 // or of a container, and the clicks that stay as they were.
 
 #include "tests/properties/editing_fixture.h"
-
-#include <QColor>
-#include <QImage>
+#include "tests/support/test_pictures.h"
 
 namespace {
 
@@ -66,13 +64,13 @@ TEST_F(RubberBandSelection, BandOverThreeOfFiveSelectsThoseThreeWithHandles) {
 
 TEST_F(RubberBandSelection, BandIsDrawnDashedWhileDraggingAndGoesOnRelease) {
     auto pixel = [&](POINT at) {
-        const std::filesystem::path shot = InstallDir() / "band.png";
-        EXPECT_TRUE(QTest_GrabWindow(Main().Window(), shot.wstring()));
-        return QImage(QString::fromStdString(shot.string())).pixelColor(at.x, at.y);
+        HIMAGE shot = GrabbedWindow(Main().Window(), InstallDir());
+        EXPECT_NE(shot, nullptr);
+        return QTest_ImagePixel(shot, at.x, at.y);
     };
     POINT corner{80, 20};
     QEle_PointToNCWnd(Client(), &corner);
-    const QColor band(88, 88, 88);
+    const COLORREF band = RGB(88, 88, 88);
     QTest_MousePress(Client(), POINT{80, 45});
     QTest_MouseMove(Client(), POINT{200, 20});
     QL_ProcessEvents();

@@ -3,9 +3,8 @@
 // the context menu turns it off; the optional grid.
 
 #include "tests/properties/editing_fixture.h"
+#include "tests/support/test_pictures.h"
 
-#include <QColor>
-#include <QImage>
 #include <cstdlib>
 
 namespace {
@@ -20,12 +19,7 @@ std::string SnapWindowXml() {
            "</client>\n</window>\n";
 }
 
-constexpr QColor kGuide(230, 30, 140);
-
-bool Near(const QColor& a, const QColor& b) {
-    return std::abs(a.red() - b.red()) < 12 && std::abs(a.green() - b.green()) < 12 &&
-           std::abs(a.blue() - b.blue()) < 12;
-}
+constexpr COLORREF kGuide = RGB(230, 30, 140);
 
 class CanvasSnapTest : public EditingFixture {
   protected:
@@ -57,16 +51,16 @@ class CanvasSnapTest : public EditingFixture {
         QTest_SetKeyDown(QVK_MENU, false);
         QL_ProcessEvents();
     }
-    QImage Shot() {
-        const std::filesystem::path file = InstallDir() / "snap.png";
-        EXPECT_TRUE(QTest_GrabWindow(Main().Window(), file.wstring()));
-        return QImage(QString::fromStdString(file.string()));
+    COLORREF Shot(POINT at) {
+        HIMAGE shot = GrabbedWindow(Main().Window(), InstallDir());
+        EXPECT_NE(shot, nullptr);
+        return QTest_ImagePixel(shot, at.x, at.y);
     }
     // What the screen shows now, parts not repainted since as they were.
-    QImage OnScreenNow() {
-        const std::filesystem::path file = InstallDir() / "screen.png";
-        EXPECT_TRUE(QTest_GrabScreen(Main().Window(), file.wstring()));
-        return QImage(QString::fromStdString(file.string()));
+    COLORREF OnScreenNow(POINT at) {
+        HIMAGE shot = GrabbedWindow(Main().Window(), InstallDir(), true);
+        EXPECT_NE(shot, nullptr);
+        return QTest_ImagePixel(shot, at.x, at.y);
     }
     void ChooseMenu(int id) {
         QTest_SetMenuChooser([id](const QTestMenu&) { return id; });
@@ -87,12 +81,12 @@ TEST_F(CanvasSnapTest, AButtonDraggedNextToAnotherSnapsFlushWithAGuideShown) {
     EXPECT_EQ(b1->top, 10);  // 1 below b0's top went back to it
     // The guide runs down the shared edge, over both buttons.
     const POINT edge = OnScreen(Client(), {70, 20});
-    EXPECT_TRUE(Near(Shot().pixelColor(edge.x, edge.y), kGuide));
-    EXPECT_TRUE(Near(OnScreenNow().pixelColor(edge.x, edge.y), kGuide));
+    EXPECT_TRUE(NearColour(Shot(edge), kGuide));
+    EXPECT_TRUE(NearColour(OnScreenNow(edge), kGuide));
     QTest_MouseRelease(b1->element, {-17, 11});
     QL_ProcessEvents();
-    EXPECT_FALSE(Near(Shot().pixelColor(edge.x, edge.y), kGuide));
-    EXPECT_FALSE(Near(OnScreenNow().pixelColor(edge.x, edge.y), kGuide))
+    EXPECT_FALSE(NearColour(Shot(edge), kGuide));
+    EXPECT_FALSE(NearColour(OnScreenNow(edge), kGuide))
         << "the guide stays on the screen after the drop";
     EXPECT_EQ(GridValue(ROW_LEFT), L"70");
     Key(QVK_S, true);
@@ -160,14 +154,14 @@ TEST_F(CanvasSnapTest, AltOrTheMenuSettingTurnsSnappingOff) {
 
 TEST_F(CanvasSnapTest, TheGridIsOffUntilChosenThenShownAndSnappedTo) {
     const POINT line = OnScreen(Client(), {248, 200});
-    const QColor before = Shot().pixelColor(line.x, line.y);
+    const COLORREF before = Shot(line);
     CQObject* b2 = Object(L"b2");
     Drag(b2, {20, 12}, 133, 61);  // to 143, 161: no sibling line near
     EXPECT_EQ(b2->left, 143);
     EXPECT_EQ(b2->top, 161);
     ChooseMenu(CANVAS_MENU_GRID);
     ASSERT_TRUE(Designer().GridOn());
-    EXPECT_NE(Shot().pixelColor(line.x, line.y), before);
+    EXPECT_NE(Shot(line), before);
     // To 153, 171: the left edge is 1 right of 152, the centre 1 above 184.
     Drag(b2, {20, 12}, 10, 10);
     EXPECT_EQ(b2->left, 152);

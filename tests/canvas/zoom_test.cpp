@@ -2,9 +2,8 @@
 // a zoomed canvas while the file keeps the unscaled places.
 
 #include "tests/properties/editing_fixture.h"
+#include "tests/support/test_pictures.h"
 
-#include <QColor>
-#include <QImage>
 #include <cstdlib>
 
 namespace {
@@ -229,9 +228,9 @@ TEST_F(CanvasZoomTest, PlacementAndTheBandUseStoredPlacesAtZoom) {
 
 TEST_F(CanvasZoomTest, TheZoomShowsInTheCanvasCornerAndTheModifiedMarkStays) {
     auto shot = [&] {
-        const std::filesystem::path file = InstallDir() / "zoom.png";
-        EXPECT_TRUE(QTest_GrabWindow(Main().Window(), file.wstring()));
-        return QImage(QString::fromStdString(file.string()));
+        HIMAGE image = GrabbedWindow(Main().Window(), InstallDir());
+        EXPECT_NE(image, nullptr);
+        return image;
     };
     RECT canvas{};
     QEle_GetClientRect(Designer().Canvas(), &canvas);
@@ -239,8 +238,8 @@ TEST_F(CanvasZoomTest, TheZoomShowsInTheCanvasCornerAndTheModifiedMarkStays) {
     const POINT corner{canvas.left + 10, canvas.bottom - 20 - 14};
     // The label's pale yellow, as the grab's colour depth keeps it.
     auto label = [&] {
-        const QColor c = shot().pixelColor(corner.x, corner.y);
-        return c.red() > 240 && c.green() > 240 && c.blue() > 200 && c.blue() < 235;
+        const COLORREF c = QTest_ImagePixel(shot(), corner.x, corner.y);
+        return GetRValue(c) > 240 && GetGValue(c) > 240 && GetBValue(c) > 200 && GetBValue(c) < 235;
     };
     EXPECT_FALSE(label());
     ZoomTo(200);

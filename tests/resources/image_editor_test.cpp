@@ -6,8 +6,6 @@
 #include "tests/resources/resources_fixture.h"
 #include "tests/support/test_pictures.h"
 
-#include <QImage>
-
 #include <cstring>
 
 #include <zip.h>
@@ -153,18 +151,18 @@ TEST_F(ImageEditor, FramesAreDrawnRedInsideThePreviewRectangle) {
         QL_ProcessEvents();
         ASSERT_TRUE(QTest_GrabWindow(m.Window(), shot.wstring()));
     });
-    QImage picture(QString::fromStdString(shot.string()));
-    ASSERT_FALSE(picture.isNull());
+    HIMAGE picture = QImage_LoadFile(shot.wstring());
+    ASSERT_NE(picture, nullptr);
     const int top = 44;  // caption height 0 + 24 + posy1 20
-    const QRgb red = qRgb(255, 0, 0);
+    const COLORREF red = RGB(255, 0, 0);
     // The left strip is 484..493 wide: its frame lines are red, its inside the picture.
-    EXPECT_EQ(picture.pixel(484, top + 25), red);
-    EXPECT_EQ(picture.pixel(493, top + 25), red);
-    EXPECT_EQ(picture.pixel(489, top + 25), qRgb(0, 255, 0));
+    EXPECT_EQ(QTest_ImagePixel(picture, 484, top + 25), red);
+    EXPECT_EQ(QTest_ImagePixel(picture, 493, top + 25), red);
+    EXPECT_EQ(QTest_ImagePixel(picture, 489, top + 25), RGB(0, 255, 0));
     // The top strip runs the whole width; the bottom strip ends at 94.
-    EXPECT_EQ(picture.pixel(540, top), red);
-    EXPECT_EQ(picture.pixel(540, top + 49), red);
-    EXPECT_NE(picture.pixel(540, top + 25), red);
+    EXPECT_EQ(QTest_ImagePixel(picture, 540, top), red);
+    EXPECT_EQ(QTest_ImagePixel(picture, 540, top + 49), red);
+    EXPECT_NE(QTest_ImagePixel(picture, 540, top + 25), red);
 }
 
 TEST_F(ImageEditor, SelectingChecksOnlyTheEntrysRadios) {

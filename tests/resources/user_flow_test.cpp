@@ -6,8 +6,6 @@
 #include "tests/resources/resources_fixture.h"
 #include "tests/support/test_pictures.h"
 
-#include <QImage>
-
 #include <cstdlib>
 
 namespace fs = std::filesystem;
@@ -78,14 +76,14 @@ TEST_F(UserFlow, OneOfEachKindIsSavedGroupedInThePrintedForm) {
     });
 
     // The picture at the preview's corner, framed red where the borders are.
-    QImage picture(QString::fromStdString(shot.string()));
-    ASSERT_FALSE(picture.isNull());
-    const QRgb red = qRgb(255, 0, 0);
-    for (QPoint p : {QPoint(474, 60), QPoint(483, 60), QPoint(564, 60), QPoint(573, 60),
-                     QPoint(520, 24), QPoint(520, 33), QPoint(520, 94), QPoint(520, 103)}) {
-        EXPECT_EQ(picture.pixel(p), red) << p.x() << ", " << p.y();
+    HIMAGE picture = QImage_LoadFile(shot.wstring());
+    ASSERT_NE(picture, nullptr);
+    const COLORREF red = RGB(255, 0, 0);
+    for (POINT p : {POINT{474, 60}, POINT{483, 60}, POINT{564, 60}, POINT{573, 60}, POINT{520, 24},
+                    POINT{520, 33}, POINT{520, 94}, POINT{520, 103}}) {
+        EXPECT_EQ(QTest_ImagePixel(picture, p.x, p.y), red) << p.x << ", " << p.y;
     }
-    EXPECT_EQ(picture.pixel(520, 60), qRgb(0, 255, 0));
+    EXPECT_EQ(QTest_ImagePixel(picture, 520, 60), RGB(0, 255, 0));
 
     SaveFromToolBar();
     EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{L"保存资源文件成功"});

@@ -1,6 +1,9 @@
 #include "tests/support/test_pictures.h"
 
 #include "image_ui/png_encoder.h"
+#include "uilib/quillo_test.h"
+
+#include <cstdlib>
 
 #include <zip.h>
 
@@ -32,4 +35,17 @@ bool WriteZip(const std::string& path, const std::vector<ZipMember>& members,
         }
     }
     return zip_close(za) == 0;
+}
+
+HIMAGE GrabbedWindow(HWINDOW wnd, const std::filesystem::path& folder, bool asShown) {
+    static int grabs = 0;
+    const std::wstring file = (folder / ("grab-" + std::to_string(++grabs) + ".png")).wstring();
+    const bool saved = asShown ? QTest_GrabScreen(wnd, file) : QTest_GrabWindow(wnd, file);
+    return saved ? QImage_LoadFile(file) : nullptr;
+}
+
+bool NearColour(COLORREF a, COLORREF b, int tolerance) {
+    return std::abs(GetRValue(a) - GetRValue(b)) < tolerance &&
+           std::abs(GetGValue(a) - GetGValue(b)) < tolerance &&
+           std::abs(GetBValue(a) - GetBValue(b)) < tolerance;
 }

@@ -1,7 +1,10 @@
 #pragma once
 // Pictures and zip archives that tests make themselves.
 
+#include "uilib/quillo.h"
+
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -17,3 +20,10 @@ struct ZipMember {
 // take `password`. False when libzip refuses.
 bool WriteZip(const std::string& path, const std::vector<ZipMember>& members,
               const char* password = "s3cret");
+
+// The window rendered afresh, or as the screen shows it now (`asShown`), saved
+// as a new PNG in `folder` and loaded; none when either fails. A new file each
+// time because the library loads one file only once.
+HIMAGE GrabbedWindow(HWINDOW wnd, const std::filesystem::path& folder, bool asShown = false);
+// Each channel within `tolerance` of the other's: grabs may shift colours a little.
+bool NearColour(COLORREF a, COLORREF b, int tolerance = 12);
