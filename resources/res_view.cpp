@@ -97,31 +97,6 @@ bool CResView::WriteCopy(const std::wstring& path) {
     return Data_GetOpenRes() && Write(path, nullptr);
 }
 
-bool CResView::IsOpen() const {
-    return Data_GetOpenRes() != nullptr;
-}
-
-std::wstring CResView::FilePath() const {
-    const ResData* file = Data_GetOpenRes();
-    return file ? file->file : std::wstring();
-}
-
-std::wstring CResView::FileName() const {
-    const ResData* file = Data_GetOpenRes();
-    return file ? file->fileName : std::wstring();
-}
-
-void CResView::ShowModified() {
-    if (const ResData* file = Data_GetOpenRes()) {
-        m_modified.Show(m_hPane, file->fileName, !m_commands.AtSaved());
-    }
-}
-
-void CResView::DoAndRecord(std::unique_ptr<Command> command) {
-    command->Redo();
-    m_commands.Push(std::move(command));
-}
-
 bool CResView::Write(const std::wstring& path, FileError* error) {
     ResFolderEntries folders;
     for (int folder = 0; folder < kResWrittenFolders; ++folder) {
@@ -310,13 +285,5 @@ void CResView::DestroyEntries() {
 void CResView::EnableButtons(bool enable) {
     for (HELE button : {m_hAdd, m_hDelete, m_hEdit}) {
         QEle_EnableEle(button, enable);
-    }
-}
-
-void CResView::RedrawPane() {
-    if (QPane_GetState(m_hPane) == QPANE_STATE_FLOAT) {
-        QWnd_RedrawWnd(QEle_GetHWindow(m_hPane));
-    } else {
-        QEle_RedrawEle(m_hPane);
     }
 }

@@ -2,9 +2,8 @@
 // The resources of the open resource file, in the "资源" pane: a tree of five
 // folders, one child item per entry, the entry attached as its item data.
 
-#include "project/command_stack.h"
-#include "project/modified_mark.h"
-#include "project/open_document.h"
+#include "project/data_registry.h"
+#include "project/pane_document.h"
 #include "resources/format/resource_entry.h"
 #include "uilib/quillo.h"
 #include "xmldoc/file_error.h"
@@ -16,7 +15,7 @@
 struct ResData;
 class CResManager;
 
-class CResView : public CQEventMsg, public OpenDocument {
+class CResView : public CQEventMsg, public PaneDocument<ResData, &Data_GetOpenRes> {
   public:
     void Setup(HELE resourcesPane);
 
@@ -25,15 +24,9 @@ class CResView : public CQEventMsg, public OpenDocument {
     void Close();
 
     // OpenDocument
-    bool IsOpen() const override;
-    bool Modified() const override { return m_modified.IsSet(); }
-    std::wstring FilePath() const override;
-    std::wstring FileName() const override;
-    void FileRenamed() override { ShowModified(); }
     bool SaveDocument(FileError* error) override { return Save(error); }
     bool WriteCopy(const std::wstring& path) override;
     bool OpenCopy(Data* record, const std::wstring& copy) override;
-    CommandStack* Commands() override { return &m_commands; }
 
     HELE Tree() const { return m_hTree; }
     HELE Pane() const { return m_hPane; }
@@ -73,10 +66,8 @@ class CResView : public CQEventMsg, public OpenDocument {
   private:
     bool Read(ResData* file, const std::wstring& source);
     bool Write(const std::wstring& path, FileError* error);
-    void ShowModified();
     // Inserts the entry at `index` in its folder (-1: last).
     void InsertEntry(std::unique_ptr<ResourceEntry> entry, int index = -1);
-    void DoAndRecord(std::unique_ptr<Command> command);
     int OnAdd(HELE, HELE, int);
     int OnDelete(HELE, HELE, int);
     int OnEdit(HELE, HELE, int);
@@ -89,9 +80,7 @@ class CResView : public CQEventMsg, public OpenDocument {
     int ItemOf(const ResourceEntry* entry) const;
     void DestroyEntries();
     void EnableButtons(bool enable);
-    void RedrawPane();
 
-    HELE m_hPane = nullptr;
     HELE m_hScrollView = nullptr;
     HELE m_hTree = nullptr;
     HELE m_hToolBar = nullptr;
@@ -102,6 +91,4 @@ class CResView : public CQEventMsg, public OpenDocument {
     // Elements of the file that no folder shows, written back as they were read.
     std::vector<std::unique_ptr<ResourceEntry>> m_hidden;
     CResManager* m_manager = nullptr;
-    ModifiedMark m_modified;
-    CommandStack m_commands;
 };

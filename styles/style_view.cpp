@@ -100,31 +100,6 @@ bool CStyleView::WriteCopy(const std::wstring& path) {
     return Write(path, nullptr);
 }
 
-bool CStyleView::IsOpen() const {
-    return Data_GetOpenStyle() != nullptr;
-}
-
-std::wstring CStyleView::FilePath() const {
-    const StyleData* file = Data_GetOpenStyle();
-    return file ? file->file : std::wstring();
-}
-
-std::wstring CStyleView::FileName() const {
-    const StyleData* file = Data_GetOpenStyle();
-    return file ? file->fileName : std::wstring();
-}
-
-void CStyleView::ShowModified() {
-    if (const StyleData* file = Data_GetOpenStyle()) {
-        m_modified.Show(m_hPane, file->fileName, !m_commands.AtSaved());
-    }
-}
-
-void CStyleView::DoAndRecord(std::unique_ptr<Command> command) {
-    command->Redo();
-    m_commands.Push(std::move(command));
-}
-
 // `error` null: a quiet copy, which tells the user nothing.
 bool CStyleView::Write(const std::wstring& path, FileError* error) {
     StyleData* file = Data_GetOpenStyle();
@@ -155,14 +130,6 @@ void CStyleView::Close() {
     m_commands.Clear();
     m_modified.Clear(m_hPane, L"样式");
     RedrawPane();
-}
-
-void CStyleView::RedrawPane() {
-    if (QPane_GetState(m_hPane) == QPANE_STATE_FLOAT) {
-        QWnd_RedrawWnd(QEle_GetHWindow(m_hPane));
-    } else {
-        QEle_RedrawEle(m_hPane);
-    }
 }
 
 // ---------------------------------------------------------------------------

@@ -3,9 +3,8 @@
 // per style kind and the selected style's rows in the grid beside it. The
 // styles live here until the main save command writes them back.
 
-#include "project/command_stack.h"
-#include "project/modified_mark.h"
-#include "project/open_document.h"
+#include "project/data_registry.h"
+#include "project/pane_document.h"
 #include "styles/format/style_file.h"
 #include "styles/style_commands.h"
 #include "styles/style_editor.h"
@@ -19,7 +18,7 @@
 
 struct StyleData;
 
-class CStyleView : public CQEventMsg, public OpenDocument {
+class CStyleView : public CQEventMsg, public PaneDocument<StyleData, &Data_GetOpenStyle> {
   public:
     void Setup(HELE stylesPane);
 
@@ -30,15 +29,9 @@ class CStyleView : public CQEventMsg, public OpenDocument {
     void Close();
 
     // OpenDocument
-    bool IsOpen() const override;
-    bool Modified() const override { return m_modified.IsSet(); }
-    std::wstring FilePath() const override;
-    std::wstring FileName() const override;
-    void FileRenamed() override { ShowModified(); }
     bool SaveDocument(FileError* error) override { return Save(error); }
     bool WriteCopy(const std::wstring& path) override;
     bool OpenCopy(Data* record, const std::wstring& copy) override;
-    CommandStack* Commands() override { return &m_commands; }
 
     // Appends a style under its kind's root (the style chooser's "新建").
     StyleEntry* AddEntry(std::unique_ptr<StyleEntry> entry);
@@ -81,9 +74,6 @@ class CStyleView : public CQEventMsg, public OpenDocument {
   private:
     bool Read(StyleData* file, const std::wstring& source);
     bool Write(const std::wstring& path, FileError* error);
-    void ShowModified();
-    // Carries out a command that adds or removes styles and records it.
-    void DoAndRecord(std::unique_ptr<Command> command);
     // Takes the styles out of the view as one step.
     void RecordRemoval(std::vector<StyleEntriesCommand::Placed> placed);
     // Records the edit of `field` made in `entry`, unless nothing changed.
@@ -105,12 +95,10 @@ class CStyleView : public CQEventMsg, public OpenDocument {
     int InsertItem(StyleEntry& entry, int index = -1);
     void ClearRows();
     void FreeEntries();
-    void RedrawPane();
     void RefreshRows(const StyleEntry* changed);
     // Entries in view order: the children of each root, roots in order.
     std::vector<const StyleEntry*> EntriesInOrder() const;
 
-    HELE m_hPane = nullptr;
     HELE m_hScrollView = nullptr;
     HELE m_hTree = nullptr;
     HELE m_hGrid = nullptr;
@@ -130,6 +118,4 @@ class CStyleView : public CQEventMsg, public OpenDocument {
     HELE m_hKindBox = nullptr;
     HELE m_hNameEdit = nullptr;
     HELE m_hAddOk = nullptr;
-    ModifiedMark m_modified;
-    CommandStack m_commands;
 };
