@@ -53,11 +53,9 @@ TEST_F(MouseEditing, ResizeTo11Succeeds10IsRefused) {
 // The live element is at most as tall as a widget can be; the stored height
 // must not become that.
 TEST_F(MouseEditing, PressAndReleaseStoredTheWidgetsClampedHeight) {
-    std::string xml = EditingWindowXml();
-    xml.replace(xml.find("</client>"), 0,
-                "<element id=\"tall\" left=\"330\" top=\"10\" width=\"40\" "
-                "height=\"30000000\" />");
-    OpenLayout(xml);
+    OpenLayout(
+        EditingWindowXmlWith("<element id=\"tall\" left=\"330\" top=\"10\" width=\"40\" "
+                             "height=\"30000000\" />"));
     CQObject* tall = Object(L"tall");
     Click(tall->element, POINT{20, 12});
     Click(tall->element, POINT{20, 12});

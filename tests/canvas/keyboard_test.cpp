@@ -44,11 +44,9 @@ TEST_F(Keys, ActivatingThePaneForAKeyAlignedASelectionOfSeveralLeft) {
 }
 
 TEST_F(Keys, NudgeAtTheIntegerLimitsWrappedAround) {
-    std::string xml = EditingWindowXml();
-    xml.replace(xml.find("</client>"), 0,
-                "<button id=\"far\" left=\"2147483647\" top=\"-2147483648\" width=\"60\" "
-                "height=\"25\" />");
-    OpenLayout(xml);
+    OpenLayout(EditingWindowXmlWith(
+        "<button id=\"far\" left=\"2147483647\" top=\"-2147483648\" width=\"60\" "
+        "height=\"25\" />"));
     CQObject* far = Object(L"far");
     ClickTreeRow(far);  // out of sight on the canvas
     ASSERT_EQ(Selection(), std::vector<CTObject*>{far});
@@ -196,11 +194,9 @@ TEST_F(Keys, EnterAndBackspaceOnAPageStopAtThePageRoot) {
 // A placed element is a design, not a live control: a click gives it no
 // keyboard focus, and typed letters leave it as it is.
 TEST_F(Keys, APlacedEditTakesNeitherTheFocusNorTheTyping) {
-    std::string xml = EditingWindowXml();
-    xml.replace(xml.find("</client>"), 0,
-                "<edit id=\"e\" left=\"10\" top=\"200\" width=\"100\" height=\"25\" "
-                "value=\"x\" />");
-    OpenLayout(xml);
+    OpenLayout(
+        EditingWindowXmlWith("<edit id=\"e\" left=\"10\" top=\"200\" width=\"100\" height=\"25\" "
+                             "value=\"x\" />"));
     CQObject* edit = Object(L"e");
     Click(edit->element, POINT{10, 10});
     ASSERT_EQ(Selection(), std::vector<CTObject*>{edit});

@@ -21,6 +21,12 @@ std::string EditingWindowXml(const std::string& root) {
            root + ">\n";
 }
 
+std::string EditingWindowXmlWith(const std::string& extra) {
+    std::string xml = EditingWindowXml();
+    xml.insert(xml.find("</client>"), extra);
+    return xml;
+}
+
 void EditingFixture::OpenLayout(const std::string& layoutXml,
                                 const std::vector<ProjectFile>& styles) {
     projectDir_ = WriteOpenProject({{"w.xml", layoutXml}}, styles);

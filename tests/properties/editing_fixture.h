@@ -51,3 +51,5 @@ class EditingFixture : public DesignerFixture {
 // A window (root element `root`: "window" or "frameWindow") with a group box
 // holding two buttons, a list beside it and a property page with one label.
 std::string EditingWindowXml(const std::string& root = "window");
+// The same window with `extra` elements at the end of its client area.
+std::string EditingWindowXmlWith(const std::string& extra);
