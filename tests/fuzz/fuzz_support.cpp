@@ -65,3 +65,18 @@ void Fuzz_InitWindows() {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QInitQuillo(0);
 }
+
+void Fuzz_CheckRewrites(std::string_view bytes, const std::string& extension,
+                        const Fuzz_Rewrite& readAndWrite) {
+    const auto name = [&](const char* stem) { return std::string(stem) + "." + extension; };
+    Fuzz_Write(Fuzz_Folder() + "/" + name("in"), bytes);
+    if (!readAndWrite(Fuzz_WidePath(name("in")), Fuzz_WidePath(name("once")))) {
+        return;
+    }
+    Fuzz_Check(readAndWrite(Fuzz_WidePath(name("once")), Fuzz_WidePath(name("twice"))) &&
+                   readAndWrite(Fuzz_WidePath(name("twice")), Fuzz_WidePath(name("thrice"))),
+               "a written file does not read");
+    Fuzz_Check(Fuzz_Read(Fuzz_Folder() + "/" + name("twice")) ==
+                   Fuzz_Read(Fuzz_Folder() + "/" + name("thrice")),
+               "a third write differs");
+}
