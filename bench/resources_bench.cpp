@@ -204,11 +204,11 @@ int main(int argc, char** argv) {
             f.KeepFaster(Run(view, floorPane, frame, dir, n));
         }
         Bench_PrintTimes("open a resource file (floor: parse, bare tree rows)", n, f.open,
-                         f.openFloor, {});
+                         f.openFloor, {1.5});
         Bench_PrintTimes("save a resource file (floor: print, atomic write)", n, f.save,
-                         f.saveFloor, {});
+                         f.saveFloor, {1.5});
         Bench_PrintTimes("image manager shown (floor: a window with a bare list)", n, f.manager,
-                         f.managerFloor, {});
+                         f.managerFloor, {1.5});
     }
     QWnd_CloseWindow(frame);
     QL_ProcessEvents();

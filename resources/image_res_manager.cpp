@@ -155,7 +155,8 @@ void CImageResManager::CreateFields() {
         const NumberEdit& n = kNumbers[i];
         m_hNumbers[i] =
             QEdit_Create(n.x, n.y, 40, 20, n.nineGrid ? QParent(modeGroup) : QParent(m_hWindow));
-        QEle_RegisterEventEx(m_hNumbers[i], QEVENT_EDIT_CHANGE, this,
+        // The preview follows each key typed, not only the committed value.
+        QEle_RegisterEventEx(m_hNumbers[i], QEVENT_EDIT_TYPED, this,
                              &CImageResManager::OnNumberChange);
     }
 

@@ -1,6 +1,7 @@
 // Edits (one line or several) and the file edit with its chooser button.
 // Event 82 is raised when the user commits a changed value (Enter or
-// leaving the field), not on every keystroke.
+// leaving the field), not on every keystroke; event 83 on every change the
+// user types, for what must follow the text live.
 
 #include "uilib/internal/ele_rec.h"
 
@@ -26,6 +27,11 @@ EditState* StateOf(HELE ele) {
 }
 
 void WatchCommits(HELE ele, QLineEdit* line) {
+    QObject::connect(line, &QLineEdit::textEdited, [ele] {
+        if (StateOf(ele)) {
+            QEle_RaiseEvent(ele, QEVENT_EDIT_TYPED, 0);
+        }
+    });
     QObject::connect(line, &QLineEdit::editingFinished, [ele, line] {
         EditState* st = StateOf(ele);
         if (st && line->text() != st->committed) {

@@ -89,6 +89,7 @@ enum QEleEvent : int {
     QEVENT_LISTBOX_SELECT = 64,          // argument: row
     QEVENT_PGRID_ITEM = 66,              // argument: item id, -1 for none
     QEVENT_EDIT_CHANGE = 82,             // value of an edit (or grid colour/edit item) changed
+    QEVENT_EDIT_TYPED = 83,  // the user typed in an edit: each change, before its commit
 };
 
 // Element messages. Paint: handler (element, drawing context).

@@ -165,6 +165,28 @@ TEST_F(ImageEditor, FramesAreDrawnRedInsideThePreviewRectangle) {
     EXPECT_NE(QTest_ImagePixel(picture, 540, top + 25), red);
 }
 
+TEST_F(ImageEditor, PreviewWasRedrawnOnlyWhenANumberWasCommittedNotAsItWasTyped) {
+    OpenImages();
+    const fs::path shot = ProjectDir() / "typed.png";
+    InEditor([&](CImageResManager& m) {
+        ClickListRowNamed(m.List(), L"grid");
+        // Keys only, no Enter and no leaving the field.
+        QTest_TypeText(m.FieldEdit(&ResourceEntry::posx11), L"30", false);
+        QTest_TypeText(m.FieldEdit(&ResourceEntry::posx1), L"20", false);
+        QL_ProcessEvents();
+        EXPECT_EQ(m.PreviewState().left, 30);
+        EXPECT_EQ(m.PreviewState().region.left, 494);
+        ASSERT_TRUE(QTest_GrabWindow(m.Window(), shot.wstring()));
+    });
+    HIMAGE picture = QImage_LoadFile(shot.wstring());
+    ASSERT_NE(picture, nullptr);
+    // The left strip now runs 494..523: its old right edge is picture, its new one red.
+    const int y = 44 + 25;
+    EXPECT_EQ(QTest_ImagePixel(picture, 494, y), RGB(255, 0, 0));
+    EXPECT_EQ(QTest_ImagePixel(picture, 523, y), RGB(255, 0, 0));
+    EXPECT_EQ(QTest_ImagePixel(picture, 503, y), RGB(0, 255, 0));
+}
+
 TEST_F(ImageEditor, SelectingChecksOnlyTheEntrysRadios) {
     OpenImages();
     InEditor([&](CImageResManager& m) {
