@@ -13,7 +13,14 @@ void CRelationView::Setup(HELE relationPane, CDesignerView& designer) {
     QPane_SetView(relationPane, m_hTree);
     QEle_EnableBorder(m_hTree, false);
     QEle_RegisterEventEx(m_hTree, QEVENT_TREE_SELECT, this, &CRelationView::OnItemSelected);
+    QTree_RegisterCheck(m_hTree, [this](HELE, int item, int index, bool checked) {
+        return OnRowBox(item, index, checked);
+    });
 }
+
+namespace {
+enum RowBox { kLockBox, kHideBox };
+}  // namespace
 
 int CRelationView::InsertRootItem(const std::wstring& text) {
     return QTree_InsertItem(m_hTree, text, 0);
@@ -26,24 +33,13 @@ int CRelationView::InsertObjectItem(int parentItem, CQObject* object, int after)
     if (!Kind_HasRelationBoxes(object->kind)) {
         return item;
     }
-    HELE lock = QCheck_Create(0, 0, 20, 20, L"锁定", nullptr);
-    HELE hide = QCheck_Create(0, 0, 20, 20, L"隐藏", nullptr);
-    QBtn_SetCheck(hide, true);
-    QTree_SetItemBindEle(m_hTree, item, lock, 0, 2, 16, 16);
-    QTree_SetItemBindEle(m_hTree, item, hide, 17, 2, 16, 16);
-    m_boxes[item] = {lock, hide};
-    QEle_RegisterMouse(lock, QELE_MSG_LBUTTON_UP, [this, item](HELE box, unsigned, const POINT&) {
-        return OnLockBox(box, item);
-    });
-    QEle_RegisterMouse(hide, QELE_MSG_LBUTTON_UP, [this, item](HELE box, unsigned, const POINT&) {
-        return OnHideBox(box, item);
-    });
+    QTree_AddItemCheck(m_hTree, item, L"锁定", 0, 2, 16, 16, false);
+    QTree_AddItemCheck(m_hTree, item, L"隐藏", 17, 2, 16, 16, true);
     return item;
 }
 
 void CRelationView::ForgetObject(CQObject* object) {
     std::erase(m_locked, object->element);
-    m_boxes.erase(object->treeItem);
     if (m_current == object) {
         m_current = nullptr;
     }
@@ -62,7 +58,6 @@ void CRelationView::DeleteAllItems() {
     m_clientRootItem = -1;
     m_current = nullptr;
     m_locked.clear();
-    m_boxes.clear();
     m_selectedRows.clear();
 }
 
@@ -90,17 +85,23 @@ bool CRelationView::IsLockedItself(const CQObject& object) const {
            std::find(m_locked.begin(), m_locked.end(), object.element) != m_locked.end();
 }
 
+int CRelationView::BoxOf(const CQObject& object, int box) const {
+    const bool hasBoxes = Kind_HasRelationBoxes(object.kind) && object.treeItem > 0 &&
+                          QTree_GetItemData(m_hTree, object.treeItem) == &object;
+    return hasBoxes ? box : -1;
+}
+
 bool CRelationView::IsShown(const CQObject& object) const {
-    const auto at = m_boxes.find(object.treeItem);
-    return at == m_boxes.end() || QBtn_IsCheck(at->second.hide);
+    const int box = BoxOf(object, kHideBox);
+    return box < 0 || QTree_GetItemCheck(m_hTree, object.treeItem, box);
 }
 
 void CRelationView::SetLocked(CQObject& object, bool locked) {
-    const auto at = m_boxes.find(object.treeItem);
-    if (at == m_boxes.end()) {
+    const int box = BoxOf(object, kLockBox);
+    if (box < 0) {
         return;
     }
-    QBtn_SetCheck(at->second.lock, locked);
+    QTree_SetItemCheck(m_hTree, object.treeItem, box, locked);
     std::erase(m_locked, object.element);
     if (locked) {
         m_locked.push_back(object.element);
@@ -110,11 +111,11 @@ void CRelationView::SetLocked(CQObject& object, bool locked) {
 }
 
 void CRelationView::SetShown(CQObject& object, bool shown) {
-    const auto at = m_boxes.find(object.treeItem);
-    if (at == m_boxes.end()) {
+    const int box = BoxOf(object, kHideBox);
+    if (box < 0) {
         return;
     }
-    QBtn_SetCheck(at->second.hide, shown);
+    QTree_SetItemCheck(m_hTree, object.treeItem, box, shown);
     QEle_ShowEle(object.element, shown);
     RedrawHandles();
 }
@@ -226,36 +227,37 @@ CQObject* CRelationView::CurrentRowObject() const {
 }
 
 // The handlers see the box's state before the click toggles it.
-int CRelationView::OnLockBox(HELE box, int item) {
+int CRelationView::OnRowBox(int item, int index, bool checked) {
     CQObject* object = ObjectOf(item);
     if (!object) {
         return 0;
     }
-    SelectionIds before = m_designer->History().CaptureSelection();
-    const bool checked = QBtn_IsCheck(box);
-    if (!checked) {
-        m_locked.push_back(object->element);
-        m_designer->Deselect(object);
-        ShowSelectedRows(m_designer->Selection());
-    } else {
-        std::erase(m_locked, object->element);
+    if (index == kLockBox) {
+        OnLockBox(*object, checked);
+    } else if (index == kHideBox) {
+        OnHideBox(*object, checked);
     }
-    Command_RecordRowBox(m_designer->History(), *object, true, checked, std::move(before));
-    RedrawHandles();
     return 0;
 }
 
-int CRelationView::OnHideBox(HELE box, int item) {
-    CQObject* object = ObjectOf(item);
-    if (!object) {
-        return 0;
+void CRelationView::OnLockBox(CQObject& object, bool checked) {
+    SelectionIds before = m_designer->History().CaptureSelection();
+    if (!checked) {
+        m_locked.push_back(object.element);
+        m_designer->Deselect(&object);
+        ShowSelectedRows(m_designer->Selection());
+    } else {
+        std::erase(m_locked, object.element);
     }
-    const bool checked = QBtn_IsCheck(box);
-    QEle_ShowEle(object->element, !checked);
-    Command_RecordRowBox(m_designer->History(), *object, false, checked,
+    Command_RecordRowBox(m_designer->History(), object, true, checked, std::move(before));
+    RedrawHandles();
+}
+
+void CRelationView::OnHideBox(CQObject& object, bool checked) {
+    QEle_ShowEle(object.element, !checked);
+    Command_RecordRowBox(m_designer->History(), object, false, checked,
                          m_designer->History().CaptureSelection());
     RedrawHandles();
-    return 0;
 }
 
 // The whole window: a handle that went with a deselected element is painted

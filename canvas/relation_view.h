@@ -1,13 +1,13 @@
 #pragma once
 // The element tree of the open layout in the "关系视图" pane. Element rows
 // carry two boxes: "锁定" keeps the element from being selected by clicks,
-// "隐藏" (checked while visible) shows or hides it on the canvas.
+// "隐藏" (checked while visible) shows or hides it on the canvas. The boxes
+// are states of the row the tree draws, not elements: a layout has thousands.
 
 #include "layout/layout_tree.h"
 #include "uilib/quillo.h"
 
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 class CDesignerView;
@@ -69,8 +69,11 @@ class CRelationView : public CQEventMsg, public LayoutTree {
     void RestOnLockedRow();
     // The row standing for `object`: the window parts and the page their root rows.
     int RowOf(const CTObject* object) const;
-    int OnLockBox(HELE box, int item);
-    int OnHideBox(HELE box, int item);
+    int OnRowBox(int item, int index, bool checked);
+    void OnLockBox(CQObject& object, bool checked);
+    void OnHideBox(CQObject& object, bool checked);
+    // The index of the object's box among its row's, or -1 without boxes.
+    int BoxOf(const CQObject& object, int box) const;
     void RedrawHandles();
 
     HELE m_hTree = nullptr;
@@ -79,9 +82,5 @@ class CRelationView : public CQEventMsg, public LayoutTree {
     int m_clientRootItem = -1;
     CQObject* m_current = nullptr;
     std::vector<HELE> m_locked;
-    struct RowBoxes {
-        HELE lock, hide;
-    };
-    std::unordered_map<int, RowBoxes> m_boxes;  // by item
-    std::vector<int> m_selectedRows;            // rows shown selected beside the current one
+    std::vector<int> m_selectedRows;  // rows shown selected beside the current one
 };

@@ -661,6 +661,19 @@ void QTree_SetImageList(HELE tree, HIMAGELIST images);
 // inside the row; it stays an element (messages, events, check state) without
 // a widget of its own. The element is destroyed with the item.
 void QTree_SetItemBindEle(HELE tree, int item, HELE ele, int x, int y, int cx, int cy);
+// A check box the tree keeps in the row itself, drawn at (x, y, cx, cy) as a
+// bound element is, without an element: cheap at thousands of rows. A click
+// on it, or Space on the current row (Ctrl+Space: its second box), asks the
+// tree's check handlers; then it toggles. Returns its index among the row's
+// bound boxes and elements, -1 for an unknown item.
+int QTree_AddItemCheck(HELE tree, int item, const std::wstring& text, int x, int y, int cx, int cy,
+                       bool checked = false);
+bool QTree_GetItemCheck(HELE tree, int item, int index);
+void QTree_SetItemCheck(HELE tree, int item, int index, bool checked);  // raises nothing
+// Sees a click on a row's own check box with its state before the click;
+// handlers run latest first until one returns 1, which keeps the state.
+using QTreeCheckHandler = std::function<int(HELE tree, int item, int index, bool checked)>;
+void QTree_RegisterCheck(HELE tree, QTreeCheckHandler handler);
 int QTree_GetItemCount(HELE tree);
 // Looks: the expand buttons, dotted lines joining the items, buttons and
 // lines for the top-level items too (all on by default), and the row height

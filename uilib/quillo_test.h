@@ -129,6 +129,8 @@ void QTest_TypeText(HELE ele, const std::wstring& text, bool commit = true);
 void QTest_ClickTreeItem(HELE tree, int item);
 void QTest_DoubleClickTreeItem(HELE tree, int item);
 POINT QTest_TreeItemPoint(HELE tree, int item);  // a point inside the row's text
+// Clicks the row's bound box or element `index` where it is drawn.
+void QTest_ClickTreeItemBox(HELE tree, int item, int index);
 // The first item, in tree order, whose text is `text`; -1 when none.
 int QTest_FindTreeItem(HELE tree, const std::wstring& text);
 void QTest_ClickListBoxRow(HELE listBox, int row);

@@ -217,10 +217,7 @@ TEST_F(MouseEditing, LockingTheSelectedElementTakesItsHandlesOffTheScreen) {
     CQObject* a = Object(L"a");
     Click(a->element, POINT{30, 12});
     QL_ProcessEvents();
-    HELE lock = LockBox(a);
-    ASSERT_NE(lock, nullptr);
-    QTest_Click(lock, POINT{5, 5});
-    QL_ProcessEvents();
+    ClickBox(LockBox(a));
     ASSERT_TRUE(Selection().empty());
     ASSERT_TRUE(Main().RelationView().IsLocked(a));
     HIMAGE image = Picture(true);

@@ -97,8 +97,7 @@ TEST_F(Keys, TabWalksTheSelectionThroughTheSiblingsInTreeOrder) {
     EXPECT_EQ(Selection(), std::vector<CTObject*>{group});
     Key(QVK_TAB, false, true);
     EXPECT_EQ(Selection(), std::vector<CTObject*>{page});
-    QTest_Click(LockBox(list), POINT{5, 5});
-    QL_ProcessEvents();
+    ClickBox(LockBox(list));
     Key(QVK_TAB);
     Key(QVK_TAB);
     EXPECT_EQ(Selection(), std::vector<CTObject*>{page});
@@ -137,8 +136,7 @@ TEST_F(Keys, CtrlASelectsEverySiblingOfTheSelectionAndNoOtherParentsElements) {
     EXPECT_EQ(Main().PropertyView().PageObject(), a);
     EXPECT_EQ(Designer().HandleRects()[0].size(), 2u);
 
-    QTest_Click(LockBox(list), POINT{5, 5});
-    QL_ProcessEvents();
+    ClickBox(LockBox(list));
     Click(Window().clientPart.element, POINT{10, 200});
     Key(QVK_A, true);
     EXPECT_EQ(Selection(), (std::vector<CTObject*>{group, page}));

@@ -39,20 +39,18 @@ TEST_F(RelationKeys, SpaceLocksAndCtrlSpaceHidesTheFocusedRowsElement) {
     OpenLayout(EditingWindowXml());
     CQObject* group = Object(L"g");
     CQObject* b = Object(L"b");
-    HELE lock = LockBox(group);
     ClickTreeRow(group);
     TreeKey(32, QMK_CONTROL);
     EXPECT_FALSE(QEle_IsShowEle(group->element));
     EXPECT_EQ(Selection(), std::vector<CTObject*>{group});
     TreeKey(32, QMK_CONTROL);
     EXPECT_TRUE(QEle_IsShowEle(group->element));
-    EXPECT_FALSE(QBtn_IsCheck(lock));
+    EXPECT_FALSE(IsChecked(LockBox(group)));
     TreeKey(32);
-    EXPECT_TRUE(QBtn_IsCheck(lock));
+    EXPECT_TRUE(IsChecked(LockBox(group)));
     EXPECT_TRUE(Main().RelationView().IsLocked(b));
     EXPECT_TRUE(Selection().empty());
-    QTest_Click(lock, POINT{5, 5});
-    QL_ProcessEvents();
+    ClickBox(LockBox(group));
     EXPECT_FALSE(Main().RelationView().IsLocked(b));
 }
 

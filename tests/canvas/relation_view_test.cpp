@@ -13,15 +13,10 @@ const std::string kNested =
 
 using RelationTree = CanvasFixture;
 
-// The n-th check box bound to the tree: each element row binds "锁定" then "隐藏".
-HELE BoxOf(HELE tree, int n) {
-    for (int i = 0; i < QEle_GetChildCount(tree); ++i) {
-        HELE child = QEle_GetChildByIndex(tree, i);
-        if (QL_GetObjectType(child) == QOBJ_CHECK && n-- == 0) {
-            return child;
-        }
-    }
-    return nullptr;
+// A click on the row's "锁定" (box 0) or "隐藏" (box 1) where the tree draws it.
+void ClickBox(HELE tree, const CQObject* object, int box) {
+    QTest_ClickTreeItemBox(tree, object->treeItem, box);
+    QL_ProcessEvents();
 }
 
 TEST_F(RelationTree, RowsFollowTheElementOrderWithBoxesOnElementRows) {
@@ -58,17 +53,13 @@ TEST_F(RelationTree, LockingAContainerKeepsItsChildrenFromClicks) {
     CQObject* group = ObjectOfRow(L"groupBox");
     CQObject* inner = ObjectOfRow(L"button(ID:in)");
     designer_.SelectObject(group);
-    HELE lock = BoxOf(relation_.Tree(), 0);
-    ASSERT_NE(lock, nullptr);
-    QTest_Click(lock, POINT{5, 5});
-    QL_ProcessEvents();
+    ClickBox(relation_.Tree(), group, 0);
     EXPECT_TRUE(designer_.Selection().empty());
     EXPECT_TRUE(relation_.IsLocked(inner));
     QTest_Click(inner->element, POINT{5, 5});
     QL_ProcessEvents();
     EXPECT_TRUE(designer_.Selection().empty());
-    QTest_Click(lock, POINT{5, 5});
-    QL_ProcessEvents();
+    ClickBox(relation_.Tree(), group, 0);
     EXPECT_FALSE(relation_.IsLocked(inner));
     QTest_Click(inner->element, POINT{5, 5});
     QL_ProcessEvents();
@@ -79,15 +70,11 @@ TEST_F(RelationTree, HidingAnElementKeepsItInTheFile) {
     LayoutData* layout = Layout(WriteGbk("w.xml", kNested));
     Open(layout);
     CQObject* out = ObjectOfRow(L"button(ID:out)");
-    HELE hide = BoxOf(relation_.Tree(), 5);
-    ASSERT_NE(hide, nullptr);
-    QTest_Click(hide, POINT{5, 5});
-    QL_ProcessEvents();
+    ClickBox(relation_.Tree(), out, 1);
     EXPECT_FALSE(QEle_IsShowEle(out->element));
-    QTest_Click(hide, POINT{5, 5});
-    QL_ProcessEvents();
+    ClickBox(relation_.Tree(), out, 1);
     EXPECT_TRUE(QEle_IsShowEle(out->element));
-    QTest_Click(hide, POINT{5, 5});
+    ClickBox(relation_.Tree(), out, 1);
     ASSERT_TRUE(designer_.SaveLayout());
     EXPECT_NE(ReadBytes(layout->file).find("id=\"out\""), std::string::npos);
 }

@@ -105,8 +105,7 @@ TEST_F(RubberBandSelection, BandCrossingAGroupBoxSelectsItNotItsChildren) {
 // An element hidden in the relation view was taken by the band and by
 // Ctrl+A, so arrows or Delete then changed an element nobody could see.
 TEST_F(RubberBandSelection, BandAndCtrlALeaveHiddenElementsOut) {
-    QTest_Click(HideBox(Object(L"b2")), POINT{5, 5});
-    QL_ProcessEvents();
+    ClickBox(HideBox(Object(L"b2")));
     ASSERT_FALSE(QEle_IsShowEle(Object(L"b2")->element));
     Band(Client(), POINT{80, 45}, POINT{200, 20});
     EXPECT_EQ(SelectedIds(), Ids({L"b1", L"b3"}));

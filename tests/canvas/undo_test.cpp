@@ -75,10 +75,7 @@ class Undo : public EditingFixture {
     std::wstring Title() { return QPane_GetTitle(Pane(PANE_LAYOUT)); }
 
   public:
-    void ClickBox(HELE box) {
-        QTest_Click(box, POINT{5, 5});
-        QL_ProcessEvents();
-    }
+    using EditingFixture::ClickBox;
     void ChooseOnCanvas(int id) {
         QTest_SetMenuChooser([id](const QTestMenu&) { return id; });
         QTest_RightClick(Designer().CanvasView(), POINT{500, 400});

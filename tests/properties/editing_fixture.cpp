@@ -62,36 +62,15 @@ CQObject* EditingFixture::Object(const std::wstring& id) {
     return object;
 }
 
-HELE EditingFixture::LockBox(const CQObject* object) {
-    // Element rows bind "锁定" then "隐藏", row after row in tree order.
-    int rowsBefore = 0;
-    FindRow([&](CQObject* row) {
-        if (row == object) {
-            return true;
-        }
-        rowsBefore += row && Kind_HasRelationBoxes(row->kind) ? 1 : 0;
-        return false;
-    });
-    HELE tree = Main().RelationView().Tree();
-    for (int i = 0; i < QEle_GetChildCount(tree); ++i) {
-        HELE child = QEle_GetChildByIndex(tree, i);
-        if (QBtn_GetText(child) == L"锁定" && rowsBefore-- == 0) {
-            return child;
-        }
-    }
-    ADD_FAILURE() << "no lock box for the object";
-    return nullptr;
+void EditingFixture::ClickBox(const RowBox& box) {
+    QPane_Show(Pane(PANE_RELATIONS));
+    QL_ProcessEvents();
+    QTest_ClickTreeItemBox(Main().RelationView().Tree(), box.item, box.index);
+    QL_ProcessEvents();
 }
 
-HELE EditingFixture::HideBox(const CQObject* object) {
-    HELE tree = Main().RelationView().Tree();
-    HELE lock = LockBox(object);
-    for (int i = 0; i + 1 < QEle_GetChildCount(tree); ++i) {
-        if (QEle_GetChildByIndex(tree, i) == lock) {
-            return QEle_GetChildByIndex(tree, i + 1);
-        }
-    }
-    return nullptr;
+bool EditingFixture::IsChecked(const RowBox& box) {
+    return QTree_GetItemCheck(Main().RelationView().Tree(), box.item, box.index);
 }
 
 RECT EditingFixture::RectOf(const CQObject* object) {

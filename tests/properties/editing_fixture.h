@@ -20,10 +20,16 @@ class EditingFixture : public DesignerFixture {
     // The object whose ID is `id` (found through the relation tree).
     CQObject* Object(const std::wstring& id);
     RECT RectOf(const CQObject* object);
-    // The "锁定" box of the object's row in the relation tree.
-    HELE LockBox(const CQObject* object);
-    // The "隐藏" box of the object's row, bound right after its "锁定".
-    HELE HideBox(const CQObject* object);
+    // A box of an object's row in the relation tree: "锁定" first, then "隐藏".
+    struct RowBox {
+        int item = -1;
+        int index = 0;
+    };
+    RowBox LockBox(const CQObject* object) { return {object->treeItem, 0}; }
+    RowBox HideBox(const CQObject* object) { return {object->treeItem, 1}; }
+    // A click on the box where the tree draws it (its pane brought to the front).
+    void ClickBox(const RowBox& box);
+    bool IsChecked(const RowBox& box);
     // The first row's object, in tree order, that `found` accepts (rows
     // without an object are offered as none).
     CQObject* FindRow(const std::function<bool(CQObject*)>& found);

@@ -43,10 +43,7 @@ TEST_F(Selecting, ChildrenOfALockedContainerCannotBeClicked) {
     OpenLayout(EditingWindowXml());
     CQObject* group = Object(L"g");
     CQObject* a = Object(L"a");
-    HELE lock = LockBox(group);
-    ASSERT_NE(lock, nullptr);
-    QTest_Click(lock, POINT{5, 5});
-    QL_ProcessEvents();
+    ClickBox(LockBox(group));
     ASSERT_TRUE(Main().RelationView().IsLocked(a));
     Click(a->element, POINT{30, 12});
     EXPECT_TRUE(Selection().empty());
@@ -85,13 +82,10 @@ TEST_F(Selecting, ClickOnTheHighlightedRowSelectedNothing) {
     OpenLayout(EditingWindowXml());
     CQObject* a = Object(L"a");
     HELE tree = Main().RelationView().Tree();
-    HELE lock = LockBox(a);
-    ASSERT_NE(lock, nullptr);
     ClickTreeRow(a);
     ASSERT_EQ(Selection(), std::vector<CTObject*>{a});
-    QTest_Click(lock, POINT{5, 5});
-    QTest_Click(lock, POINT{5, 5});
-    QL_ProcessEvents();
+    ClickBox(LockBox(a));
+    ClickBox(LockBox(a));
     ASSERT_TRUE(Selection().empty());
     ASSERT_FALSE(Main().RelationView().IsLocked(a));
     ASSERT_EQ(QTree_GetSelectItem(tree), a->treeItem);
@@ -100,8 +94,7 @@ TEST_F(Selecting, ClickOnTheHighlightedRowSelectedNothing) {
     // The row of a locked element stays current when chosen, its element
     // unselected, and nothing else stays selected behind it.
     CQObject* b = Object(L"b");
-    QTest_Click(LockBox(b), POINT{5, 5});
-    QL_ProcessEvents();
+    ClickBox(LockBox(b));
     ClickTreeRow(b);
     EXPECT_TRUE(Selection().empty());
     EXPECT_EQ(QTree_GetSelectItem(tree), b->treeItem);

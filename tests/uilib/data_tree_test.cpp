@@ -212,6 +212,51 @@ TEST_F(TreeTest, BoundElementsAreExposedToScreenReadersAndGoWithTheirItem) {
     }
 }
 
+// The tree's own boxes: a click or Space (Ctrl+Space: the second box) asks
+// the handlers with the state before, toggles unless one keeps it, and is
+// heard by screen readers; the boxes are read out as the row's children.
+TEST_F(TreeTest, OwnCheckBoxesAskTheHandlerToggleAndAreHeard) {
+    const int row = QTree_InsertItem(tree_, L"        button(ID:OK)");
+    ASSERT_EQ(QTree_AddItemCheck(tree_, row, L"锁定", 0, 2, 16, 16), 0);
+    ASSERT_EQ(QTree_AddItemCheck(tree_, row, L"隐藏", 17, 2, 16, 16, true), 1);
+    EXPECT_EQ(QTree_AddItemCheck(tree_, 999, L"锁定", 0, 2, 16, 16), -1);
+    std::vector<std::pair<int, bool>> seen;
+    int keep = 0;
+    QTree_RegisterCheck(tree_, [&](HELE, int item, int index, bool checked) {
+        EXPECT_EQ(item, row);
+        seen.push_back({index, checked});
+        return keep;
+    });
+    QTest_RecordAccessEvents(true);
+    QTest_ClickTreeItemBox(tree_, row, 0);
+    EXPECT_TRUE(QTree_GetItemCheck(tree_, row, 0));
+    EXPECT_EQ(QTree_GetSelectItem(tree_), -1);  // the box is not the row
+    QTest_ClickTreeItem(tree_, row);
+    QEle_SetFocus(tree_);
+    QTest_KeyClick(dialog_, 32, QMK_CONTROL, tree_);
+    EXPECT_FALSE(QTree_GetItemCheck(tree_, row, 1));
+    keep = 1;
+    QTest_KeyClick(dialog_, 32, 0, tree_);
+    EXPECT_TRUE(QTree_GetItemCheck(tree_, row, 0));
+    EXPECT_EQ(seen, (std::vector<std::pair<int, bool>>{{0, false}, {1, true}, {0, true}}));
+    std::vector<std::wstring> heard;
+    for (const QTestAccessEvent& e : QTest_AccessEvents()) {
+        if (e.kind == L"checked" || e.kind == L"unchecked") {
+            heard.push_back(e.kind + L" " + e.name);
+        }
+    }
+    QTest_RecordAccessEvents(false);
+    EXPECT_EQ(heard, (std::vector<std::wstring>{L"checked 锁定", L"unchecked 隐藏"}));
+    QTree_SetItemCheck(tree_, row, 1, true);
+    QAccessibleInterface* rowFace = RowAccessible(row);
+    ASSERT_NE(rowFace, nullptr);
+    ASSERT_EQ(rowFace->childCount(), 2);
+    EXPECT_EQ(rowFace->child(1)->role(), QAccessible::CheckBox);
+    EXPECT_EQ(rowFace->child(1)->text(QAccessible::Name), QStringLiteral("隐藏"));
+    EXPECT_TRUE(rowFace->child(0)->state().checked && rowFace->child(1)->state().checked);
+    EXPECT_TRUE(tree_->children.empty());  // no elements behind the boxes
+}
+
 TEST_F(TreeTest, TenThousandRowsWithTwoChecksEachInsertPaintAndClear) {
     int parent = 0;
     for (int i = 0; i < 10000; ++i) {

@@ -88,6 +88,16 @@ void QTest_ClickTreeItem(HELE tree, int item) {
     }
 }
 
+void QTest_ClickTreeItemBox(HELE tree, int item, int index) {
+    TreeView* view = TreeOf(tree);
+    const quillo::data::TreeItem* it = view ? view->items().find(item) : nullptr;
+    if (!it || index < 0 || index >= static_cast<int>(it->bindings.size())) {
+        return;
+    }
+    view->scrollTo(item);
+    Click(view, view->bindingRect(item, it->bindings[index]).center());
+}
+
 void QTest_DoubleClickTreeItem(HELE tree, int item) {
     const POINT pt = QTest_TreeItemPoint(tree, item);
     if (pt.x >= 0) {

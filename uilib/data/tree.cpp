@@ -18,6 +18,7 @@ namespace {
 
 struct TreeState : QEleExtra {
     HIMAGELIST images = nullptr;
+    std::vector<QTreeCheckHandler> checkHandlers;
     // Rows are laid out often; an image is converted once.
     QHash<int, QPixmap> pixmaps;
 };
@@ -91,6 +92,19 @@ HELE QTree_Create(int x, int y, int cx, int cy, QParent parent) {
         }
     };
     view->lookOf = LookOf;
+    view->onCheckRelease = [ele](int item, int index, bool checked) {
+        // A copy: a handler may register another.
+        const std::vector<QTreeCheckHandler> handlers = ele->As<TreeState>()->checkHandlers;
+        for (auto it = handlers.rbegin(); it != handlers.rend(); ++it) {
+            if ((*it)(ele, item, index, checked) == 1) {
+                return true;
+            }
+            if (!QEle_IsAlive(ele)) {
+                return true;
+            }
+        }
+        return false;
+    };
     view->imageOf = [ele](int index) {
         auto* state = ele->As<TreeState>();
         if (auto it = state->pixmaps.find(index); it != state->pixmaps.end()) {
@@ -254,6 +268,43 @@ void QTree_SetItemBindEle(HELE tree, int item, HELE ele, int x, int y, int cx, i
     ele->rect = RECT{x, y, x + cx, y + cy};
     it->bindings.push_back({ele, QRect(x, y, cx, cy)});
     ViewOf(tree)->itemsChanged();
+}
+
+int QTree_AddItemCheck(HELE tree, int item, const std::wstring& text, int x, int y, int cx, int cy,
+                       bool checked) {
+    TreeView* view = ViewOf(tree);
+    return view ? view->addCheck(item, QStr(text), QRect(x, y, cx, cy), checked) : -1;
+}
+
+namespace {
+
+TreeBinding* OwnCheck(HELE tree, int item, int index) {
+    TreeItem* it = ItemOf(tree, item);
+    if (!it || index < 0 || index >= static_cast<int>(it->bindings.size())) {
+        return nullptr;
+    }
+    TreeBinding& b = it->bindings[index];
+    return b.ele ? nullptr : &b;
+}
+
+}  // namespace
+
+bool QTree_GetItemCheck(HELE tree, int item, int index) {
+    const TreeBinding* b = OwnCheck(tree, item, index);
+    return b && b->checked;
+}
+
+void QTree_SetItemCheck(HELE tree, int item, int index, bool checked) {
+    if (TreeBinding* b = OwnCheck(tree, item, index); b && b->checked != checked) {
+        b->checked = checked;
+        ViewOf(tree)->update();
+    }
+}
+
+void QTree_RegisterCheck(HELE tree, QTreeCheckHandler handler) {
+    if (ViewOf(tree)) {
+        tree->As<TreeState>()->checkHandlers.push_back(std::move(handler));
+    }
 }
 
 int QTree_GetItemCount(HELE tree) {

@@ -6,6 +6,7 @@
 #include <QAccessibleWidget>
 #include <QPointer>
 
+#include <cstdint>
 #include <unordered_map>
 
 namespace quillo::data {
@@ -40,8 +41,8 @@ class RowAccessible : public QAccessibleInterface {
 
 class BoundAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
   public:
-    BoundAccessible(TreeAccessible* tree, int item, QEleRec* ele)
-        : tree_(tree), item_(item), ele_(ele) {}
+    BoundAccessible(TreeAccessible* tree, int item, int index)
+        : tree_(tree), item_(item), index_(index) {}
     bool isValid() const override;
     QObject* object() const override { return nullptr; }
     QAccessibleInterface* parent() const override;
@@ -61,13 +62,14 @@ class BoundAccessible : public QAccessibleInterface, public QAccessibleActionInt
     QStringList actionNames() const override { return {toggleAction()}; }
     void doAction(const QString& name) override;
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
-    QEleRec* ele() const { return ele_; }
+    int index() const { return index_; }
 
   private:
     const TreeBinding* binding() const;
+    BoundLook look() const;
     TreeAccessible* tree_;
     int item_;
-    QEleRec* ele_;
+    int index_;
 };
 
 class TreeAccessible : public QAccessibleWidget {
@@ -101,11 +103,14 @@ class TreeAccessible : public QAccessibleWidget {
         }
         return QAccessible::accessibleInterface(it->second);
     }
-    QAccessibleInterface* bound(int item, QEleRec* ele) const {
-        auto it = bound_.find(ele);
+    QAccessibleInterface* bound(int item, int index) const {
+        auto it = bound_.find(BoundKey(item, index));
         if (it == bound_.end()) {
-            auto* iface = new BoundAccessible(const_cast<TreeAccessible*>(this), item, ele);
-            it = bound_.emplace(ele, QAccessible::registerAccessibleInterface(iface)).first;
+            auto* iface = new BoundAccessible(const_cast<TreeAccessible*>(this), item, index);
+            it =
+                bound_
+                    .emplace(BoundKey(item, index), QAccessible::registerAccessibleInterface(iface))
+                    .first;
         }
         return QAccessible::accessibleInterface(it->second);
     }
@@ -114,10 +119,14 @@ class TreeAccessible : public QAccessibleWidget {
     }
 
   private:
+    static std::uint64_t BoundKey(int item, int index) {
+        return (static_cast<std::uint64_t>(static_cast<unsigned>(item)) << 32) |
+               static_cast<unsigned>(index);
+    }
     void forget(int id) {
         if (const TreeItem* item = view()->items().find(id)) {
-            for (const TreeBinding& b : item->bindings) {
-                if (auto it = bound_.find(b.ele); it != bound_.end()) {
+            for (int i = 0; i < static_cast<int>(item->bindings.size()); ++i) {
+                if (auto it = bound_.find(BoundKey(id, i)); it != bound_.end()) {
                     QAccessible::deleteAccessibleInterface(it->second);
                     bound_.erase(it);
                 }
@@ -140,7 +149,7 @@ class TreeAccessible : public QAccessibleWidget {
     }
 
     mutable std::unordered_map<int, QAccessible::Id> rows_;
-    mutable std::unordered_map<QEleRec*, QAccessible::Id> bound_;
+    mutable std::unordered_map<std::uint64_t, QAccessible::Id> bound_;  // by item and index
 };
 
 bool RowAccessible::isValid() const {
@@ -161,21 +170,13 @@ QAccessibleInterface* RowAccessible::child(int index) const {
     if (!item || index < 0 || index >= static_cast<int>(item->bindings.size())) {
         return nullptr;
     }
-    return tree_->bound(id_, item->bindings[index].ele);
+    return tree_->bound(id_, index);
 }
 
 int RowAccessible::indexOfChild(const QAccessibleInterface* child) const {
     auto* b = dynamic_cast<const BoundAccessible*>(child);
     const TreeItem* item = tree_->view()->items().find(id_);
-    if (!b || !item) {
-        return -1;
-    }
-    for (int i = 0; i < static_cast<int>(item->bindings.size()); ++i) {
-        if (item->bindings[i].ele == b->ele()) {
-            return i;
-        }
-    }
-    return -1;
+    return b && item && b->index() < static_cast<int>(item->bindings.size()) ? b->index() : -1;
 }
 
 QAccessibleInterface* RowAccessible::childAt(int x, int y) const {
@@ -216,15 +217,13 @@ QAccessible::State RowAccessible::state() const {
 
 const TreeBinding* BoundAccessible::binding() const {
     const TreeItem* item = tree_->view()->items().find(item_);
-    if (!item) {
-        return nullptr;
-    }
-    for (const TreeBinding& b : item->bindings) {
-        if (b.ele == ele_) {
-            return &b;
-        }
-    }
-    return nullptr;
+    return item && index_ < static_cast<int>(item->bindings.size()) ? &item->bindings[index_]
+                                                                    : nullptr;
+}
+
+BoundLook BoundAccessible::look() const {
+    const TreeBinding* b = binding();
+    return b ? tree_->view()->lookAt(*b) : BoundLook();
 }
 
 bool BoundAccessible::isValid() const {
@@ -236,10 +235,7 @@ QAccessibleInterface* BoundAccessible::parent() const {
 }
 
 QString BoundAccessible::text(QAccessible::Text t) const {
-    if (t != QAccessible::Name || !binding() || !tree_->view()->lookOf) {
-        return {};
-    }
-    return tree_->view()->lookOf(ele_).text;
+    return t == QAccessible::Name && binding() ? look().text : QString();
 }
 
 QRect BoundAccessible::rect() const {
@@ -248,8 +244,7 @@ QRect BoundAccessible::rect() const {
 }
 
 QAccessible::Role BoundAccessible::role() const {
-    const BoundLook look = tree_->view()->lookOf ? tree_->view()->lookOf(ele_) : BoundLook();
-    switch (look.kind) {
+    switch (look().kind) {
         case BoundLook::Check:
             return QAccessible::CheckBox;
         case BoundLook::Radio:
@@ -263,11 +258,11 @@ QAccessible::Role BoundAccessible::role() const {
 
 QAccessible::State BoundAccessible::state() const {
     QAccessible::State s;
-    if (!binding() || !tree_->view()->lookOf) {
+    if (!binding()) {
         s.invalid = true;
         return s;
     }
-    const BoundLook look = tree_->view()->lookOf(ele_);
+    const BoundLook look = this->look();
     s.checkable = look.kind == BoundLook::Check || look.kind == BoundLook::Radio;
     s.checked = s.checkable && look.checked;
     s.disabled = !look.enabled;
@@ -276,9 +271,9 @@ QAccessible::State BoundAccessible::state() const {
 }
 
 void BoundAccessible::doAction(const QString& name) {
-    const TreeBinding* b = binding();
-    if (name == toggleAction() && b && tree_->view()->onBindingRelease) {
-        tree_->view()->onBindingRelease(ele_, b->rect.center() - b->rect.topLeft(), Qt::NoModifier);
+    if (const TreeBinding* b = binding(); name == toggleAction() && b) {
+        tree_->view()->releaseBinding(item_, index_, b->rect.center() - b->rect.topLeft(),
+                                      Qt::NoModifier);
     }
 }
 
@@ -331,11 +326,11 @@ void NotifyRowMarked(TreeView* view, int id, bool marked) {
     }
 }
 
-void NotifyBoundChecked(TreeView* view, int item, QEleRec* ele) {
+void NotifyBoundChecked(TreeView* view, int item, int index) {
     if (TreeAccessible* tree = Listened(view)) {
         QAccessible::State changed;
         changed.checked = true;
-        QAccessibleStateChangeEvent event(tree->bound(item, ele), changed);
+        QAccessibleStateChangeEvent event(tree->bound(item, index), changed);
         QAccess_Notify(&event);
     }
 }

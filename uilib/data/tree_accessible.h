@@ -1,9 +1,7 @@
 #pragma once
 // Accessibility of tree elements: the tree, each visible row and each element
-// bound to a row (check boxes included) are exposed with role, name, state and
+// bound to a row and each check box of the tree's own are exposed with role, name, state and
 // geometry, though rows and bound elements have no widget.
-
-struct QEleRec;
 
 namespace quillo::data {
 
@@ -17,6 +15,6 @@ void InstallTreeAccessibility();  // once; later calls do nothing
 void NotifyCurrentRow(TreeView* view, int id);
 void NotifyRowExpanded(TreeView* view, int id);
 void NotifyRowMarked(TreeView* view, int id, bool marked);
-void NotifyBoundChecked(TreeView* view, int item, QEleRec* ele);
+void NotifyBoundChecked(TreeView* view, int item, int index);  // the row's binding `index`
 
 }  // namespace quillo::data

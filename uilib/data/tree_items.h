@@ -14,11 +14,14 @@ struct QEleRec;
 
 namespace quillo::data {
 
-// An element drawn and hit-tested inside a row, at `rect` relative to the
-// start of the row's content.
+// An element, or a check box the tree keeps itself (no element: a state of
+// the row, cheap at thousands of rows), drawn and hit-tested inside a row at
+// `rect` relative to the start of the row's content.
 struct TreeBinding {
     QEleRec* ele = nullptr;
     QRect rect;
+    int caption = 0;  // a box of the tree's own: its caption among the view's
+    bool checked = false;
 };
 
 struct TreeItem {

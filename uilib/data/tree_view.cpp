@@ -225,22 +225,48 @@ QRect TreeView::bindingRect(int id, const TreeBinding& binding) const {
     return binding.rect.translated(g.contentX, g.top);
 }
 
-const TreeBinding* TreeView::bindingAt(QPoint pt, int* itemOut) const {
+int TreeView::bindingAt(QPoint pt, int* itemOut) const {
     const int id = itemAt(pt);
     if (id < 0) {
-        return nullptr;
+        return -1;
     }
     const TreeItem& item = *items_.find(id);
-    for (const TreeBinding& b : item.bindings) {
-        const bool shown = !lookOf || lookOf(b.ele).visible;
-        if (shown && bindingRect(id, b).contains(pt)) {
+    for (int i = 0; i < static_cast<int>(item.bindings.size()); ++i) {
+        const TreeBinding& b = item.bindings[i];
+        if (lookAt(b).visible && bindingRect(id, b).contains(pt)) {
             if (itemOut) {
                 *itemOut = id;
             }
-            return &b;
+            return i;
         }
     }
-    return nullptr;
+    return -1;
+}
+
+BoundLook TreeView::lookAt(const TreeBinding& binding) const {
+    if (binding.ele) {
+        return lookOf ? lookOf(binding.ele) : BoundLook();
+    }
+    BoundLook look;
+    look.kind = BoundLook::Check;
+    look.checked = binding.checked;
+    look.text = captions_.value(binding.caption);
+    return look;
+}
+
+int TreeView::addCheck(int id, const QString& caption, QRect rect, bool checked) {
+    TreeItem* item = items_.find(id);
+    if (!item) {
+        return -1;
+    }
+    int index = static_cast<int>(captions_.indexOf(caption));
+    if (index < 0) {
+        index = static_cast<int>(captions_.size());
+        captions_.append(caption);
+    }
+    item->bindings.push_back({nullptr, rect, index, checked});
+    itemsChanged();
+    return static_cast<int>(item->bindings.size()) - 1;
 }
 
 void TreeView::select(int id) {
@@ -312,10 +338,7 @@ void TreeView::userSelect(int id) {
 }
 
 void TreeView::paintBinding(QPainter& p, const TreeBinding& binding, const QRect& rect) {
-    if (!lookOf) {
-        return;
-    }
-    const BoundLook look = lookOf(binding.ele);
+    const BoundLook look = lookAt(binding);
     if (!look.visible || look.kind == BoundLook::None) {
         return;
     }
@@ -438,7 +461,7 @@ void TreeView::paintLines(QPainter& p, const TreeRow& r, const TreeItem& item,
 void TreeView::mousePressEvent(QMouseEvent* event) {
     const QPoint pt = event->position().toPoint();
     const int id = itemAt(pt);
-    if (id < 0 || bindingAt(pt)) {
+    if (id < 0 || bindingAt(pt) >= 0) {
         return;
     }
     const int row = items_.rowOf(id);
@@ -468,27 +491,44 @@ void TreeView::mouseReleaseEvent(QMouseEvent* event) {
     }
     const QPoint pt = event->position().toPoint();
     int id = -1;
-    if (const TreeBinding* b = bindingAt(pt, &id)) {
-        releaseBinding(id, *b, pt - bindingRect(id, *b).topLeft(), event->modifiers());
+    if (const int index = bindingAt(pt, &id); index >= 0) {
+        const TreeBinding& b = items_.find(id)->bindings[index];
+        releaseBinding(id, index, pt - bindingRect(id, b).topLeft(), event->modifiers());
     }
 }
 
-void TreeView::releaseBinding(int item, const TreeBinding& binding, QPoint pt,
-                              Qt::KeyboardModifiers mods) {
-    if (!onBindingRelease) {
+void TreeView::releaseBinding(int item, int index, QPoint pt, Qt::KeyboardModifiers mods) {
+    auto bindingOf = [this, item, index]() -> TreeBinding* {
+        TreeItem* it = items_.find(item);
+        return it && index >= 0 && index < static_cast<int>(it->bindings.size())
+                   ? &it->bindings[index]
+                   : nullptr;
+    };
+    const TreeBinding* b = bindingOf();
+    if (!b) {
         return;
     }
-    QEleRec* ele = binding.ele;
-    const bool checked = lookOf && lookOf(ele).checked;
+    const bool checked = lookAt(*b).checked;
     QPointer<TreeView> alive(this);
-    onBindingRelease(ele, pt, mods);
+    if (QEleRec* ele = b->ele) {
+        if (!onBindingRelease) {
+            return;
+        }
+        onBindingRelease(ele, pt, mods);
+    } else if (!(onCheckRelease && onCheckRelease(item, index, checked)) && alive) {
+        if (TreeBinding* own = bindingOf()) {
+            own->checked = !checked;
+            update();
+        }
+    }
     // The handler may have taken the row, the element or the tree away.
-    if (!alive || !items_.find(item) || !lookOf) {
+    b = alive ? bindingOf() : nullptr;
+    if (!b) {
         return;
     }
-    const BoundLook look = lookOf(ele);
+    const BoundLook look = lookAt(*b);
     if (look.visible && look.checked != checked) {
-        NotifyBoundChecked(this, item, ele);
+        NotifyBoundChecked(this, item, index);
     }
 }
 
@@ -501,7 +541,7 @@ void TreeView::focusInEvent(QFocusEvent* event) {
 void TreeView::mouseDoubleClickEvent(QMouseEvent* event) {
     const QPoint pt = event->position().toPoint();
     const int id = itemAt(pt);
-    if (event->button() != Qt::LeftButton || id < 0 || bindingAt(pt)) {
+    if (event->button() != Qt::LeftButton || id < 0 || bindingAt(pt) >= 0) {
         return;
     }
     if (const TreeItem& item = *items_.find(id); item.first > 0) {
@@ -526,7 +566,7 @@ bool TreeView::rowKey(const QKeyEvent* event) {
 }
 
 bool TreeView::bindingKey(const QKeyEvent* event) {
-    if (event->key() != Qt::Key_Space || selected_ <= 0 || !onBindingRelease) {
+    if (event->key() != Qt::Key_Space || selected_ <= 0) {
         return false;
     }
     const std::size_t index = (event->modifiers() & Qt::ControlModifier) ? 1 : 0;
@@ -535,7 +575,8 @@ bool TreeView::bindingKey(const QKeyEvent* event) {
         return false;
     }
     const TreeBinding& b = item->bindings[index];
-    releaseBinding(selected_, b, b.rect.center() - b.rect.topLeft(), Qt::NoModifier);
+    releaseBinding(selected_, static_cast<int>(index), b.rect.center() - b.rect.topLeft(),
+                   Qt::NoModifier);
     return true;
 }
 

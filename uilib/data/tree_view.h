@@ -43,8 +43,15 @@ class TreeView : public QFrame {
     QRect rowRect(int id) const;   // widget coordinates; empty when hidden
     QRect textRect(int id) const;  // the visible text, without leading blanks
     QRect bindingRect(int id, const TreeBinding& binding) const;
-    // The binding under `pt`, if any.
-    const TreeBinding* bindingAt(QPoint pt, int* item = nullptr) const;
+    // The index of the binding under `pt` in its item's (`item`), or -1.
+    int bindingAt(QPoint pt, int* item = nullptr) const;
+    BoundLook lookAt(const TreeBinding& binding) const;
+    // A check box of the tree's own in the row; returns its index among the
+    // row's bindings.
+    int addCheck(int id, const QString& caption, QRect rect, bool checked);
+    // Gives the binding the release (`pt` in its coordinates) and tells
+    // screen readers of a check state that changed.
+    void releaseBinding(int item, int index, QPoint pt, Qt::KeyboardModifiers mods);
     int rowHeight() const;
     // Looks (see QTree_EnableButton and its neighbours).
     struct Looks {
@@ -67,6 +74,9 @@ class TreeView : public QFrame {
     // Ctrl+Space on its second.
     std::function<void(QEleRec* ele, QPoint pt, Qt::KeyboardModifiers mods)> onBindingRelease;
     std::function<BoundLook(QEleRec* ele)> lookOf;
+    // Left button up (or the key) on a check box of the tree's own, with its
+    // state before; false lets the box toggle.
+    std::function<bool(int item, int index, bool checked)> onCheckRelease;
     std::function<QPixmap(int image)> imageOf;
 
   signals:
@@ -88,10 +98,6 @@ class TreeView : public QFrame {
   private:
     bool rowKey(const QKeyEvent* event);
     bool bindingKey(const QKeyEvent* event);
-    // Gives the bound element the release, and tells screen readers of a
-    // check state it changed.
-    void releaseBinding(int item, const TreeBinding& binding, QPoint pt,
-                        Qt::KeyboardModifiers mods);
     struct RowGeometry {
         int top = 0;
         int expanderX = 0;
@@ -118,6 +124,7 @@ class TreeView : public QFrame {
     bool relayoutPending_ = false;
     // Widths of runs of leading blanks by their length, in the current font.
     mutable std::vector<int> blankWidths_;
+    QStringList captions_;  // of the tree's own check boxes, each text once
     QScrollBar* vbar_;
     QScrollBar* hbar_;
 };
