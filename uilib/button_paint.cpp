@@ -108,15 +108,15 @@ class ButtonPainter : public QObject {
             painter.fillRect(whole, fill);
         }
         if (ele->bkImage) {
-            QImage_Paint(painter, *ele->bkImage, whole);
+            QImage_Paint(painter, *ele->bkImage, whole, QEle_Scale(ele));
         }
         QRect text = whole.adjusted(3, 1, -3, -1);
         if (toggle) {
             const QRect mark(0, 0, whole.height(), whole.height());
-            QImage_Paint(painter, *image, mark);
+            QImage_Paint(painter, *image, mark, QEle_Scale(ele));
             text.setLeft(mark.right() + 3);
         } else if (image) {
-            QImage_Paint(painter, *image, whole);
+            QImage_Paint(painter, *image, whole, QEle_Scale(ele));
         } else if (ele->border) {
             painter.setPen(fill.darker(150));
             painter.drawRect(whole.adjusted(0, 0, -1, -1));

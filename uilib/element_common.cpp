@@ -448,7 +448,7 @@ void QEle_ApplyBkImage(HELE ele) {
         QPixmap pixmap(w->size().expandedTo(QSize(1, 1)));
         pixmap.fill(under);
         QPainter painter(&pixmap);
-        QImage_Paint(painter, *ele->bkImage, pixmap.rect());
+        QImage_Paint(painter, *ele->bkImage, pixmap.rect(), QEle_Scale(ele));
         painter.end();
         pal.setBrush(QPalette::Window, QBrush(pixmap));
         pal.setBrush(QPalette::Base, QBrush(pixmap));

@@ -3,6 +3,8 @@
 #include "uilib/internal/ele_rec.h"
 #include "uilib/internal/image_rec.h"
 
+#include <cmath>
+
 namespace {
 
 // Nine-grid: the corners at their size, the edges stretched along, the middle both ways.
@@ -34,24 +36,33 @@ void PaintNineGrid(QPainter& painter, const QImageRec& rec, const QRect& target)
 
 }  // namespace
 
-void QImage_Paint(QPainter& painter, const QImageRec& rec, const QRect& target) {
+void QImage_Paint(QPainter& painter, const QImageRec& rec, const QRect& target, double scale) {
     if (rec.image.isNull() || target.isEmpty()) {
         return;
     }
     painter.save();
     painter.setClipRect(target, Qt::IntersectClip);
+    // At a zoom the image is laid out as at its own scale and shown scaled, so
+    // what keeps its own size (corners, tiles, the unstretched image) grows too.
+    QRect area = target;
+    if (scale > 0 && scale != 1.0 && rec.mode != QIMAGE_DRAW_STRETCH) {
+        painter.translate(target.topLeft());
+        painter.scale(scale, scale);
+        area = QRect(0, 0, static_cast<int>(std::ceil(target.width() / scale)),
+                     static_cast<int>(std::ceil(target.height() / scale)));
+    }
     switch (rec.mode) {
         case QIMAGE_DRAW_STRETCH:
-            painter.drawImage(target, rec.image);
+            painter.drawImage(area, rec.image);
             break;
         case QIMAGE_DRAW_TILE:
-            painter.drawTiledPixmap(target, QPixmap::fromImage(rec.image));
+            painter.drawTiledPixmap(area, QPixmap::fromImage(rec.image));
             break;
         case QIMAGE_DRAW_NINEGRID:
-            PaintNineGrid(painter, rec, target);
+            PaintNineGrid(painter, rec, area);
             break;
         default:
-            painter.drawImage(target.topLeft(), rec.image);
+            painter.drawImage(area.topLeft(), rec.image);
             break;
     }
     painter.restore();

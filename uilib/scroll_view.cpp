@@ -58,7 +58,8 @@ class QSViewArea : public QScrollArea {
     void FitContent() {
         ScrollViewState* st = StateOf(sview);
         if (st && QEle_IsAlive(st->view) && st->view->widget) {
-            const double zoom = st->view->zoom;
+            // A scroll view inside a zoomed one shows its content at that zoom too.
+            const double zoom = QEle_Scale(st->view);
             const QSize shown(QBoundExtent(QShownCoord(st->content.width(), zoom)),
                               QBoundExtent(QShownCoord(st->content.height(), zoom)));
             st->view->widget->resize(shown.expandedTo(viewport()->size()));
@@ -133,7 +134,7 @@ namespace {
 
 double ZoomOf(HELE sview) {
     ScrollViewState* st = StateOf(sview);
-    return st && QEle_IsAlive(st->view) ? st->view->zoom : 1.0;
+    return st && QEle_IsAlive(st->view) ? QEle_Scale(st->view) : 1.0;
 }
 
 // Every element below `ele` with its rectangle, parents before children.
@@ -193,7 +194,7 @@ void QSView_SetZoom(HELE sview, int percent, const POINT* anchor) {
     QScrollBar* v = area->verticalScrollBar();
     const QPoint inView =
         anchor ? area->viewport()->mapFrom(area, QPoint(anchor->x, anchor->y)) : QPoint(0, 0);
-    const QPointF content = QPointF(inView + QPoint(h->value(), v->value())) / view->zoom;
+    const QPointF content = QPointF(inView + QPoint(h->value(), v->value())) / ZoomOf(sview);
     std::vector<std::pair<HELE, RECT>> places;
     CollectPlaces(view, places);
     st->zoomPercent = percent;
@@ -206,7 +207,14 @@ void QSView_SetZoom(HELE sview, int percent, const POINT* anchor) {
             ele->widget->setGeometry(QEle_ShownRect(ele, rect));
         }
     }
-    const QPointF shown = content * view->zoom - QPointF(inView);
+    // A scroll view inside sizes its content from its own viewport, which
+    // the places above do not know.
+    for (const auto& place : places) {
+        if (QSViewArea* inner = AreaOf(place.first)) {
+            inner->FitContent();
+        }
+    }
+    const QPointF shown = content * ZoomOf(sview) - QPointF(inView);
     h->setValue(static_cast<int>(std::lround(shown.x())));
     v->setValue(static_cast<int>(std::lround(shown.y())));
     view->widget->update();

@@ -1,6 +1,7 @@
 // Statics, group boxes, pictures, calendars, date-time fields and the colour chooser.
 
 #include "uilib/internal/ele_rec.h"
+#include "uilib/internal/hooks.h"
 #include "uilib/internal/image_rec.h"
 #include "uilib/internal/test_state.h"
 
@@ -29,6 +30,28 @@ W* WidgetOf(HELE ele, int type) {
 
 struct PictureState : QEleExtra {
     HIMAGE image = nullptr;
+};
+
+// Draws its image itself, so that at a zoom the image grows with the picture.
+class QPictureLabel : public QLabel {
+  public:
+    using QLabel::QLabel;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        QLabel::paintEvent(event);
+        HELE ele = QEle_FromWidget(this);
+        auto* st = QEle_IsAlive(ele) ? ele->As<PictureState>() : nullptr;
+        if (!st || !QImage_IsAlive(st->image)) {
+            return;
+        }
+        QImageRec shown = *st->image;
+        if (shown.mode != QIMAGE_DRAW_STRETCH) {
+            shown.mode = QIMAGE_DRAW_NORMAL;
+        }
+        QPainter painter(this);
+        QImage_Paint(painter, shown, contentsRect(), QEle_Scale(ele));
+    }
 };
 
 struct ColorState : QEleExtra {
@@ -116,11 +139,7 @@ void QGBox_SetText(HELE box, const std::wstring& text) {
 }
 
 HELE QPic_Create(int x, int y, int cx, int cy, QParent parent) {
-    auto* label = MakeWidget<QLabel>(parent);
-    if (label) {
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    }
-    HELE ele = QEle_Wrap(label, QOBJ_PICTURE, parent, x, y, cx, cy);
+    HELE ele = QEle_Wrap(MakeWidget<QPictureLabel>(parent), QOBJ_PICTURE, parent, x, y, cx, cy);
     ele->extra = std::make_unique<PictureState>();
     return ele;
 }
@@ -128,8 +147,7 @@ HELE QPic_Create(int x, int y, int cx, int cy, QParent parent) {
 void QPic_SetImage(HELE pic, HIMAGE image) {
     if (auto* label = WidgetOf<QLabel>(pic, QOBJ_PICTURE)) {
         pic->As<PictureState>()->image = image;
-        label->setScaledContents(image && image->mode == QIMAGE_DRAW_STRETCH);
-        label->setPixmap(image ? QPixmap::fromImage(image->image) : QPixmap());
+        label->update();
     }
 }
 

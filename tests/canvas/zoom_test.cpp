@@ -5,16 +5,21 @@
 #include "tests/support/test_pictures.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <utility>
 
 namespace {
 
-// Three buttons in a row on the client area.
+// Three buttons in a row on the client area, a scroll view and a picture
+// beyond them.
 std::string ZoomWindowXml() {
     return "<?xml version=\"1.0\" encoding=\"gb2312\" ?>\n<window width=\"400\" height=\"300\">\n"
            "<client>"
            "<button id=\"b0\" left=\"10\" top=\"10\" width=\"60\" height=\"24\" value=\"B\" />"
            "<button id=\"b1\" left=\"100\" top=\"10\" width=\"60\" height=\"24\" value=\"C\" />"
            "<button id=\"b2\" left=\"200\" top=\"10\" width=\"60\" height=\"24\" value=\"D\" />"
+           "<scrollView id=\"s0\" left=\"290\" top=\"10\" width=\"60\" height=\"40\" />"
+           "<picture id=\"p0\" left=\"290\" top=\"60\" width=\"60\" height=\"40\" />"
            "</client>\n</window>\n";
 }
 
@@ -57,6 +62,23 @@ class CanvasZoomTest : public EditingFixture {
         return r;
     }
     HELE Client() { return Window().clientPart.element; }
+    // Ctrl+wheel turns over the client area at `pt` until the zoom is `percent`.
+    void WheelZoomTo(int percent, POINT pt) {
+        for (int turns = 0; Zoom() != percent && turns < 8; ++turns) {
+            QTest_Wheel(Client(), pt, Zoom() < percent ? 120 : -120, QMK_CONTROL);
+            QL_ProcessEvents();
+        }
+        ASSERT_EQ(Zoom(), percent);
+    }
+    // The colour shown at (x, y) pixels from the element's shown top left,
+    // or from its bottom right when they are negative.
+    COLORREF ShownPixel(HELE ele, int x, int y) {
+        const RECT r = ShownRect(ele);
+        HIMAGE shot = GrabbedWindow(Main().Window(), InstallDir());
+        EXPECT_NE(shot, nullptr);
+        return QTest_ImagePixel(shot, x >= 0 ? r.left + x : r.right + x,
+                                y >= 0 ? r.top + y : r.bottom + y);
+    }
 };
 
 TEST_F(CanvasZoomTest, KeysAndCtrlWheelStepBetweenTheEnds) {
@@ -249,6 +271,46 @@ TEST_F(CanvasZoomTest, TheZoomShowsInTheCanvasCornerAndTheModifiedMarkStays) {
     EXPECT_EQ(QPane_GetTitle(Pane(PANE_LAYOUT)), L"w.xml *");
     Key(QVK_0, true);
     EXPECT_FALSE(label());
+}
+
+// A picture's image and an element's background image drawn at their own
+// size kept that size on a zoomed canvas while the element grew around them.
+TEST_F(CanvasZoomTest, ImagesAtTheirOwnSizeGrowWithTheZoom) {
+    const std::filesystem::path png = projectDir_ / "red.png";
+    { std::ofstream(png, std::ios::binary) << SolidPng(10, 10, 0xFF0000); }
+    HIMAGE red = QImage_LoadFile(png.wstring());
+    ASSERT_NE(red, nullptr);
+    QPic_SetImage(Object(L"p0")->element, red);
+    QEle_SetBkImage(Object(L"b0")->element, red);
+    const COLORREF kRed = RGB(255, 0, 0);
+    for (const wchar_t* id : {L"p0", L"b0"}) {
+        HELE ele = Object(id)->element;
+        ZoomTo(100);
+        EXPECT_TRUE(NearColour(ShownPixel(ele, 5, 5), kRed)) << static_cast<char>(id[0]);
+        EXPECT_FALSE(NearColour(ShownPixel(ele, 15, 15), kRed)) << static_cast<char>(id[0]);
+        // About a point just above and left of the element, which stays in view.
+        const RECT place = RectOf(Object(id));
+        WheelZoomTo(200, {place.left - 3, place.top - 3});
+        EXPECT_TRUE(NearColour(ShownPixel(ele, 15, 15), kRed)) << static_cast<char>(id[0]);
+        EXPECT_FALSE(NearColour(ShownPixel(ele, 25, 25), kRed)) << static_cast<char>(id[0]);
+    }
+}
+
+// A scroll view placed in the layout kept its content at the size it had
+// unzoomed: at a zoom a strip inside its frame showed none of the content.
+TEST_F(CanvasZoomTest, ADesignedScrollViewsContentFillsItAtTheZoom) {
+    HELE sview = Object(L"s0")->element;
+    const COLORREF kRed = RGB(255, 0, 0);
+    QEle_SetBkColor(QSView_GetView(sview), kRed);
+    const RECT place = RectOf(Object(L"s0"));
+    // About a point just beyond its bottom right, which stays in view.
+    for (int percent : {400, 100}) {
+        WheelZoomTo(percent, {place.right + 3, place.bottom + 3});
+        for (const POINT inside : {POINT{-4, -4}, POINT{-4, -30}, POINT{4, -4}}) {
+            EXPECT_TRUE(NearColour(ShownPixel(sview, inside.x, inside.y), kRed))
+                << percent << " at " << inside.x << ", " << inside.y;
+        }
+    }
 }
 
 // A tool for a person, not a check: QUILLO_SCREENSHOT_DIR names the folder.

@@ -21,7 +21,7 @@ void QEleWidget::paintEvent(QPaintEvent* event) {
                          ele->hasBkColor ? QColorFrom(ele->bkColor) : palette().base().color());
     }
     if (ele->bkImage) {
-        QImage_Paint(painter, *ele->bkImage, rect());
+        QImage_Paint(painter, *ele->bkImage, rect(), QEle_Scale(ele));
     }
     // A repaint inside (handles coming and going) leaves the border alone:
     // stroking a large element's whole frame clipped away costs more than the rest.

@@ -14,8 +14,10 @@ struct QImageRec {
     RECT grid;                      // nine-grid border sizes (left, top, right, bottom)
 };
 
-// Draws `image` into `target` as its mode says, clipped to `target`.
-void QImage_Paint(QPainter& painter, const QImageRec& image, const QRect& target);
+// Draws `image` into `target` as its mode says, clipped to `target`; what
+// keeps the image's own size is shown at `scale` (the element's zoom).
+void QImage_Paint(QPainter& painter, const QImageRec& image, const QRect& target,
+                  double scale = 1.0);
 // The image drawn at `size` as its mode says (transparent where it leaves nothing).
 QPixmap QImage_Render(const QImageRec& image, QSize size);
 
