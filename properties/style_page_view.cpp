@@ -203,7 +203,14 @@ int CHeleProView::OnItemCommitted(HELE grid, HELE eventEle, int item) {
     }
     if (committed.prop && m_entry) {
         const StyleSlot slot = committed.prop->slot(*m_entry->attrs);
-        if (StyleRow_Take(m_hGrid, item, *committed.prop, 0, slot)) {
+        const StylePropValue shown = StyleFormat_SaveValue(*committed.prop, *m_entry->attrs);
+        // A typed value committed as it was shown (Return on an untouched
+        // item) is no change: an unset property stays unset rather than
+        // taking the default it was shown with. A choice picked from a list
+        // is meant, even the one shown.
+        const bool picked = IsFlag(*committed.prop) || !committed.prop->choices.empty();
+        if (StyleRow_Take(m_hGrid, item, *committed.prop, 0, slot) &&
+            (picked || StyleFormat_SaveValue(*committed.prop, *m_entry->attrs) != shown)) {
             m_entry->attrs->mask |= committed.prop->bit;
             WriteStyleEntry(*committed.prop);
         }

@@ -165,6 +165,13 @@ StylePropChange StyleEditor::DeleteProperty() {
         QPGrid_DeleteItem(m_hGrid, r.item);
         return true;
     });
+    // A group heading goes with its last row, as it came with its first.
+    int& group = m_groups[static_cast<size_t>(prop->group)];
+    if (group >= 0 && std::none_of(m_rows.begin(), m_rows.end(),
+                                   [prop](const Row& r) { return r.prop->group == prop->group; })) {
+        QPGrid_DeleteItem(m_hGrid, group);
+        group = -1;
+    }
     QEle_RedrawEle(m_hGrid);
     return deleted;
 }

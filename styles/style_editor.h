@@ -40,6 +40,8 @@ class StyleEditor {
     HELE AddOkButton() const { return m_hAddOk; }
     // Row id of part `part` of the property with this first row label; -1 when none.
     int RowOf(const wchar_t* label, int part = 0) const;
+    // Row id of the heading of `group`; -1 while it has none.
+    int GroupRow(StyleRowGroup group) const { return m_groups[static_cast<size_t>(group)]; }
 
   private:
     struct Row {

@@ -135,6 +135,7 @@ enum QWndNCMessage : int {
 // Virtual-key codes.
 enum QVirtualKey : int {
     QVK_TAB = 9,
+    QVK_RETURN = 13,
     QVK_SHIFT = 16,
     QVK_CONTROL = 17,
     QVK_MENU = 18,  // Alt

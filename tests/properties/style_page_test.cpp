@@ -271,6 +271,25 @@ TEST_F(StylePage, DateTimeAndListEntriesKeepTheirNameAndForms) {
                      "    <list type=\"id\" id=\"l\" name=\"ls\" bHeader=\"0\" />\n"));
 }
 
+// Return on an item nobody changed wrote the default it showed (an unset
+// "文本颜色" as "#000000", an unset "标题" as "") into the entry.
+TEST_F(StylePage, ReturnOnAnUntouchedItemWroteItsShownDefault) {
+    Open(kButton, "    <button type=\"id\" id=\"ok\" name=\"s\" bkColor=\"#FF8000\" />\n");
+    Select(L"ok");
+    const std::string before = File("a.css");
+    for (const wchar_t* label : {L"文本颜色", L"标题", L"背景颜色"}) {
+        ASSERT_TRUE(QTest_ClickGridItem(View().Grid(), View().ItemOf(label)));
+        QTest_KeyClickFocus(QVK_RETURN);
+        QL_ProcessEvents();
+        EXPECT_EQ(File("a.css"), before) << label;
+    }
+    Key(QVK_Z, true);
+    EXPECT_EQ(File("a.css"), before);
+    // Typing a value still writes it.
+    Edit(L"文本颜色", L"#00FF00");
+    EXPECT_NE(File("a.css").find("textColor=\"#00FF00\""), std::string::npos);
+}
+
 }  // namespace
 
 namespace {

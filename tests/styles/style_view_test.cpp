@@ -164,6 +164,35 @@ TEST_F(StyleView, EditsDeletesAndRenames) {
               "</style>\n");
 }
 
+// Deleting the position (its four rows as one) left the "坐标" heading
+// standing empty until the style was selected again.
+TEST_F(StyleView, DeletingThePositionLeftItsEmptyHeading) {
+    OpenStyleFile(
+        "<style><button type=\"class\" name=\"b\" left=\"1\" top=\"2\" width=\"3\" "
+        "height=\"4\" icon=\"a.png\" image_leave=\"b.png\" /></style>\n");
+    SelectStyle(L"b(button)");
+    StyleEditor& editor = View().Editor();
+    const int position = editor.GroupRow(StyleRowGroup::Position);
+    const int images = editor.GroupRow(StyleRowGroup::Images);
+    ASSERT_GT(position, 0);
+    ASSERT_GT(images, 0);
+    for (const wchar_t* label : {L"left", L"图标"}) {
+        ASSERT_TRUE(QTest_ClickGridItem(View().Grid(), editor.RowOf(label, 0)));
+        QTest_Click(View().DeletePropertyButton(), POINT{5, 5});
+    }
+    EXPECT_FALSE(QTest_ClickGridItem(View().Grid(), position));
+    // A heading with rows left under it stays (a click folds it, another unfolds it).
+    EXPECT_TRUE(QTest_ClickGridItem(View().Grid(), images));
+    EXPECT_TRUE(QTest_ClickGridItem(View().Grid(), images));
+    ASSERT_TRUE(QTest_ClickGridItem(View().Grid(), editor.RowOf(L"图片-离开")));
+    QTest_Click(View().DeletePropertyButton(), POINT{5, 5});
+    EXPECT_FALSE(QTest_ClickGridItem(View().Grid(), images));
+    // Added again, the position comes back under a heading of its own.
+    AddProperty(L"坐标");
+    EXPECT_GT(editor.GroupRow(StyleRowGroup::Position), 0);
+    EXPECT_GT(editor.RowOf(L"left", 3), 0);
+}
+
 // Re-added properties show what their field holds, so the row shows what a
 // save writes.
 TEST_F(StyleView, AddedRowsShowTheValueTheSaveWrites) {
