@@ -55,17 +55,22 @@ void Check_StyleValues(const StyleSheets& sheets, ResourceSet& resources, Proble
     }
 }
 
-void Check_UnusedStyles(const StyleSheets& sheets, ProblemList& problems) {
+void Check_UnusedStyles(const StyleSheets& sheets, const std::wstring& layout,
+                        ProblemList& problems) {
+    // A style file may serve several layouts: the message says which one was checked.
+    const std::wstring checked =
+        Quoted(Text_FromUtf8(std::filesystem::path(Text_ToUtf8(layout)).filename().string()));
     for (const SheetEntry* sheet : sheets.All()) {
         const StyleEntry& entry = *sheet->entry;
         if (sheet->used || entry.kind == STYLE_KIND_ALL) {
             continue;
         }
-        problems.Add(*sheet->file, entry.line,
-                     entry.kind == STYLE_KIND_CLASS
-                         ? L"class style " + StyleName(entry) + L" is used by no element"
-                         : L"ID style " + StyleName(entry) + L" is for the ID " + Quoted(entry.id) +
-                               L", which no element of its kind has");
+        problems.Add(
+            *sheet->file, entry.line,
+            entry.kind == STYLE_KIND_CLASS
+                ? L"class style " + StyleName(entry) + L" is used by no element of " + checked
+                : L"ID style " + StyleName(entry) + L" is for the ID " + Quoted(entry.id) +
+                      L", which no element of its kind in " + checked + L" has");
     }
 }
 

@@ -113,7 +113,7 @@ Options:
                     FILE:LINE: problem, and exit with 1 when there is one,
                     0 otherwise; nothing is shown. Problems found:
                       an image file or zip archive member that does not exist,
-                      a class or ID style that no element uses,
+                      a class or ID style that no element of the layout uses,
                       a styleClass or resource name that matches nothing,
                       two elements with one ID,
                       an element outside its parent's client area,

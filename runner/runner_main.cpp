@@ -30,7 +30,7 @@ int Check(const RunnerArgs& args, RunnerSession& s, std::ostream& out) {
     }
     Check_LayoutElements(args.layout, s.window, problems);
     Check_StyleValues(s.sheets, s.resources, problems);
-    Check_UnusedStyles(s.sheets, problems);
+    Check_UnusedStyles(s.sheets, args.layout, problems);
     Check_Resources(s.resources, problems);
     problems.Print(out);
     return problems.Empty() ? RUNNER_OK : RUNNER_PROBLEMS;

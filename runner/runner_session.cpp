@@ -20,6 +20,16 @@ void LoadFiles(const RunnerArgs& args, RunnerSession& s) {
     }
 }
 
+const std::wstring* CaptionOf(const CQObject& object) {
+    if (const auto* text = object.As<TextRecord>()) {
+        return &text->text;
+    }
+    if (const auto* label = object.As<LabelRecord>()) {
+        return &label->text;
+    }
+    return nullptr;
+}
+
 // Captions and IDs of the layout that name resources.
 void ApplyLayoutResources(const std::wstring& file, RunnerSession& s) {
     for (const ReadObject& read : s.window.Objects()) {
@@ -31,10 +41,14 @@ void ApplyLayoutResources(const std::wstring& file, RunnerSession& s) {
                            static_cast<int>(std::wcstol(id->entry.value.c_str(), nullptr, 10)));
             }
         }
-        const auto* text = object.As<TextRecord>();
-        if (text && ResourceSet::NamesResource(text->text)) {
-            const std::wstring caption = s.resources.Text(text->text, at, s.problems);
-            if (object.kind == KIND_EDIT) {
+        const std::wstring* value = CaptionOf(object);
+        if (value && ResourceSet::NamesResource(*value)) {
+            const std::wstring caption = s.resources.Text(*value, at, s.problems);
+            if (object.kind == KIND_PROPERTYPAGE_LABEL) {
+                // The label's tab fits its new text.
+                QBtn_SetText(object.element, caption);
+                QPPage_Adjust(QEle_GetParentEle(object.element));
+            } else if (object.kind == KIND_EDIT) {
                 QEdit_SetText(object.element, caption);
             } else if (object.kind == KIND_STATIC) {
                 QStatic_SetText(object.element, caption);

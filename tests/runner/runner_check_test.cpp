@@ -117,9 +117,9 @@ TEST_F(RunnerCheck, FindsEachStyleAndResourceFaultAtItsLine) {
                  "7: ID resource \"noId\" named by \"@noId\" does not exist\n" + s +
                  "4: colour \"#12345G\" is not #RRGGBB\n" + s +
                  "5: colour resource \"noColour\" named by \"@noColour\" does not exist\n" + s +
-                 "5: class style \"unused\" (button) is used by no element\n" + s +
+                 "5: class style \"unused\" (button) is used by no element of \"main.xml\"\n" + s +
                  "6: ID style \"lonely\" (edit) is for the ID \"nobody\", which no element of its "
-                 "kind has\n" +
+                 "kind in \"main.xml\" has\n" +
                  s + "7: image file \"missing.png\" does not exist or is no image\n" + s +
                  "7: width \"w\" is not a number\n" + r + "4: colour \"#GG0000\" is not #RRGGBB\n" +
                  r + "5: image \"gone\": the file \"nowhere\\gone.png\" does not exist\n" + r +

@@ -93,3 +93,29 @@ TEST_F(RunnerRender, FramePanesDockInsideTheClientArea) {
 }
 
 }  // namespace
+
+namespace {
+
+// A label's text naming a string resource shows the string, its tab as wide
+// as the string: the tab used to show the name itself, two characters wide.
+TEST_F(RunnerRender, PropertyPageLabelShowsTheStringItsValueNames) {
+    const std::wstring layout = Write("main.xml", WindowLayout(R"(
+<propertyPage id="pp" left="10" top="10" width="380" height="150">
+    <propertyPageLabel id="first" value="A" labelWidth="40"><element id="p1" /></propertyPageLabel>
+    <propertyPageLabel id="second" value="@s"><element id="p2" /></propertyPageLabel>
+</propertyPage>
+)",
+                                                               400, 200, " bRound=\"0\""));
+    const std::wstring res =
+        Write("r.res", ResourceFile(R"(<string name="s" value="WWWWWWWWWWWWWWWWWWWWWWWW" />)"));
+    HIMAGE image = Render(layout + L"|" + res + L"|");
+    ASSERT_TRUE(image);
+    // The default frame has borders of 8 and a caption of 28; the tab row
+    // starts at the page's top, and above its text lies the tab's fill.
+    const int tabY = 28 + 10 + 4;
+    const COLORREF secondTab = QTest_ImagePixel(image, 8 + 10 + 50, tabY);
+    EXPECT_NE(secondTab, kWhite);
+    EXPECT_EQ(QTest_ImagePixel(image, 8 + 10 + 200, tabY), secondTab);
+}
+
+}  // namespace
