@@ -22,6 +22,16 @@ HELE MakeButton(int type, int x, int y, int cx, int cy, const std::wstring& text
     return ele;
 }
 
+// The record follows the check state the user gives; a button that cannot
+// be checked (most push buttons of a layout) needs no connection for it.
+void MirrorChecked(HELE ele, QAbstractButton* button) {
+    QObject::connect(button, &QAbstractButton::toggled, [ele](bool on) {
+        if (QEle_IsAlive(ele)) {
+            ele->checked = on;
+        }
+    });
+}
+
 }  // namespace
 
 QAbstractButton* QEle_Button(HELE ele) {
@@ -51,11 +61,9 @@ void QEle_AttachButtonWidget(HELE ele, QWidget* host) {
     }
     QEle_AttachWidget(ele, button);
     QBtn_InstallPainter(ele);
-    QObject::connect(button, &QAbstractButton::toggled, [ele](bool on) {
-        if (QEle_IsAlive(ele)) {
-            ele->checked = on;
-        }
-    });
+    if (button->isCheckable()) {
+        MirrorChecked(ele, button);
+    }
     QObject::connect(button, &QAbstractButton::clicked,
                      [ele] { QEle_RaiseEvent(ele, QEVENT_BUTTON_CLICK, 0); });
     if (auto* st = ele->As<QButtonState>(); st && st->icon) {
@@ -118,7 +126,10 @@ void QBtn_SetCheck(HELE btn, bool check) {
     }
     btn->checked = check;
     if (QAbstractButton* b = QEle_Button(btn)) {
-        b->setCheckable(true);
+        if (!b->isCheckable()) {
+            b->setCheckable(true);
+            MirrorChecked(btn, b);
+        }
         // A checked radio of a group unchecks only with its grouping off.
         const bool exclusive = b->autoExclusive();
         b->setAutoExclusive(exclusive && check);

@@ -197,7 +197,7 @@ void QEdit_EnableMultiLine(HELE edit, bool enable) {
     now->setFocusPolicy(old->focusPolicy());
     now->setFont(old->font());
     now->setAccessibleName(old->accessibleName());
-    std::erase(edit->watched, old);
+    QEle_UnwatchWidget(edit, old);
     QEle_AttachWidget(edit, now);
     QEle_ApplyLook(edit);
     if (st->line) {

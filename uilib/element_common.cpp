@@ -121,13 +121,13 @@ bool QEle_IsEle(HELE ele) {
 
 void QEle_RegisterEvent(HELE ele, int event, QEventHandler handler) {
     if (QEle_IsAlive(ele) && handler) {
-        ele->events[event].push_back(std::move(handler));
+        ele->events.add(event, std::move(handler));
     }
 }
 
 void QEle_RegisterMouse(HELE ele, int message, QMouseHandler handler) {
     if (QEle_IsAlive(ele) && handler) {
-        ele->mouse[message].push_back(std::move(handler));
+        ele->mouse.add(message, std::move(handler));
     }
 }
 

@@ -27,10 +27,27 @@ QRecordTable<QEleRec>& Elements() {
 QRecordTable<QWndRec>& Windows() {
     return QRecordTable<QWndRec>::Instance();
 }
-// Every widget whose input belongs to an element: its own widget and parts such as viewports.
-QHash<const QWidget*, HELE>& WidgetElements() {
-    static QHash<const QWidget*, HELE> map;
+// Every widget whose input belongs to an element: its own widget and parts
+// such as viewports. The guard tells a widget deleted on its own (with a
+// stranger later at its address) without a connection per widget.
+struct WatchedWidget {
+    HELE ele = nullptr;
+    QPointer<const QWidget> guard;
+};
+QHash<const QWidget*, WatchedWidget>& WidgetElements() {
+    static QHash<const QWidget*, WatchedWidget> map;
     return map;
+}
+
+HELE ElementOfWidget(const QWidget* w) {
+    const auto it = WidgetElements().constFind(w);
+    return it != WidgetElements().constEnd() && it->guard ? it->ele : nullptr;
+}
+
+void ForgetWidget(const QWidget* w, HELE ele) {
+    if (const auto it = WidgetElements().find(w); it != WidgetElements().end() && it->ele == ele) {
+        WidgetElements().erase(it);
+    }
 }
 
 HELE g_capture = nullptr;
@@ -43,7 +60,7 @@ class QEleInputFilter : public QObject {
         if (!w) {
             return false;
         }
-        HELE ele = WidgetElements().value(w, nullptr);
+        HELE ele = ElementOfWidget(w);
         if (!QEle_IsAlive(ele) || !ele->widget) {
             return false;
         }
@@ -240,9 +257,7 @@ bool QWnd_IsAlive(const void* handle) {
 void QEle_RetireRecord(HELE ele) {
     // Input reaching the widgets before they are deleted finds no element.
     for (const QWidget* w : ele->watched) {
-        if (WidgetElements().value(w) == ele) {
-            WidgetElements().remove(w);
-        }
+        ForgetWidget(w, ele);
     }
     Elements().Retire(ele);
 }
@@ -260,7 +275,7 @@ std::size_t QTest_WindowRecordCount() {
 }
 
 HELE QEle_FromWidget(const QWidget* w) {
-    HELE ele = WidgetElements().value(w, nullptr);
+    HELE ele = ElementOfWidget(w);
     return QEle_IsAlive(ele) ? ele : nullptr;
 }
 
@@ -346,14 +361,18 @@ HELE QEle_Wrap(QWidget* w, int type, QParent parent, RECT rect) {
 }
 
 void QEle_WatchWidget(HELE ele, QWidget* w) {
-    WidgetElements().insert(w, ele);
+    WidgetElements().insert(w, {ele, w});
     ele->watched.push_back(w);
     w->installEventFilter(&InputFilter());
     w->setMouseTracking(true);
     // An input goes to the element under the pointer alone, never on to the
     // elements around it.
     w->setAttribute(Qt::WA_NoMousePropagation);
-    QObject::connect(w, &QObject::destroyed, [w] { WidgetElements().remove(w); });
+}
+
+void QEle_UnwatchWidget(HELE ele, const QWidget* w) {
+    std::erase(ele->watched, w);
+    ForgetWidget(w, ele);
 }
 
 void QEle_AttachWidget(HELE ele, QWidget* w) {
@@ -398,9 +417,8 @@ int QEle_RaiseEvent(HELE ele, int event, int arg, HELE eventEle) {
     // destroy and size events concern their own element only.
     const bool bubbles = event != QEVENT_DESTROY && event != QEVENT_SIZE;
     for (HELE target = ele; QEle_IsAlive(target); target = bubbles ? target->parent : nullptr) {
-        auto it = target->events.find(event);
-        if (it != target->events.end()) {
-            const std::vector<QEventHandler> handlers = it->second;
+        if (target->events.contains(event)) {
+            const std::vector<QEventHandler> handlers = target->events.of(event);
             for (auto h = handlers.rbegin(); h != handlers.rend(); ++h) {
                 if ((*h)(target, eventEle, arg) == 1) {
                     return 1;
@@ -421,11 +439,10 @@ int QEle_DeliverMouse(HELE ele, int message, unsigned flags, POINT pt) {
     if (!QEle_IsAlive(ele)) {
         return 0;
     }
-    auto it = ele->mouse.find(message);
-    if (it == ele->mouse.end()) {
+    if (!ele->mouse.contains(message)) {
         return 0;
     }
-    const std::vector<QMouseHandler> handlers = it->second;
+    const std::vector<QMouseHandler> handlers = ele->mouse.of(message);
     for (auto h = handlers.rbegin(); h != handlers.rend(); ++h) {
         if ((*h)(ele, flags, pt) == 1) {
             return 1;

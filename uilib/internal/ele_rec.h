@@ -27,6 +27,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QMainWindow;
@@ -43,6 +44,38 @@ struct QEleExtra {
     virtual HELE ChildHost() const { return nullptr; }
 };
 
+// An element's handlers of messages or events, in the order registered. An
+// element has few, and thousands of elements are common: a flat list, grown
+// a step at a time, costs a fraction of a map of lists.
+template <class Handler>
+class QHandlerList {
+  public:
+    void add(int key, Handler handler) {
+        if (entries_.size() == entries_.capacity()) {
+            entries_.reserve(entries_.size() < 8 ? entries_.size() + 1 : entries_.size() * 2);
+        }
+        entries_.emplace_back(key, std::move(handler));
+    }
+    bool contains(int key) const {
+        return std::any_of(entries_.begin(), entries_.end(),
+                           [key](const auto& entry) { return entry.first == key; });
+    }
+    // A copy: a handler may register or clear others while they run.
+    std::vector<Handler> of(int key) const {
+        std::vector<Handler> handlers;
+        for (const auto& [k, handler] : entries_) {
+            if (k == key) {
+                handlers.push_back(handler);
+            }
+        }
+        return handlers;
+    }
+    void clear() { std::vector<std::pair<int, Handler>>().swap(entries_); }
+
+  private:
+    std::vector<std::pair<int, Handler>> entries_;
+};
+
 struct QEleRec {
     QPointer<QWidget> widget;             // none for a widgetless element
     std::vector<const QWidget*> watched;  // widgets whose input is the element's
@@ -55,8 +88,8 @@ struct QEleRec {
     HELE parent = nullptr;
     HWINDOW window = nullptr;
     std::vector<HELE> children;
-    std::map<int, std::vector<QEventHandler>> events;
-    std::map<int, std::vector<QMouseHandler>> mouse;
+    QHandlerList<QEventHandler> events;
+    QHandlerList<QMouseHandler> mouse;
     std::vector<QWheelHandler> wheel;
     std::vector<QPaintHandler> paint;
     // The scale of the element's own coordinates against its parent's: not
@@ -129,6 +162,8 @@ HELE QEle_Wrap(QWidget* w, int type, QParent parent, RECT rect);
 HELE QEle_Wrap(QWidget* w, int type, QParent parent, int x, int y, int cx, int cy);
 // Input on `w` (a part of ele's widget, e.g. a viewport) reaches ele's handlers.
 void QEle_WatchWidget(HELE ele, QWidget* w);
+// Input on `w` is no longer ele's (a part replaced by another).
+void QEle_UnwatchWidget(HELE ele, const QWidget* w);
 // Takes the record out of its parent's (or window's) list of children.
 void QEle_DetachRecord(HELE ele);
 // Runs `destroy`, which destroys children of `host`, and then drops them from
