@@ -149,6 +149,11 @@ Figures Run(CResView& view, HELE floorPane, HWINDOW frame, const fs::path& dir, 
     }
     f.open = Bench_Since(start);
 
+    // From the same settled disk and display as the floor: nothing the open
+    // left behind (the file's access time, painting still queued) is charged
+    // to the save.
+    sync();
+    QL_SyncDisplay();
     start = Bench_Stamp();
     if (!view.Save()) {
         std::fprintf(stderr, "save failed\n");

@@ -7,8 +7,8 @@ void ModifiedMark::Show(HELE pane, const std::wstring& fileName, bool modified) 
         Hub().DocumentChanged();
     }
     m_set = modified;
+    // The title shows at once; the pane's content is unchanged and needs no redraw.
     QPane_SetTitle(pane, modified ? fileName + L" *" : fileName);
-    QEle_RedrawEle(pane);
 }
 
 void ModifiedMark::Clear(HELE pane, const std::wstring& title) {

@@ -100,8 +100,12 @@ bool CResView::WriteCopy(const std::wstring& path) {
 bool CResView::Write(const std::wstring& path, FileError* error) {
     ResFolderEntries folders;
     for (int folder = 0; folder < kResWrittenFolders; ++folder) {
-        for (int item : EntryItems(m_folders[folder])) {
-            folders[folder].push_back(EntryOf(item));
+        // One walk over the folder's items: a save visits thousands.
+        for (int item = QTree_GetChildItem(m_hTree, m_folders[folder]); item > 0;
+             item = QTree_GetNextSiblingItem(m_hTree, item)) {
+            if (const ResourceEntry* entry = EntryOf(item)) {
+                folders[folder].push_back(entry);
+            }
         }
     }
     for (const auto& entry : m_hidden) {

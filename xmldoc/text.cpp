@@ -1,5 +1,7 @@
 #include "xmldoc/text.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
@@ -84,25 +86,38 @@ bool Text_IsUtf8(std::string_view utf8, size_t* badOffset) {
     return true;
 }
 
-std::string Text_ToUtf8(const std::wstring& wide) {
+void Text_ToUtf8(std::wstring_view wide, std::string* out) {
     // Room for the longest form, written through and cut to what was used.
-    std::string out(wide.size() * 4, '\0');
-    char* end = out.data();
+    out->resize(wide.size() * 4);
+    char* end = out->data();
     for (const wchar_t c : wide) {
         end = PutUtf8(static_cast<char32_t>(c), end);
     }
-    out.resize(static_cast<size_t>(end - out.data()));
+    out->resize(static_cast<size_t>(end - out->data()));
+}
+
+std::string Text_ToUtf8(const std::wstring& wide) {
+    std::string out;
+    Text_ToUtf8(wide, &out);
     return out;
 }
 
 namespace {
 
 std::wstring FromUtf8(std::string_view utf8) {
-    std::wstring out;
+    // Most texts are ASCII: their leading ASCII run is widened in one go.
+    const size_t ascii = static_cast<size_t>(
+        std::find_if(utf8.begin(), utf8.end(),
+                     [](char c) { return static_cast<unsigned char>(c) >= 0x80; }) -
+        utf8.begin());
+    std::wstring out(utf8.begin(), utf8.begin() + static_cast<std::ptrdiff_t>(ascii));
+    if (ascii == utf8.size()) {
+        return out;
+    }
     out.reserve(utf8.size());
-    for (size_t pos = 0; pos < utf8.size();) {
+    for (size_t pos = ascii; pos < utf8.size();) {
         char32_t c = static_cast<unsigned char>(utf8[pos]);
-        if (c < 0x80) {  // most texts are ASCII
+        if (c < 0x80) {
             out.push_back(static_cast<wchar_t>(c));
             ++pos;
             continue;

@@ -8,6 +8,9 @@
 #include <string_view>
 
 std::string Text_ToUtf8(const std::wstring& wide);
+// The same into `out`, whose room is used again: for writers converting
+// thousands of short texts.
+void Text_ToUtf8(std::wstring_view wide, std::string* out);
 std::wstring Text_FromUtf8(const char* utf8);  // nullptr gives ""
 std::wstring Text_FromUtf8(const std::string& utf8);
 

@@ -28,6 +28,8 @@ int DigitValue(char c, bool hex) {
     return -1;
 }
 
+// The text is handed on as it stands but for the literal "&"s: only what
+// lies between them is copied, in as few pieces as there are.
 class MarkupCheck {
   public:
     MarkupCheck(std::string_view text, std::string* out) : text_(text), out_(*out) {
@@ -46,6 +48,7 @@ class MarkupCheck {
                 Text();
             }
         }
+        out_.append(text_.substr(copied_));
         return problem_;
     }
 
@@ -62,7 +65,7 @@ class MarkupCheck {
         for (const Span& span : kSpans) {
             if (StartsWith(text_, pos_, span.start)) {
                 const size_t end = text_.find(span.end, pos_ + span.start.size());
-                CopyTo(end == std::string_view::npos ? text_.size() : end + span.end.size());
+                pos_ = end == std::string_view::npos ? text_.size() : end + span.end.size();
                 return;
             }
         }
@@ -76,31 +79,24 @@ class MarkupCheck {
             ++name;
         }
         const bool closing = name < text_.size() && text_[name] == '/';
-        CopyTo(name);
+        pos_ = name;
         while (pos_ < text_.size() && text_[pos_] != '>' && !problem_) {
             const char c = text_[pos_];
             if (c == '"' || c == '\'') {
                 const size_t close = text_.find(c, pos_ + 1);
                 const size_t end = close == std::string_view::npos ? text_.size() : close;
-                out_.push_back(c);
                 Characters(pos_ + 1, end);
-                pos_ = end;
-                CopyTo(std::min(end + 1, text_.size()));
+                pos_ = std::min(end + 1, text_.size());
             } else {
                 // Names and blanks up to the next value or the tag's end.
-                size_t end = pos_ + 1;
-                while (end < text_.size() && text_[end] != '"' && text_[end] != '\'' &&
-                       text_[end] != '>') {
-                    ++end;
-                }
-                CopyTo(end);
+                pos_ = std::min(text_.find_first_of("\"'>", pos_ + 1), text_.size());
             }
         }
         if (pos_ >= text_.size() || problem_) {
             return;  // the parser reports an unfinished tag
         }
         const bool empty = text_[pos_ - 1] == '/';
-        CopyTo(pos_ + 1);
+        ++pos_;
         if (closing) {
             if (--depth_ < 0) {
                 problem_ = XmlMarkupProblem{start, "a closing tag with no open element"};
@@ -127,24 +123,21 @@ class MarkupCheck {
         pos_ = end;
     }
 
-    // Copies character data from `from` to `to`, checking references and
+    // Checks the references in the character data from `from` to `to`,
     // making each "&" that starts none a literal one.
     void Characters(size_t from, size_t to) {
         for (size_t i = from; i < to && !problem_;) {
             const size_t found = text_.substr(i, to - i).find('&');
-            const size_t amp = found == std::string_view::npos ? to : i + found;
-            out_.append(text_.substr(i, amp - i));
-            if (amp == to) {
+            if (found == std::string_view::npos) {
                 return;
             }
+            const size_t amp = i + found;
             const size_t length = ReferenceLength(amp, to);
-            if (length == 0) {
-                out_.append("&amp;");
-                i = amp + 1;
-            } else {
-                out_.append(text_.substr(amp, length));
-                i = amp + length;
+            if (length == 0 && !problem_) {
+                out_.append(text_.substr(copied_, amp - copied_)).append("&amp;");
+                copied_ = amp + 1;
             }
+            i = amp + std::max<size_t>(length, 1);
         }
     }
 
@@ -180,14 +173,10 @@ class MarkupCheck {
         return i + 2;
     }
 
-    void CopyTo(size_t end) {
-        out_.append(text_.substr(pos_, end - pos_));
-        pos_ = end;
-    }
-
     std::string_view text_;
     std::string& out_;
     size_t pos_ = 0;
+    size_t copied_ = 0;  // the text before it is in `out_`
     int depth_ = 0;
     std::optional<XmlMarkupProblem> problem_;
 };

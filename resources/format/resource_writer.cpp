@@ -7,11 +7,10 @@
 
 #include <tinyxml2.h>
 
-#include <cstring>
-
 namespace {
 
-void PrintEntry(XmlPrinter& printer, int folder, const ResourceEntry& entry) {
+// `utf8` is room for each value's UTF-8 form, used again from entry to entry.
+void PrintEntry(XmlPrinter& printer, int folder, const ResourceEntry& entry, std::string& utf8) {
     if (entry.kept) {
         XmlPrinter_PrintNode(*entry.kept->FirstChild(), printer);
         return;
@@ -21,8 +20,9 @@ void PrintEntry(XmlPrinter& printer, int folder, const ResourceEntry& entry) {
     for (const ResAttr& attr : image ? Res_ImageAttrs() : Res_PlainAttrs()) {
         const std::wstring& text = entry.*attr.field;
         // An entry without its name would be skipped when the file is read again.
-        if (!text.empty() || std::strcmp(attr.name, "name") == 0) {
-            printer.Attribute(attr.name, Text_ToUtf8(text));
+        if (!text.empty() || attr.field == &ResourceEntry::name) {
+            Text_ToUtf8(text, &utf8);
+            printer.Attribute(attr.name, utf8);
         }
     }
     if (image && Res_IsImageCode(entry.code)) {
@@ -51,9 +51,10 @@ std::string Res_Print(const ResFolderEntries& folders) {
     printer.Declaration(kNewDeclaration);
     printer.Comment(kResComment);
     printer.OpenElement(kResRootName);
+    std::string utf8;
     for (int folder = 0; folder < static_cast<int>(folders.size()); ++folder) {
         for (const ResourceEntry* entry : folders[folder]) {
-            PrintEntry(printer, folder, *entry);
+            PrintEntry(printer, folder, *entry, utf8);
         }
     }
     printer.CloseElement();
