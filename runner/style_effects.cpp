@@ -287,9 +287,9 @@ void ApplyEntry(const SheetEntry& sheet, std::span<const EffectRow> rows, Resour
     for (std::span<const StyleProp> group : StyleFormat_Groups(sheet.entry->elementKind)) {
         for (const StyleProp& prop : group) {
             // The format takes only "#RRGGBB" as a colour; "@name" names a resource.
-            const char* raw = sheet.xml->Attribute(prop.attrs[0]);
-            const bool colourResource = prop.form == StyleForm::Color && raw &&
-                                        ResourceSet::NamesResource(Text_FromUtf8(raw));
+            const char* raw =
+                prop.form == StyleForm::Color ? sheet.xml->Attribute(prop.attrs[0]) : nullptr;
+            const bool colourResource = raw && ResourceSet::NamesResource(Text_FromUtf8(raw));
             if (!(attrs.mask & prop.bit) && !colourResource) {
                 continue;
             }

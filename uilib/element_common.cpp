@@ -35,9 +35,16 @@ bool GoesWithItsOwner(HELE ele) {
     return owner && ele->widget && owner->isAncestorOf(ele->widget);
 }
 
+// A push button with a background colour draws its fill and caption from
+// the element's colours itself: a palette would never be read.
+bool PaintsItsColours(HELE ele) {
+    const auto* st = ele->As<QButtonState>();
+    return ele->type == QOBJ_BUTTON && ele->hasBkColor && st && st->painterInstalled;
+}
+
 void ApplyColours(HELE ele) {
     QWidget* w = ele->widget;
-    if (!w || qobject_cast<QEleWidget*>(w)) {
+    if (!w || qobject_cast<QEleWidget*>(w) || PaintsItsColours(ele)) {
         return;
     }
     QPalette pal = w->palette();
