@@ -5,8 +5,8 @@
 
 #include <QDockWidget>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QMainWindow>
+#include <QPainter>
 #include <QStyle>
 #include <QTabBar>
 #include <QToolButton>
@@ -15,6 +15,36 @@
 
 namespace {
 
+// The title in a pane's title bar. Its size does not follow its text: a new
+// title (a file opened in the pane) repaints the bar instead of laying out
+// the whole frame again.
+class PaneTitle : public QWidget {
+  public:
+    PaneTitle(const QString& text, QWidget* parent) : QWidget(parent), text_(text) {
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        setAccessibleName(text);
+    }
+    void setText(const QString& text) {
+        if (text != text_) {
+            text_ = text;
+            setAccessibleName(text);
+            update();
+        }
+    }
+    QSize sizeHint() const override { return {0, fontMetrics().height()}; }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter,
+                         fontMetrics().elidedText(text_, Qt::ElideRight, width()));
+    }
+
+  private:
+    QString text_;
+};
+
 struct PaneGroup : QEleExtra {
     std::vector<HELE> panes;
     HELE current = nullptr;
@@ -22,7 +52,7 @@ struct PaneGroup : QEleExtra {
 
 struct PaneState : QEleExtra {
     QDockWidget* dock = nullptr;
-    QLabel* title = nullptr;
+    PaneTitle* title = nullptr;
     HELE view = nullptr;
     HELE toolBar = nullptr;
     HELE closeButton = nullptr;
@@ -91,7 +121,10 @@ void MakeCurrent(HELE group, HELE pane) {
         return;
     }
     g->current = pane;
-    if (PaneState* st = StateOf(pane)) {
+    // A docked pane already in front stays as it is: raising it again would
+    // repaint the whole frame.
+    PaneState* st = StateOf(pane);
+    if (st && (st->dock->isFloating() || st->dock->visibleRegion().isEmpty())) {
         st->dock->raise();
     }
 }
@@ -153,7 +186,7 @@ HELE QPane_Create(const std::wstring& title, HWINDOW frame) {
     auto* bar = new QWidget(dock);
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(6, 2, 2, 2);
-    state->title = new QLabel(QStr(title), bar);
+    state->title = new PaneTitle(QStr(title), bar);
     row->addWidget(state->title, 1);
     auto* close = new QToolButton(bar);
     close->setIcon(close->style()->standardIcon(QStyle::SP_TitleBarCloseButton));

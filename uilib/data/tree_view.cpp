@@ -4,6 +4,7 @@
 
 #include "uilib/quillo.h"
 
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -142,12 +143,39 @@ TreeView::RowGeometry TreeView::geometryOf(int row, const TreeRow& r, const Tree
     return g;
 }
 
+namespace {
+
+// Characters whose advances add up to the text's width in a font drawn
+// without kerning: no marks, joining scripts or surrogates.
+bool Unshaped(QChar c) {
+    const char16_t u = c.unicode();
+    return u < 0x0300 || (u >= 0x3000 && u < 0xA000) || (u >= 0xFF00 && u < 0xFFF0);
+}
+
+}  // namespace
+
 // Shaping a text is the dear part of a row's geometry, and a relayout needs
-// every row's: each text is measured once, not on every relayout.
+// every row's: each text is measured once, not on every relayout, and a text
+// of plain characters is measured as the sum of their advances, each
+// character measured once.
 int TreeView::textWidth(const TreeItem& item) const {
-    if (item.textWidth < 0) {
-        item.textWidth = fontMetrics().horizontalAdvance(item.text);
+    if (item.textWidth >= 0) {
+        return item.textWidth;
     }
+    if (!std::all_of(item.text.begin(), item.text.end(), Unshaped)) {
+        item.textWidth = fontMetrics().horizontalAdvance(item.text);
+        return item.textWidth;
+    }
+    const QFontMetricsF metrics(font());
+    qreal width = 0;
+    for (QChar c : item.text) {
+        auto at = advances_.find(c.unicode());
+        if (at == advances_.end()) {
+            at = advances_.insert(c.unicode(), metrics.horizontalAdvance(c));
+        }
+        width += *at;
+    }
+    item.textWidth = qRound(width);
     return item.textWidth;
 }
 
@@ -166,6 +194,7 @@ void TreeView::changeEvent(QEvent* event) {
     QFrame::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
         blankWidths_.clear();
+        advances_.clear();
         items_.forgetTextWidths();
         itemsChanged();
     }

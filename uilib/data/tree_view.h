@@ -6,6 +6,7 @@
 #include "uilib/data/tree_items.h"
 
 #include <QFrame>
+#include <QHash>
 #include <QPixmap>
 
 #include <functional>
@@ -124,7 +125,8 @@ class TreeView : public QFrame {
     bool relayoutPending_ = false;
     // Widths of runs of leading blanks by their length, in the current font.
     mutable std::vector<int> blankWidths_;
-    QStringList captions_;  // of the tree's own check boxes, each text once
+    mutable QHash<char16_t, qreal> advances_;  // of plain characters, in the current font
+    QStringList captions_;                     // of the tree's own check boxes, each text once
     QScrollBar* vbar_;
     QScrollBar* hbar_;
 };
