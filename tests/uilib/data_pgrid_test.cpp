@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -230,6 +231,46 @@ TEST_F(PGridTest, AnItemComingBackAfterDeleteAllTakesUpItsEditorAsNew) {
     EXPECT_EQ(log_,
               (std::vector<std::wstring>{L"56:btnStyle", L"55:编辑", L"66:" + id + L"=编辑"}));
     EXPECT_EQ(oldHandlerRuns, 0);
+}
+
+// A page shown again with the same rows takes up the rows it had: they show,
+// and edits start from, the values and settings of the new page, not what
+// their editors held from the old one.
+TEST_F(PGridTest, RowsComingBackShowTheNewPageNotWhatTheirEditorsHeld) {
+    QPGrid_DeleteAll(grid_);
+    int place = QPGrid_AddGroup(grid_, L"位置");
+    int left = QPGrid_AddItem(grid_, L"left", QPGRID_TEXT, place);
+    int align = QPGrid_AddItem(grid_, L"align", QPGRID_LIST, place);
+    QPGrid_AddItemChoice(grid_, align, L"any");
+    QPGrid_AddItemChoice(grid_, align, L"left");
+    QPGrid_SetItemString(grid_, left, L"10");
+    QPGrid_Adjust(grid_);
+    QTest_EditGridItem(grid_, left, L"15");
+    QTest_EditGridItem(grid_, align, L"left");
+    EXPECT_EQ(QPGrid_GetItemValue(grid_, left), L"15");
+
+    QPGrid_DeleteAll(grid_);
+    place = QPGrid_AddGroup(grid_, L"位置");
+    left = QPGrid_AddItem(grid_, L"left", QPGRID_TEXT, place);
+    align = QPGrid_AddItem(grid_, L"align", QPGRID_LIST, place);
+    QPGrid_AddItemChoice(grid_, align, L"top");
+    QPGrid_AddItemChoice(grid_, align, L"bottom");
+    QPGrid_SetItemString(grid_, left, L"20");
+    QPGrid_SetItemString(grid_, align, L"top");
+    QPGrid_SetItemReadOnly(grid_, left, true);
+    QPGrid_Adjust(grid_);
+    EXPECT_EQ(QPGrid_GetItemValue(grid_, left), L"20");
+    EXPECT_EQ(QPGrid_GetItemValue(grid_, align), L"top");
+
+    log_.clear();
+    QTest_EditGridItem(grid_, left, L"25");
+    QTest_EditGridItem(grid_, align, L"left");
+    EXPECT_EQ(QPGrid_GetItemValue(grid_, left), L"20");
+    EXPECT_EQ(QComboBox_GetCount(QPGrid_GetItemHEle(grid_, align)), 2);
+    QTest_EditGridItem(grid_, align, L"bottom");
+    ASSERT_FALSE(log_.empty());
+    EXPECT_EQ(log_.back(), L"66:" + std::to_wstring(align) + L"=bottom");
+    EXPECT_EQ(std::count(log_.begin(), log_.end(), L"66:" + std::to_wstring(left) + L"=25"), 0);
 }
 
 TEST_F(PGridTest, ACollapsedGroupHidesItsItemsAndDeletingAGroupTakesItsItems) {

@@ -15,7 +15,9 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 
 using quillo::data::PGridRow;
 using quillo::data::PGridWidget;
@@ -146,13 +148,28 @@ void ShowValue(HELE grid, const PGridRow& row) {
     state->settingValue = false;
 }
 
+bool HasChoices(HELE editor, const std::vector<QString>& choices) {
+    const QComboBox* combo = ComboOf(editor);
+    if (!combo || combo->count() != static_cast<int>(choices.size())) {
+        return false;
+    }
+    for (int i = 0; i < combo->count(); ++i) {
+        if (combo->itemText(i) != choices[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Puts the item's model into its editor: settings, choices and value.
 void Fill(HELE grid, const PGridRow& row) {
     HELE editor = row.editor;
     if (row.type == QPGRID_LIST) {
-        QComboBox_DeleteAll(editor);
-        for (const QString& choice : row.choices) {
-            QComboBox_AddString(editor, WStr(choice));
+        if (!HasChoices(editor, row.choices)) {
+            QComboBox_DeleteAll(editor);
+            for (const QString& choice : row.choices) {
+                QComboBox_AddString(editor, WStr(choice));
+            }
         }
     } else {
         QEdit_SetReadOnly(editor, row.readOnly);
@@ -176,8 +193,17 @@ HELE CreateEditor(HELE grid, int type) {
     }
 }
 
+// An editor that shows its row's model, and takes what is put into it.
+bool EditorCurrent(const PGridRow& row) {
+    return QEle_IsAlive(row.editor) && !row.editorStale;
+}
+
 // The item's editor, made the first time it is needed.
 HELE EditorOf(HELE grid, PGridWidget* w, PGridRow& row) {
+    if (QEle_IsAlive(row.editor) && row.editorStale) {
+        Fill(grid, row);
+        row.editorStale = false;
+    }
     if (QEle_IsAlive(row.editor) || row.group || row.type == 0) {
         return row.editor;
     }
@@ -260,13 +286,48 @@ bool TabToItem(HELE grid, PGridWidget* w, bool next) {
     return true;
 }
 
-// A spare row's editor as a new one: no handlers, choices or settings.
-void Reuse(HELE grid, PGridRow& row, PGridRow spare) {
-    row.editor = spare.editor;
-    row.swatch = spare.swatch;
+// The row's editor as a new one: no handlers; its choices, settings and
+// value are put in when it is next needed.
+void RenewEditor(PGridRow& row) {
     row.editor->events.clear();
     row.editor->mouse.clear();
-    Fill(grid, row);
+    row.editorStale = true;
+}
+
+// A row added as one the last delete of all took off (the same kind, name
+// and group) comes back as it was, with its id, place and editor: a page
+// shown again with the same rows makes nothing new and repaints only the
+// values that changed. Otherwise the same kind of item of another place takes
+// up the editor it had.
+void TakeSpare(PGridWidget* w, PGridRow& row) {
+    auto& spares = w->spares();
+    const auto same = std::find_if(spares.begin(), spares.end(), [&row](const PGridRow& s) {
+        return s.group == row.group && s.type == row.type && s.groupId == row.groupId &&
+               s.name == row.name;
+    });
+    if (same != spares.end()) {
+        PGridRow back = std::move(*same);
+        spares.erase(same);
+        back.value = row.value;
+        back.expanded = row.expanded;
+        back.choices.clear();
+        back.readOnly = false;
+        back.fileDir.clear();
+        back.fileFilter.clear();
+        row = std::move(back);
+        if (QEle_IsAlive(row.editor)) {
+            RenewEditor(row);
+        }
+        return;
+    }
+    const auto editor = std::find_if(spares.begin(), spares.end(), [&row](const PGridRow& s) {
+        return !s.group && s.type == row.type && s.name == row.name && QEle_IsAlive(s.editor);
+    });
+    if (editor != spares.end()) {
+        row.editor = std::exchange(editor->editor, nullptr);
+        row.swatch = std::exchange(editor->swatch, nullptr);
+        RenewEditor(row);
+    }
 }
 
 void DestroyRow(PGridRow& row) {
@@ -307,13 +368,17 @@ int QPGrid_AddGroup(HELE grid, const std::wstring& name, bool expand) {
         return -1;
     }
     PGridRow row;
-    row.id = grid->As<PGridState>()->nextId++;
     row.group = true;
     row.name = QStr(name);
     row.expanded = expand;
-    w->rows().push_back(row);
+    TakeSpare(w, row);
+    if (row.id == 0) {
+        row.id = grid->As<PGridState>()->nextId++;
+    }
+    const int id = row.id;
+    w->rows().push_back(std::move(row));
     w->changed();
-    return row.id;
+    return id;
 }
 
 static int AddRow(HELE grid, const std::wstring& name, int type, int group,
@@ -323,25 +388,19 @@ static int AddRow(HELE grid, const std::wstring& name, int type, int group,
         return -1;
     }
     PGridRow row;
-    row.id = grid->As<PGridState>()->nextId++;
     const PGridRow* owner = group > 0 ? w->find(group) : nullptr;
     row.groupId = owner && owner->group ? group : -1;
     row.name = QStr(name);
     row.type = type;
     row.value = QStr(value);
-    // The same kind of row coming back after a delete takes up the editor it had.
-    auto& spares = w->spares();
-    auto spare = std::find_if(spares.begin(), spares.end(), [&row](const PGridRow& s) {
-        return s.type == row.type && s.name == row.name && QEle_IsAlive(s.editor);
-    });
-    if (spare != spares.end()) {
-        const PGridRow taken = *spare;
-        spares.erase(spare);
-        Reuse(grid, row, taken);
+    TakeSpare(w, row);
+    if (row.id == 0) {
+        row.id = grid->As<PGridState>()->nextId++;
     }
-    w->rows().push_back(row);
+    const int id = row.id;
+    w->rows().push_back(std::move(row));
     w->changed();
-    return row.id;
+    return id;
 }
 
 int QPGrid_AddItem(HELE grid, const std::wstring& name, int type, int group) {
@@ -368,7 +427,7 @@ int QPGrid_AddItemChoice(HELE grid, int item, const std::wstring& text) {
         return -1;
     }
     row->choices.push_back(QStr(text));
-    if (QEle_IsAlive(row->editor)) {
+    if (EditorCurrent(*row)) {
         QComboBox_AddString(row->editor, text);
     }
     return static_cast<int>(row->choices.size()) - 1;
@@ -377,7 +436,7 @@ int QPGrid_AddItemChoice(HELE grid, int item, const std::wstring& text) {
 void QPGrid_SetItemReadOnly(HELE grid, int item, bool readOnly) {
     if (PGridRow* row = ItemOf(grid, item)) {
         row->readOnly = readOnly;
-        if (QEle_IsAlive(row->editor)) {
+        if (EditorCurrent(*row)) {
             QEdit_SetReadOnly(row->editor, readOnly);
         }
         GridOf(grid)->changed();
@@ -392,7 +451,7 @@ void QPGrid_SetItemFile(HELE grid, int item, const std::wstring& relativeDir,
     }
     row->fileDir = relativeDir;
     row->fileFilter = filter;
-    if (QEle_IsAlive(row->editor)) {
+    if (EditorCurrent(*row)) {
         QEditFile_SetRelativeDir(row->editor, relativeDir);
         QEditFile_SetOpenFileType(row->editor, filter);
     }
@@ -409,7 +468,7 @@ bool QPGrid_SetItemString(HELE grid, int item, const std::wstring& value) {
         return false;
     }
     row->value = QStr(value);
-    if (QEle_IsAlive(row->editor)) {
+    if (EditorCurrent(*row)) {
         ShowValue(grid, *row);
     }
     GridOf(grid)->changed();
@@ -457,17 +516,14 @@ void QPGrid_DeleteAll(HELE grid) {
     if (!w) {
         return;
     }
-    w->setEditing(-1);  // the editor shown goes first, leaving the focus on the grid
+    if (w->editing() != -1) {
+        w->setEditing(-1);  // the editor shown goes first, leaving the focus on the grid
+    }
     std::vector<PGridRow> gone;
     gone.swap(w->rows());
     w->select(-1);
     for (PGridRow& row : gone) {
-        if (QEle_IsAlive(row.editor) && row.editor->widget) {
-            row.editor->widget->hide();
-            w->spares().push_back(row);
-        } else {
-            DestroyRow(row);
-        }
+        w->spares().push_back(std::move(row));
     }
     w->changed();
 }

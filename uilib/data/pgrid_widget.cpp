@@ -153,7 +153,7 @@ PGridRow* PGridWidget::findByEditor(const QEleRec* editor) {
 }
 
 QString PGridWidget::valueOf(const PGridRow& row) const {
-    if (!QEle_IsAlive(row.editor)) {
+    if (!QEle_IsAlive(row.editor) || row.editorStale) {
         return row.value;
     }
     return QStr(row.type == QPGRID_LIST ? QComboBox_GetText(row.editor)

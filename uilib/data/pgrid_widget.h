@@ -29,6 +29,9 @@ struct PGridRow {
     bool readOnly = false;
     std::wstring fileDir, fileFilter;  // file items
     QEleRec* editor = nullptr;
+    // The editor still holds what it showed before its row came back: it is
+    // filled again when it is next shown or asked for.
+    bool editorStale = false;
     QToolButton* swatch = nullptr;  // beside a colour item's editor
     int top = -1;                   // placed position in the content, -1 while hidden
 };
@@ -44,8 +47,9 @@ class PGridWidget : public QScrollArea {
     std::vector<PGridRow>& rows() { return rows_; }
     PGridRow* find(int id);
     PGridRow* findByEditor(const QEleRec* editor);
-    // Rows taken off by a delete whose editors a returning row may take up;
-    // those not taken up are destroyed once the event loop runs.
+    // Rows taken off by a delete of all: a row added like one of them comes
+    // back as it was, and one of another place may take up its editor; those
+    // not taken up are destroyed once the event loop runs.
     std::vector<PGridRow>& spares() { return spares_; }
     // The value as shown: the editor's once there is one.
     QString valueOf(const PGridRow& row) const;
