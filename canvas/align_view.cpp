@@ -30,9 +30,6 @@ constexpr AlignButton kAlignButtons[CAlignView::kButtonCount] = {
     {L"父窗口内水平居中", L"image_ui/LevelCenterAlign.png", AlignOp::CentreHorizontally},
 };
 
-// The distributing and centring buttons move elements far enough to redraw all.
-constexpr int kFirstWholeRedraw = 7;
-
 }  // namespace
 
 void CAlignView::Setup(HELE layoutPane) {
@@ -82,6 +79,7 @@ void CAlignView::Apply(int i) {
     const RECT parent{0, 0, room.cx, room.cy};
     const AlignOp op = kAlignButtons[i].op;
     PlaceEdit edit(m_designer->History(), objects);
+    m_designer->RedrawSelection();
     const std::vector<RECT> placed = Align_Apply(op, rects, parentEle ? &parent : nullptr);
     for (std::size_t k = 0; k < objects.size(); ++k) {
         const RECT& r = placed[k];
@@ -104,9 +102,5 @@ void CAlignView::Apply(int i) {
     if (SelectionPages* pages = m_designer->Host().Pages()) {
         pages->ShowPositionItems();
     }
-    if (i >= kFirstWholeRedraw) {
-        QWnd_RedrawWnd(m_designer->Host().MainWindow());
-    } else {
-        QEle_RedrawEle(m_designer->Canvas());
-    }
+    m_designer->RedrawSelection();
 }

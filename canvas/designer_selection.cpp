@@ -148,28 +148,44 @@ void CDesignerView::SelectionChanged() {
     m_host->RelationView().ShowSelectedRows(m_selection);
     m_host->RelationView().ShowCurrentRow(m_selection.empty() ? nullptr : m_selection.back());
     DescribeSelection();
-    // The boxes of the elements of one parent are shown in the window in one go.
-    HWINDOW main = m_host->MainWindow();
+    RedrawHandleAreas(repaint);
+}
+
+void CDesignerView::RedrawSelection() {
+    RedrawHandleAreas({m_selection.begin(), m_selection.end()});
+}
+
+// The boxes of the elements of one parent are shown in the window in one go;
+// what lies outside the canvas is not repainted with them.
+void CDesignerView::RedrawHandleAreas(const std::vector<const CTObject*>& objects) {
+    RECT canvas{};
+    QEle_GetClientRect(m_hCanvas, &canvas);
+    QEle_RectToNCWnd(m_hCanvas, &canvas);
     HELE parent = nullptr;
-    std::vector<RECT> boxes;
-    auto redraw = [&] {
+    std::vector<RECT> boxes, areas;
+    auto collect = [&] {
         QEle_RectsToNCWnd(parent, boxes.data(), boxes.size());
         for (const RECT& box : boxes) {
             const RECT area = HandleArea(box);
-            QWnd_RedrawRect(main, &area);
+            if (Overlap(area, canvas)) {
+                areas.push_back({std::max(area.left, canvas.left), std::max(area.top, canvas.top),
+                                 std::min(area.right, canvas.right),
+                                 std::min(area.bottom, canvas.bottom)});
+            }
         }
         boxes.clear();
     };
-    for (const CTObject* object : repaint) {
+    for (const CTObject* object : objects) {
         if (HELE element = object->Element(); QEle_IsEle(element)) {
             if (QEle_GetParentEle(element) != parent) {
-                redraw();
+                collect();
                 parent = QEle_GetParentEle(element);
             }
             QEle_GetRect(element, &boxes.emplace_back());
         }
     }
-    redraw();
+    collect();
+    QWnd_RedrawRects(m_host->MainWindow(), areas.data(), areas.size());
 }
 
 void CDesignerView::RecomputeHandles() {
@@ -261,6 +277,8 @@ void CDesignerView::PaintHandles(HDRAW draw, const RECT& visible) {
         }
     }
     QEle_RectsToNCWnd(parent, rects.data(), rects.size());
+    // Drawn in two batches: the primary's filled, the others' framed.
+    std::vector<RECT> filled, framed;
     for (std::size_t n = 0; n < m_selection.size(); ++n) {
         if (!QEle_IsEle(m_selection[n]->Element())) {
             continue;  // a pane group has nothing on the canvas to mark
@@ -268,17 +286,13 @@ void CDesignerView::PaintHandles(HDRAW draw, const RECT& visible) {
         if (!Overlap(HandleArea(rects[n * kRects]), painted)) {
             continue;
         }
-        const bool primary = n + 1 == m_selection.size();
+        std::vector<RECT>& batch = n + 1 == m_selection.size() ? filled : framed;
         for (std::size_t h = 1; h < kRects; ++h) {
-            const RECT& rect = rects[n * kRects + h];
-            if (!Inside(rect, visible)) {
-                continue;
-            }
-            if (primary) {
-                QDraw_FillSolidRect(draw, &rect, kPrimaryHandle);
-            } else {
-                QDraw_FrameRect(draw, &rect, kOtherHandle);
+            if (Inside(rects[n * kRects + h], visible)) {
+                batch.push_back(rects[n * kRects + h]);
             }
         }
     }
+    QDraw_FrameRects(draw, framed.data(), framed.size(), kOtherHandle);
+    QDraw_FillSolidRects(draw, filled.data(), filled.size(), kPrimaryHandle);
 }

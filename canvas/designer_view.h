@@ -94,6 +94,9 @@ class CDesignerView : public CQEventMsg, public LayoutCanvas, public OpenDocumen
     // After the selection changed: the handles of the objects that changed
     // are computed again and only their areas repainted.
     void SelectionChanged();
+    // Repaints where the selection's handles are; called before and after a
+    // move, it repaints the places they left and the ones they came to.
+    void RedrawSelection();
     // After element geometry changed: every handle computed again.
     void RecomputeHandles();
     std::vector<CTObject*>& Selection() { return m_selection; }
@@ -141,6 +144,7 @@ class CDesignerView : public CQEventMsg, public LayoutCanvas, public OpenDocumen
     void ShowOpenedWindow();
     void SetSelectionOnly(CTObject* object);
     void AppendHandles(const CTObject* object);
+    void RedrawHandleAreas(const std::vector<const CTObject*>& objects);
     void DescribeSelection();
     void PaintHandles(HDRAW draw, const RECT& visible);
     void PaintZoom(HDRAW draw, const RECT& visible) const;

@@ -147,6 +147,7 @@ void KeyboardCommands::ChangePlaces(PlaceMerge merge,
         }
     }
     PlaceEdit edit(m_designer.History(), objects);
+    m_designer.RedrawSelection();
     for (CQObject* object : objects) {
         if (change(*object)) {
             m_designer.ShowPlace(*object);
@@ -157,7 +158,7 @@ void KeyboardCommands::ChangePlaces(PlaceMerge merge,
         pages->ShowPositionItems();
     }
     m_designer.RecomputeHandles();
-    QEle_RedrawEle(m_designer.Canvas());
+    m_designer.RedrawSelection();
 }
 
 void KeyboardCommands::Delete() {

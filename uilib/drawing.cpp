@@ -6,6 +6,7 @@
 #include "uilib/internal/image_rec.h"
 
 #include <QPainter>
+#include <vector>
 
 namespace {
 
@@ -19,21 +20,39 @@ QPen LinePen(COLORREF color) {
 }  // namespace
 
 void QDraw_FillSolidRect(HDRAW draw, const RECT* rect, COLORREF color) {
-    if (draw && draw->painter && rect) {
-        draw->painter->fillRect(QRectFrom(*rect), QColorFrom(color));
-    }
+    QDraw_FillSolidRects(draw, rect, rect ? 1 : 0, color);
 }
 
 void QDraw_FrameRect(HDRAW draw, const RECT* rect, COLORREF color) {
-    if (!draw || !draw->painter || !rect || rect->right <= rect->left ||
-        rect->bottom <= rect->top) {
+    QDraw_FrameRects(draw, rect, rect ? 1 : 0, color);
+}
+
+void QDraw_FillSolidRects(HDRAW draw, const RECT* rects, std::size_t count, COLORREF color) {
+    if (!draw || !draw->painter || !rects) {
         return;
     }
-    // One pixel inside the rectangle, as the system's frame is.
+    const QColor fill = QColorFrom(color);
+    for (std::size_t i = 0; i < count; ++i) {
+        draw->painter->fillRect(QRectFrom(rects[i]), fill);
+    }
+}
+
+void QDraw_FrameRects(HDRAW draw, const RECT* rects, std::size_t count, COLORREF color) {
+    if (!draw || !draw->painter || !rects) {
+        return;
+    }
+    // One pixel inside each rectangle, as the system's frame is.
+    std::vector<QRect> frames;
+    frames.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (rects[i].right > rects[i].left && rects[i].bottom > rects[i].top) {
+            frames.push_back(QRectFrom(rects[i]).adjusted(0, 0, -1, -1));
+        }
+    }
     draw->painter->save();
     draw->painter->setPen(LinePen(color));
     draw->painter->setBrush(Qt::NoBrush);
-    draw->painter->drawRect(QRectFrom(*rect).adjusted(0, 0, -1, -1));
+    draw->painter->drawRects(frames.data(), static_cast<int>(frames.size()));
     draw->painter->restore();
 }
 

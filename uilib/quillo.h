@@ -389,6 +389,9 @@ void QWnd_CloseWindow(HWINDOW wnd);
 void QWnd_RedrawWnd(HWINDOW wnd, bool immediate = false);
 // Repaints only `rect` (window client coordinates), the non-client layer included.
 void QWnd_RedrawRect(HWINDOW wnd, const RECT* rect);
+// Repaints many rectangles; many that cover most of the area they span are
+// repainted as that one area, which costs less than tracking each.
+void QWnd_RedrawRects(HWINDOW wnd, const RECT* rects, std::size_t count);
 HWINDOW QWnd_GetHWnd(HWINDOW wnd);  // the window itself, as an owner for dialogs
 void QWnd_SetTitle(HWINDOW wnd, const std::wstring& title);
 std::wstring QWnd_GetTitle(HWINDOW wnd);
@@ -802,6 +805,9 @@ int QImageList_GetCount(HIMAGELIST list);
 
 void QDraw_FillSolidRect(HDRAW draw, const RECT* rect, COLORREF color);
 void QDraw_FrameRect(HDRAW draw, const RECT* rect, COLORREF color);
+// Many rectangles of one colour at once, cheaper than one call each.
+void QDraw_FillSolidRects(HDRAW draw, const RECT* rects, std::size_t count, COLORREF color);
+void QDraw_FrameRects(HDRAW draw, const RECT* rects, std::size_t count, COLORREF color);
 void QDraw_TextOut(HDRAW draw, int x, int y, const std::wstring& text,
                    COLORREF color = RGB(0, 0, 0));
 void QDraw_Line(HDRAW draw, int x1, int y1, int x2, int y2, COLORREF color);

@@ -27,7 +27,8 @@ ScrollViewState* StateOf(HELE sview) {
 }
 
 // A frame over the edges of a scroll view while it has the keyboard: its
-// content (a canvas) shows no focus of its own.
+// content (a canvas) shows no focus of its own. Masked to its edges, so that
+// showing or hiding it repaints them and not the content under its middle.
 class QFocusFrame : public QWidget {
   public:
     explicit QFocusFrame(QWidget* area) : QWidget(area) {
@@ -37,6 +38,9 @@ class QFocusFrame : public QWidget {
     }
 
   protected:
+    void resizeEvent(QResizeEvent*) override {
+        setMask(QRegion(rect()) - QRegion(rect().adjusted(kWidth, kWidth, -kWidth, -kWidth)));
+    }
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         QPen pen(palette().color(QPalette::Highlight), kWidth);

@@ -396,6 +396,30 @@ void QWnd_RedrawRect(HWINDOW wnd, const RECT* rect) {
     target->update(QRectFrom(*rect));
 }
 
+void QWnd_RedrawRects(HWINDOW wnd, const RECT* rects, std::size_t count) {
+    if (!rects || !QWnd_IsAlive(wnd) || !wnd->widget) {
+        return;
+    }
+    constexpr std::size_t kFewAreas = 8;
+    QRect span;
+    double covered = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const QRect r = QRectFrom(rects[i]);
+        if (!r.isEmpty()) {
+            span |= r;
+            covered += static_cast<double>(r.width()) * r.height();
+        }
+    }
+    if (count > kFewAreas && 2 * covered >= static_cast<double>(span.width()) * span.height()) {
+        const RECT whole = RectFrom(span);
+        QWnd_RedrawRect(wnd, &whole);
+        return;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        QWnd_RedrawRect(wnd, &rects[i]);
+    }
+}
+
 HWINDOW QWnd_GetHWnd(HWINDOW wnd) {
     return QWnd_IsAlive(wnd) ? wnd : nullptr;
 }

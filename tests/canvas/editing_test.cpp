@@ -4,6 +4,8 @@
 #include "tests/properties/editing_fixture.h"
 #include "tests/support/test_pictures.h"
 
+#include <functional>
+
 namespace {
 
 class MouseEditing : public EditingFixture {
@@ -207,6 +209,40 @@ TEST_F(MouseEditing, HandlesOfADeselectedElementLeaveTheScreen) {
     for (COLORREF handle : {RGB(39, 135, 194), RGB(88, 88, 88)}) {
         EXPECT_NE(QTest_ImagePixel(image, gone.x, gone.y + 2), handle);
         EXPECT_NE(QTest_ImagePixel(image, gone.x + 2, gone.y + 2), handle);
+    }
+}
+
+// A move by the keys or the align bar repaints where the handles were and
+// where they are now, not the whole canvas: none may stay behind, also where
+// they stick out of an element smaller than they are.
+TEST_F(MouseEditing, HandlesFollowMovesByTheKeysAndTheAlignBar) {
+    std::string xml = EditingWindowXml();
+    xml.insert(xml.find("</groupBox>"),
+               "<element id=\"dot\" left=\"30\" top=\"60\" width=\"3\" height=\"3\" />");
+    OpenLayout(xml);
+    CQObject* dot = Object(L"dot");
+    CQObject* a = Object(L"a");
+    ClickTreeRow(dot);
+    Click(a->element, POINT{30, 12}, true);
+    const std::function<void()> moves[] = {
+        [&] { Key(QVK_RIGHT, true); },
+        [&] {
+            QTest_Click(Main().AlignView().Button(0), POINT{5, 5});  // "左对齐", to a's left
+            QL_ProcessEvents();
+        },
+    };
+    for (const auto& move : moves) {
+        const POINT before = Corner(dot);
+        move();
+        ASSERT_NE(Corner(dot).x, before.x);
+        HIMAGE image = Picture(true);
+        ASSERT_NE(image, nullptr);
+        // The right edge of the first handle, outside the element's own pixels.
+        EXPECT_EQ(QTest_ImagePixel(image, Corner(dot).x + 4, Corner(dot).y + 2), RGB(88, 88, 88));
+        EXPECT_EQ(QTest_ImagePixel(image, Corner(a).x + 2, Corner(a).y + 2), RGB(39, 135, 194));
+        for (COLORREF handle : {RGB(39, 135, 194), RGB(88, 88, 88)}) {
+            EXPECT_NE(QTest_ImagePixel(image, before.x + 4, before.y + 2), handle);
+        }
     }
 }
 

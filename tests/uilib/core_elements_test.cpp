@@ -86,6 +86,31 @@ TEST_F(ElementsTest, ScrollViewChildrenLiveInItsContentElement) {
     EXPECT_EQ(QSView_GetHViewPos(sview), 0);
 }
 
+// The frame a focused scroll view shows over its edges: taking the keyboard
+// and giving it up repaint those edges, not the content in the middle (a
+// canvas of thousands of elements would be painted again for each click).
+TEST_F(ElementsTest, ScrollViewFocusFrameRepaintsOnlyItsEdges) {
+    HWINDOW dlg = MakeDialog(300, 240);
+    HELE sview = QSView_Create(0, 0, 300, 200, dlg);
+    HELE edit = QEdit_Create(10, 210, 100, 20, dlg);
+    HELE middle = QEle_Create(100, 60, 80, 60, sview);
+    int paints = 0;
+    QEle_RegisterPaint(middle, [&](HELE, HDRAW) {
+        ++paints;
+        return 0;
+    });
+    QL_SyncDisplay();
+    ASSERT_GT(paints, 0);
+    paints = 0;
+    QTest_Click(middle, POINT{5, 5});
+    QL_SyncDisplay();
+    ASSERT_TRUE(QEle_IsFocus(sview));
+    QTest_KeyClickFocus(QVK_TAB);
+    QL_SyncDisplay();
+    ASSERT_TRUE(QEle_IsFocus(edit));
+    EXPECT_EQ(paints, 0);
+}
+
 }  // namespace
 
 namespace {
