@@ -303,8 +303,14 @@ int CMainWnd::OnKeyDown(HWINDOW, std::intptr_t wParam, std::intptr_t) {
         return 1;
     }
     HELE active = QFrameWnd_GetActivatePane(m_hWindow);
-    const bool canvasPane = active == m_panes[PANE_LAYOUT] || active == m_panes[PANE_RELATIONS] ||
-                            active == m_panes[PANE_RESOURCES];
+    // The resource view hides the canvas: its keys there would move or
+    // delete elements out of sight.
+    const bool canvasPane = active == m_panes[PANE_LAYOUT] || active == m_panes[PANE_RELATIONS];
+    // Saving follows the active pane from every pane, as the tool bar's button does.
+    if (!canvasPane && key == QVK_S && (QL_GetAsyncKeyState(QVK_CONTROL) & 0x8000)) {
+        Save();
+        return 1;
+    }
     // Up and Down move through the relation view's rows.
     if (active == m_panes[PANE_RELATIONS] && (key == QVK_UP || key == QVK_DOWN)) {
         return 0;

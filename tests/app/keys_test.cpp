@@ -21,8 +21,9 @@ constexpr const char* kWindowWithButton =
 
 class KeysTest : public DesignerFixture {
   protected:
-    CQObject* OpenAndSelectButton() {
-        WriteOpenProject({{"a.xml", kWindowWithButton}});
+    CQObject* OpenAndSelectButton(const std::vector<ProjectFile>& styles = {},
+                                  const std::vector<ProjectFile>& resources = {}) {
+        WriteOpenProject({{"a.xml", kWindowWithButton}}, styles, resources);
         StartDesigner();
         DoubleClickFile(L"a.xml");
         CQWindow* window = Main().DesignerView().Window();
@@ -99,6 +100,47 @@ TEST_F(KeysTest, CtrlSSavesFromTheCanvasButNotFromTheFileView) {
     QTest_KeyClick(Main().Window(), QVK_S, QMK_CONTROL);
     QL_ProcessEvents();
     EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{L"保存布局文件成功"});
+}
+
+constexpr const char* kEmptyStyles = "<?xml version=\"1.0\" encoding=\"gb2312\" ?>\n<style />\n";
+constexpr const char* kEmptyResources =
+    "<?xml version=\"1.0\" encoding=\"gb2312\" ?>\n<resources />\n";
+
+// The resource view covers the canvas, yet its keys went on to it: Delete
+// there removed the selected element out of sight and an arrow moved it.
+TEST_F(KeysTest, KeysInTheResourceViewReachedTheHiddenCanvas) {
+    CQObject* button = OpenAndSelectButton({}, {{"r.res", kEmptyResources}});
+    ASSERT_NE(button, nullptr);
+    DoubleClickFile(L"r.res");
+    ASSERT_NE(Data_GetOpenRes(), nullptr);
+    PressRightIn(PANE_RESOURCES);
+    EXPECT_EQ(button->left, 10);
+    QTest_KeyClick(Main().Window(), QVK_DELETE);
+    QL_ProcessEvents();
+    EXPECT_EQ(QEle_GetChildCount(Main().DesignerView().Window()->clientPart.element), 1);
+    EXPECT_EQ(Main().DesignerView().Selection().size(), 1u);
+}
+
+// Ctrl+S saved from the resource view but did nothing in the style view,
+// where the tool bar's "保存" saves the style file.
+TEST_F(KeysTest, CtrlSInTheStyleViewDidNotSave) {
+    ASSERT_NE(OpenAndSelectButton({{"s.css", kEmptyStyles}}, {{"r.res", kEmptyResources}}),
+              nullptr);
+    struct Case {
+        const wchar_t* file;
+        MainPane pane;
+        const wchar_t* message;
+    };
+    for (const Case& c : {Case{L"s.css", PANE_STYLES, L"保存样式文件成功"},
+                          Case{L"r.res", PANE_RESOURCES, L"保存资源文件成功"}}) {
+        DoubleClickFile(c.file);
+        QPane_Show(Pane(c.pane));
+        ActivatePane(c.pane);
+        QTest_KeyClick(Main().Window(), QVK_S, QMK_CONTROL);
+        QL_ProcessEvents();
+        ASSERT_FALSE(MessageTexts().empty()) << c.pane;
+        EXPECT_EQ(MessageTexts().back(), c.message);
+    }
 }
 
 constexpr int kVkReturn = 13;
