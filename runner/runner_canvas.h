@@ -4,7 +4,6 @@
 
 #include "layout/layout_canvas.h"
 
-#include <unordered_map>
 #include <vector>
 
 struct ReadObject {
@@ -22,18 +21,15 @@ class RunnerCanvas : public LayoutCanvas {
     void Close() { closing_ = true; }
 
     HELE CanvasView() override { return view_; }
-    int InsertRootItem(const std::wstring&) override { return ++lastItem_; }
+    int InsertRootItem(const std::wstring&) override { return NewItem(nullptr, nullptr); }
     void DeleteTreeItem(int) override {}
     int InsertTreeItem(int parentItem, CQObject* object) override {
-        auto parent = itemObjects_.find(parentItem);
-        parents_[object] = parent == itemObjects_.end() ? nullptr : parent->second;
-        itemObjects_[++lastItem_] = object;
-        return lastItem_;
+        return NewItem(object, ItemAt(parentItem).object);
     }
     void RegisterElementHandlers(HELE, CQObject*) override {}
     void MarkModified() override {}
     void ObjectRead(CQObject* object, int line) override {
-        objects_.push_back({object, parents_[object], line});
+        objects_.push_back({object, ItemAt(object->treeItem).parent, line});
     }
     void ForgetObject(CQObject* object) override {
         if (!closing_) {
@@ -43,10 +39,22 @@ class RunnerCanvas : public LayoutCanvas {
     }
 
   private:
+    // Items are numbered from 1 in the order they are made.
+    struct Item {
+        CQObject* object;
+        CQObject* parent;
+    };
+    int NewItem(CQObject* object, CQObject* parent) {
+        items_.push_back({object, parent});
+        return static_cast<int>(items_.size());
+    }
+    Item ItemAt(int item) const {
+        return item > 0 && item <= static_cast<int>(items_.size()) ? items_[item - 1]
+                                                                   : Item{nullptr, nullptr};
+    }
+
     HELE view_;
-    int lastItem_ = 0;
     bool closing_ = false;
     std::vector<ReadObject> objects_;
-    std::unordered_map<int, CQObject*> itemObjects_;
-    std::unordered_map<const CQObject*, CQObject*> parents_;
+    std::vector<Item> items_;
 };
