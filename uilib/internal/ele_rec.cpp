@@ -383,7 +383,10 @@ void QEle_AttachWidget(HELE ele, QWidget* w) {
     if (!ele->toolTip.empty() && ele->toolTipsOn) {
         w->setToolTip(QStr(ele->toolTip));
     }
-    if (w->parentWidget()) {
+    // A widget not hidden shows with its hidden parent: showing it ahead of
+    // the parent only sends events through every filter.
+    QWidget* parent = w->parentWidget();
+    if (parent && (!ele->visible || w->isHidden() || parent->isVisible())) {
         w->setVisible(ele->visible);
     }
     QEle_KeepOutOfFocusIfInside(w);
