@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 
 namespace {
 
@@ -62,7 +63,8 @@ class MarkupCheck {
         };
         constexpr Span kSpans[] = {
             {"<?", "?>"}, {"<!--", "-->"}, {"<![CDATA[", "]]>"}, {"<!", ">"}};
-        for (const Span& span : kSpans) {
+        const char next = pos_ + 1 < text_.size() ? text_[pos_ + 1] : '\0';
+        for (const Span& span : next == '?' || next == '!' ? kSpans : std::span<const Span>()) {
             if (StartsWith(text_, pos_, span.start)) {
                 const size_t end = text_.find(span.end, pos_ + span.start.size());
                 pos_ = end == std::string_view::npos ? text_.size() : end + span.end.size();
@@ -88,8 +90,7 @@ class MarkupCheck {
                 Characters(pos_ + 1, end);
                 pos_ = std::min(end + 1, text_.size());
             } else {
-                // Names and blanks up to the next value or the tag's end.
-                pos_ = std::min(text_.find_first_of("\"'>", pos_ + 1), text_.size());
+                ++pos_;  // names and blanks are short: a call per run would cost more
             }
         }
         if (pos_ >= text_.size() || problem_) {
@@ -107,9 +108,9 @@ class MarkupCheck {
     }
 
     void Text() {
-        size_t end = text_.find('<', pos_);
-        if (end == std::string_view::npos) {
-            end = text_.size();
+        size_t end = pos_;
+        while (end < text_.size() && text_[end] != '<') {
+            ++end;
         }
         if (depth_ == 0) {
             for (size_t i = pos_; i < end; ++i) {
@@ -126,18 +127,20 @@ class MarkupCheck {
     // Checks the references in the character data from `from` to `to`,
     // making each "&" that starts none a literal one.
     void Characters(size_t from, size_t to) {
-        for (size_t i = from; i < to && !problem_;) {
-            const size_t found = text_.substr(i, to - i).find('&');
-            if (found == std::string_view::npos) {
+        for (size_t i = from; i < to; ++i) {
+            if (text_[i] != '&') {
+                continue;
+            }
+            const size_t length = ReferenceLength(i, to);
+            if (problem_) {
                 return;
             }
-            const size_t amp = i + found;
-            const size_t length = ReferenceLength(amp, to);
-            if (length == 0 && !problem_) {
-                out_.append(text_.substr(copied_, amp - copied_)).append("&amp;");
-                copied_ = amp + 1;
+            if (length == 0) {
+                out_.append(text_.substr(copied_, i - copied_)).append("&amp;");
+                copied_ = i + 1;
+            } else {
+                i += length - 1;
             }
-            i = amp + std::max<size_t>(length, 1);
         }
     }
 

@@ -8,22 +8,27 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <string_view>
-#include <unordered_map>
 
 namespace {
 
 using tinyxml2::XMLElement;
 
 // The values of one element, gathered in a single pass over its attributes:
-// a row of the image attribute table each, then "from" and "zoom".
+// a row of the image attribute table each, then "zoom" and "from".
 class Values {
   public:
     explicit Values(const XMLElement& element) {
+        // Files list the attributes in table order, as the writer does: each
+        // name is looked for from the row after the last one found.
+        size_t next = 0;
         for (const tinyxml2::XMLAttribute* a = element.FirstAttribute(); a; a = a->Next()) {
-            const auto row = Rows().find(a->Name());
-            if (row != Rows().end()) {
-                values_[row->second] = a->Value();
+            const char* name = a->Name();
+            for (size_t tried = 0; tried < kRows; ++tried, next = (next + 1) % kRows) {
+                if (std::strcmp(RowName(next), name) == 0) {
+                    values_[next] = a->Value();
+                    next = (next + 1) % kRows;
+                    break;
+                }
             }
         }
     }
@@ -50,22 +55,15 @@ class Values {
     }
 
   private:
-    static constexpr int kFromRow = kResImageAttrCount, kZoomRow = kResImageAttrCount + 1;
+    // After the image table's rows, in the order the writer puts them.
+    static constexpr size_t kZoomRow = kResImageAttrCount, kFromRow = kResImageAttrCount + 1;
+    static constexpr size_t kRows = kResImageAttrCount + 2;
 
-    // Rows by attribute name: the image table's, then "from" and "zoom".
-    static const std::unordered_map<std::string_view, int>& Rows() {
-        static const auto rows = [] {
-            std::unordered_map<std::string_view, int> map{{"from", kFromRow}, {"zoom", kZoomRow}};
-            const std::span<const ResAttr> table = Res_ImageAttrs();
-            for (size_t row = 0; row < table.size(); ++row) {
-                map.emplace(table[row].name, static_cast<int>(row));
-            }
-            return map;
-        }();
-        return rows;
+    static const char* RowName(size_t row) {
+        return row == kZoomRow ? "zoom" : row == kFromRow ? "from" : Res_ImageAttrs()[row].name;
     }
 
-    std::array<const char*, kResImageAttrCount + 2> values_{};
+    std::array<const char*, kRows> values_{};
 };
 
 // The code of an image element, filling what its source and mode store; -1
