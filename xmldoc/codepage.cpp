@@ -6,11 +6,28 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 
 namespace {
 
 constexpr std::string_view kEuroUtf8 = "\xE2\x82\xAC";
+
+// Where the run of ASCII bytes from `pos` ends: eight bytes are tested at a time.
+size_t AsciiEnd(std::string_view in, size_t pos) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+    for (std::uint64_t word = 0; pos + sizeof word <= in.size(); pos += sizeof word) {
+        std::memcpy(&word, in.data() + pos, sizeof word);
+        if (word & kHighBits) {
+            break;
+        }
+    }
+    while (pos < in.size() && static_cast<unsigned char>(in[pos]) < 0x80) {
+        ++pos;
+    }
+    return pos;
+}
 
 class Converter {
   public:
@@ -40,10 +57,7 @@ class Converter {
         out->reserve(out->size() + in.size() + in.size() / 4);
         size_t pos = 0;
         while (pos < in.size()) {
-            size_t ascii = pos;
-            while (ascii < in.size() && static_cast<unsigned char>(in[ascii]) < 0x80) {
-                ++ascii;
-            }
+            const size_t ascii = AsciiEnd(in, pos);
             out->append(in.substr(pos, ascii - pos));
             if (ascii == in.size()) {
                 break;

@@ -145,5 +145,13 @@ std::wstring Text_FromUtf8(const std::string& utf8) {
 }
 
 std::wstring Text_FromUtf8(const char* utf8) {
-    return utf8 ? FromUtf8(utf8) : L"";
+    if (!utf8) {
+        return L"";
+    }
+    // An ASCII text, the usual case, is widened as it is found.
+    const char* end = utf8;
+    while (*end != '\0' && static_cast<unsigned char>(*end) < 0x80) {
+        ++end;
+    }
+    return *end == '\0' ? std::wstring(utf8, end) : FromUtf8(utf8);
 }

@@ -74,29 +74,35 @@ class MarkupCheck {
         Tag();
     }
 
+    // Each loop works on a copy of the text's view, which stays in registers.
     void Tag() {
+        const std::string_view text = text_;
         const size_t start = pos_;
-        size_t name = pos_ + 1;
-        while (name < text_.size() && IsBlank(text_[name])) {
-            ++name;
+        size_t i = pos_ + 1;
+        while (i < text.size() && IsBlank(text[i])) {
+            ++i;
         }
-        const bool closing = name < text_.size() && text_[name] == '/';
-        pos_ = name;
-        while (pos_ < text_.size() && text_[pos_] != '>' && !problem_) {
-            const char c = text_[pos_];
-            if (c == '"' || c == '\'') {
-                const size_t close = text_.find(c, pos_ + 1);
-                const size_t end = close == std::string_view::npos ? text_.size() : close;
-                Characters(pos_ + 1, end);
-                pos_ = std::min(end + 1, text_.size());
-            } else {
-                ++pos_;  // names and blanks are short: a call per run would cost more
+        const bool closing = i < text.size() && text[i] == '/';
+        // Names and blanks are short: a plain loop costs less than a call per run.
+        for (; i < text.size() && text[i] != '>'; ++i) {
+            const char c = text[i];
+            if (c != '"' && c != '\'') {
+                continue;
             }
+            const size_t close = text.find(c, i + 1);
+            const size_t end = close == std::string_view::npos ? text.size() : close;
+            Characters(i + 1, end);
+            if (problem_ || end == text.size()) {
+                i = end;
+                break;
+            }
+            i = end;
         }
-        if (pos_ >= text_.size() || problem_) {
+        pos_ = i;
+        if (i >= text.size() || problem_) {
             return;  // the parser reports an unfinished tag
         }
-        const bool empty = text_[pos_ - 1] == '/';
+        const bool empty = text[i - 1] == '/';
         ++pos_;
         if (closing) {
             if (--depth_ < 0) {
@@ -108,13 +114,14 @@ class MarkupCheck {
     }
 
     void Text() {
+        const std::string_view text = text_;
         size_t end = pos_;
-        while (end < text_.size() && text_[end] != '<') {
+        while (end < text.size() && text[end] != '<') {
             ++end;
         }
         if (depth_ == 0) {
             for (size_t i = pos_; i < end; ++i) {
-                if (!IsBlank(text_[i])) {
+                if (!IsBlank(text[i])) {
                     problem_ = XmlMarkupProblem{i, "text outside the elements"};
                     return;
                 }
@@ -127,8 +134,9 @@ class MarkupCheck {
     // Checks the references in the character data from `from` to `to`,
     // making each "&" that starts none a literal one.
     void Characters(size_t from, size_t to) {
+        const std::string_view text = text_;
         for (size_t i = from; i < to; ++i) {
-            if (text_[i] != '&') {
+            if (text[i] != '&') {
                 continue;
             }
             const size_t length = ReferenceLength(i, to);
@@ -136,7 +144,7 @@ class MarkupCheck {
                 return;
             }
             if (length == 0) {
-                out_.append(text_.substr(copied_, i - copied_)).append("&amp;");
+                out_.append(text.substr(copied_, i - copied_)).append("&amp;");
                 copied_ = i + 1;
             } else {
                 i += length - 1;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -37,6 +38,11 @@ class Values {
     const char* Zoom() const { return values_[kZoomRow]; }
     const char* Of(const ResAttr& attr) const {
         const std::span<const ResAttr> table = Res_ImageAttrs();
+        // Most attributes asked for are rows of the table itself.
+        const std::less<const ResAttr*> before;
+        if (!before(&attr, table.data()) && before(&attr, table.data() + table.size())) {
+            return values_[static_cast<size_t>(&attr - table.data())];
+        }
         for (size_t row = 0; row < table.size(); ++row) {
             if (table[row].field == attr.field) {
                 return values_[row];
