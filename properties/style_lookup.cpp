@@ -23,9 +23,8 @@ const tinyxml2::XMLElement* StyleLookup::Find(const std::wstring& path, const st
         if (!parsed.doc->LoadBytes(bytes, path)) {
             parsed.doc.reset();
         }
-        const tinyxml2::XMLElement* root =
-            parsed.doc ? parsed.doc->Doc().FirstChildElement() : nullptr;
-        for (const tinyxml2::XMLElement* entry = root ? root->FirstChildElement() : nullptr; entry;
+        tinyxml2::XMLElement* root = parsed.doc ? parsed.doc->Doc().FirstChildElement() : nullptr;
+        for (tinyxml2::XMLElement* entry = root ? root->FirstChildElement() : nullptr; entry;
              entry = entry->NextSiblingElement()) {
             if (StyleLookup_IsIdEntry(*entry)) {
                 parsed.entries.emplace(entry->Attribute("id"), entry);
@@ -45,6 +44,15 @@ XmlDocument* StyleLookup::Current(const std::wstring& path) {
         return nullptr;
     }
     return at->second.doc.get();
+}
+
+tinyxml2::XMLElement* StyleLookup::CurrentEntry(const std::wstring& path, const std::string& id) {
+    const auto file = files_.find(path);
+    if (file == files_.end()) {
+        return nullptr;
+    }
+    const auto at = file->second.entries.find(id);
+    return at == file->second.entries.end() ? nullptr : at->second;
 }
 
 void StyleLookup::Saved(const std::wstring& path, std::string bytes) {

@@ -23,6 +23,8 @@ class StyleLookup {
     // The parsed document of `path` when it is still what the file holds,
     // for a change written back into the file; none otherwise.
     XmlDocument* Current(const std::wstring& path);
+    // In the document `Current` gave: the entry `Find` gives for `id`.
+    tinyxml2::XMLElement* CurrentEntry(const std::wstring& path, const std::string& id);
     // After `Current`'s document was saved: the file now holds `bytes`. A
     // failed save forgets the document instead.
     void Saved(const std::wstring& path, std::string bytes);
@@ -32,7 +34,7 @@ class StyleLookup {
     struct Parsed {
         std::string bytes;
         std::unique_ptr<XmlDocument> doc;  // none when the bytes do not load
-        std::unordered_map<std::string, const tinyxml2::XMLElement*> entries;  // by id
+        std::unordered_map<std::string, tinyxml2::XMLElement*> entries;  // by id
     };
     std::map<std::wstring, Parsed> files_;
 };

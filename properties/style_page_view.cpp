@@ -237,7 +237,9 @@ void CHeleProView::WriteStyleEntry(const StyleProp& prop) {
         return;
     }
     XmlDocument& doc = current ? *current : read;
-    tinyxml2::XMLElement* element = StyleWrite_FindEntry(doc.Doc(), Text_ToUtf8(m_entry->id));
+    const std::string id = Text_ToUtf8(m_entry->id);
+    tinyxml2::XMLElement* element =
+        current ? m_styleFiles.CurrentEntry(m_file, id) : StyleWrite_FindEntry(doc.Doc(), id);
     if (!element) {
         return;
     }
@@ -265,7 +267,7 @@ void CHeleProView::WriteStyleEntry(const StyleProp& prop) {
         m_styleView->TakeWrittenProperty(m_file, *m_entry, prop);
     }
     if (m_layoutPage) {
-        StyleWrite_Record(m_layoutPage->History(), m_styleView, m_file, Text_ToUtf8(m_entry->id),
-                          prop, std::move(before), StyleWrite_Attrs(*element));
+        StyleWrite_Record(m_layoutPage->History(), m_styleView, m_file, id, prop, std::move(before),
+                          StyleWrite_Attrs(*element));
     }
 }

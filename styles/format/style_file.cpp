@@ -6,6 +6,8 @@
 #include "xmldoc/xml_printer.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 #include <unordered_map>
@@ -38,59 +40,122 @@ std::vector<const char*> WrittenNames(const StyleEntry& entry) {
 }
 
 // The properties of one element kind in table order, and where each
-// attribute name goes among them.
+// attribute name goes among them (the entry's own "type", "name" and "id"
+// too): an open-addressed table, as an entry looks up every attribute.
 struct KindIndex {
+    enum Own : size_t { kType = SIZE_MAX - 2, kName, kId };
     struct Place {
-        size_t prop;
-        int part;
+        const char* name = nullptr;  // none: a free slot
+        size_t prop = 0;             // index into props, or an Own
+        int part = 0;
     };
+    static constexpr size_t kSlots = 128;  // a kind has under 40 names
+
     std::vector<const StyleProp*> props;
-    std::unordered_map<std::string_view, Place> byName;
+    std::array<Place, kSlots> slots;
+
+    static size_t Hash(std::string_view name) {
+        size_t hash = 2166136261u;
+        for (char c : name) {
+            hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+        }
+        return hash;
+    }
+    void Add(const char* name, size_t prop, int part) {
+        size_t at = Hash(name) % kSlots;
+        while (slots[at].name) {
+            at = (at + 1) % kSlots;
+        }
+        slots[at] = {name, prop, part};
+    }
+    const Place* Find(const char* name) const {
+        for (size_t at = Hash(name) % kSlots; slots[at].name; at = (at + 1) % kSlots) {
+            if (std::strcmp(slots[at].name, name) == 0) {
+                return &slots[at];
+            }
+        }
+        return nullptr;
+    }
 };
 
 const KindIndex& IndexOf(int elementKind) {
     static std::unordered_map<int, KindIndex> indexes;
     auto [it, added] = indexes.try_emplace(elementKind);
     if (added) {
+        KindIndex& index = it->second;
+        index.Add("type", KindIndex::kType, 0);
+        index.Add("name", KindIndex::kName, 0);
+        index.Add("id", KindIndex::kId, 0);
         for (std::span<const StyleProp> group : StyleFormat_Groups(elementKind)) {
             for (const StyleProp& prop : group) {
                 for (int part = 0; part < prop.Parts(); ++part) {
-                    it->second.byName.emplace(prop.attrs[part],
-                                              KindIndex::Place{it->second.props.size(), part});
+                    index.Add(prop.attrs[part], index.props.size(), part);
                 }
-                it->second.props.push_back(&prop);
+                index.props.push_back(&prop);
             }
         }
     }
     return it->second;
 }
 
+// An attribute of the element being read, with its place in the kind's index.
+struct AttrRef {
+    const char* name;
+    const char* value;
+    const KindIndex::Place* place;
+};
+
 }  // namespace
 
 std::unique_ptr<StyleEntry> StyleEntry_Read(const tinyxml2::XMLElement& element) {
-    const char* type = element.Attribute("type");
-    const char* name = element.Attribute("name");
-    const int kind = StyleKind_FromWord(type);
     const StyleElementKind* info = StyleFormat_KindByName(element.Name());
-    if (!name || !kind || !info) {
+    if (!info) {
+        return nullptr;
+    }
+    // One pass over the element's attributes finds each one's place; the
+    // buffers are kept from entry to entry.
+    const KindIndex& index = IndexOf(info->code);
+    thread_local std::vector<AttrRef> attrRefs;
+    thread_local std::vector<std::array<const char*, 4>> texts;
+    thread_local std::vector<char> taken;
+    attrRefs.clear();
+    texts.assign(index.props.size(), {});
+    taken.assign(index.props.size(), 0);
+    const char* type = nullptr;
+    const char* name = nullptr;
+    const char* id = nullptr;
+    for (const tinyxml2::XMLAttribute* a = element.FirstAttribute(); a; a = a->Next()) {
+        const AttrRef ref{a->Name(), a->Value(), index.Find(a->Name())};
+        attrRefs.push_back(ref);
+        if (!ref.place) {
+            continue;
+        }
+        switch (ref.place->prop) {
+            case KindIndex::kType:
+                type = ref.value;
+                break;
+            case KindIndex::kName:
+                name = ref.value;
+                break;
+            case KindIndex::kId:
+                id = ref.value;
+                break;
+            default:
+                texts[ref.place->prop][ref.place->part] = ref.value;
+        }
+    }
+    const int kind = StyleKind_FromWord(type);
+    if (!name || !kind) {
         return nullptr;
     }
     auto entry = StyleEntry_Create(static_cast<StyleKind>(kind), info->code, Text_FromUtf8(name));
     entry->line = element.GetLineNum();
-    const char* id = kind == STYLE_KIND_ID ? element.Attribute("id") : nullptr;
-    if (id) {
+    if (kind != STYLE_KIND_ID) {
+        id = nullptr;
+    } else if (id) {
         entry->id = Text_FromUtf8(id);
     }
-    // One pass over the element's attributes finds each property's texts.
-    const KindIndex& index = IndexOf(info->code);
-    std::vector<std::array<const char*, 4>> texts(index.props.size());
-    for (const tinyxml2::XMLAttribute* a = element.FirstAttribute(); a; a = a->Next()) {
-        if (const auto at = index.byName.find(a->Name()); at != index.byName.end()) {
-            texts[at->second.prop][at->second.part] = a->Value();
-        }
-    }
     StyleAttrs& attrs = *entry->attrs;
-    std::vector<bool> taken(index.props.size());
     for (size_t p = 0; p < index.props.size(); ++p) {
         const StyleProp& prop = *index.props[p];
         const auto parts = std::span(texts[p]).first(prop.Parts());
@@ -104,17 +169,16 @@ std::unique_ptr<StyleEntry> StyleEntry_Read(const tinyxml2::XMLElement& element)
         }
         if (read) {
             attrs.mask |= prop.bit;
-            taken[p] = true;
+            taken[p] = 1;
         }
     }
     // What the table does not take is kept, in the file's order.
-    for (const tinyxml2::XMLAttribute* a = element.FirstAttribute(); a; a = a->Next()) {
-        const std::string_view attr = a->Name();
-        const auto at = index.byName.find(attr);
-        const bool own = attr == "type" || attr == "name" || (id && attr == "id") ||
-                         (at != index.byName.end() && taken[at->second.prop]);
+    for (const AttrRef& ref : attrRefs) {
+        const size_t prop = ref.place ? ref.place->prop : 0;
+        const bool own = ref.place && (prop == KindIndex::kType || prop == KindIndex::kName ||
+                                       (prop == KindIndex::kId ? id != nullptr : taken[prop]));
         if (!own) {
-            entry->keptAttrs.emplace_back(a->Name(), a->Value());
+            entry->keptAttrs.emplace_back(ref.name, ref.value);
         }
     }
     return entry;

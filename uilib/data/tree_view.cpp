@@ -147,9 +147,11 @@ namespace {
 
 // Characters whose advances add up to the text's width in a font drawn
 // without kerning: no marks, joining scripts or surrogates.
+constexpr char16_t kLatinEnd = 0x0300;
+
 bool Unshaped(QChar c) {
     const char16_t u = c.unicode();
-    return u < 0x0300 || (u >= 0x3000 && u < 0xA000) || (u >= 0xFF00 && u < 0xFFF0);
+    return u < kLatinEnd || (u >= 0x3000 && u < 0xA000) || (u >= 0xFF00 && u < 0xFFF0);
 }
 
 }  // namespace
@@ -166,17 +168,31 @@ int TreeView::textWidth(const TreeItem& item) const {
         item.textWidth = fontMetrics().horizontalAdvance(item.text);
         return item.textWidth;
     }
-    const QFontMetricsF metrics(font());
     qreal width = 0;
     for (QChar c : item.text) {
-        auto at = advances_.find(c.unicode());
-        if (at == advances_.end()) {
-            at = advances_.insert(c.unicode(), metrics.horizontalAdvance(c));
-        }
-        width += *at;
+        width += advance(c);
     }
     item.textWidth = qRound(width);
     return item.textWidth;
+}
+
+qreal TreeView::advance(QChar c) const {
+    const char16_t u = c.unicode();
+    if (u < kLatinEnd) {
+        if (latinAdvances_.empty()) {
+            latinAdvances_.assign(kLatinEnd, -1);
+        }
+        qreal& cached = latinAdvances_[u];
+        if (cached < 0) {
+            cached = QFontMetricsF(font()).horizontalAdvance(c);
+        }
+        return cached;
+    }
+    auto at = advances_.find(u);
+    if (at == advances_.end()) {
+        at = advances_.insert(u, QFontMetricsF(font()).horizontalAdvance(c));
+    }
+    return *at;
 }
 
 int TreeView::blankWidth(int blanks) const {
@@ -194,6 +210,7 @@ void TreeView::changeEvent(QEvent* event) {
     QFrame::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
         blankWidths_.clear();
+        latinAdvances_.clear();
         advances_.clear();
         items_.forgetTextWidths();
         itemsChanged();

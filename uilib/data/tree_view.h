@@ -113,6 +113,7 @@ class TreeView : public QFrame {
     QPixmap imageFor(int id, const TreeItem& item) const;
     int blankWidth(int blanks) const;
     int textWidth(const TreeItem& item) const;
+    qreal advance(QChar c) const;
     void relayout();
     void userSelect(int id);
     void paintBinding(QPainter& p, const TreeBinding& binding, const QRect& rect);
@@ -125,8 +126,10 @@ class TreeView : public QFrame {
     bool relayoutPending_ = false;
     // Widths of runs of leading blanks by their length, in the current font.
     mutable std::vector<int> blankWidths_;
-    mutable QHash<char16_t, qreal> advances_;  // of plain characters, in the current font
-    QStringList captions_;                     // of the tree's own check boxes, each text once
+    // Advances of plain characters in the current font: Latin ones by code, others by hash.
+    mutable std::vector<qreal> latinAdvances_;
+    mutable QHash<char16_t, qreal> advances_;
+    QStringList captions_;  // of the tree's own check boxes, each text once
     QScrollBar* vbar_;
     QScrollBar* hbar_;
 };
