@@ -5,15 +5,8 @@
 #include "xmldoc/text.h"
 #include "xmldoc/xml_document.h"
 
+#include <algorithm>
 #include <cstring>
-
-namespace {
-
-std::wstring KeyOf(const std::wstring& kindName, const std::wstring& id) {
-    return kindName + L'\n' + id;
-}
-
-}  // namespace
 
 // Only the three attributes that make an entry an "id" style are read: the
 // properties of the entries do not matter here, and reading them all made
@@ -37,15 +30,27 @@ void IdStyleIndex::Load(const std::vector<std::wstring>& styleFiles) {
                 continue;
             }
             const char* id = entry->Attribute("id");
-            Match& match =
-                matches_[KeyOf(Text_FromUtf8(kind->name), id ? Text_FromUtf8(id) : std::wstring())];
-            match.name = Text_FromUtf8(name);
-            ++match.count;
+            auto& kinds = matches_[id ? Text_FromUtf8(id) : std::wstring()];
+            const std::wstring kindName = Text_FromUtf8(kind->name);
+            auto at = std::find_if(kinds.begin(), kinds.end(),
+                                   [&kindName](const auto& k) { return k.first == kindName; });
+            if (at == kinds.end()) {
+                at = kinds.insert(kinds.end(), {kindName, Match{}});
+            }
+            at->second.name = Text_FromUtf8(name);
+            ++at->second.count;
         }
     }
 }
 
 IdStyleIndex::Match IdStyleIndex::Find(const std::wstring& id, const std::wstring& kindName) const {
-    auto it = matches_.find(KeyOf(kindName, id));
-    return it == matches_.end() ? Match{} : it->second;
+    const auto it = matches_.find(id);
+    if (it != matches_.end()) {
+        for (const auto& [kind, match] : it->second) {
+            if (kind == kindName) {
+                return match;
+            }
+        }
+    }
+    return Match{};
 }

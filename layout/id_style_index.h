@@ -4,6 +4,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class IdStyleIndex {
@@ -20,5 +21,6 @@ class IdStyleIndex {
     Match Find(const std::wstring& id, const std::wstring& kindName) const;
 
   private:
-    std::unordered_map<std::wstring, Match> matches_;  // key: kind name, '\n', id
+    // By ID, then by kind name: a look-up per element builds no key.
+    std::unordered_map<std::wstring, std::vector<std::pair<std::wstring, Match>>> matches_;
 };

@@ -51,11 +51,15 @@ bool givingFocusBack = false;
 class QAppInputFilter : public QObject {
   public:
     bool eventFilter(QObject* obj, QEvent* event) override {
-        auto* w = qobject_cast<QWidget*>(obj);
-        if (!w) {
+        // Every event of the program passes here: most leave before any work.
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::MouseButtonPress && type != QEvent::FocusIn &&
+             type != QEvent::KeyPress) ||
+            !obj->isWidgetType()) {
             return false;
         }
-        switch (event->type()) {
+        auto* w = static_cast<QWidget*>(obj);
+        switch (type) {
             case QEvent::MouseButtonPress:
                 QPane_NoteTabPress(w, static_cast<QMouseEvent*>(event)->position().toPoint());
                 QPane_NoteActivity(w);

@@ -56,10 +56,12 @@ HELE g_capture = nullptr;
 class QEleInputFilter : public QObject {
   public:
     bool eventFilter(QObject* obj, QEvent* event) override {
-        auto* w = qobject_cast<QWidget*>(obj);
-        if (!w) {
+        // Every event of every element widget passes here (thousands while a
+        // layout is built): the others leave before any look-up.
+        if (!Concerns(event->type()) || !obj->isWidgetType()) {
             return false;
         }
+        auto* w = static_cast<QWidget*>(obj);
         HELE ele = ElementOfWidget(w);
         if (!QEle_IsAlive(ele) || !ele->widget) {
             return false;
@@ -90,6 +92,22 @@ class QEleInputFilter : public QObject {
     }
 
   private:
+    static bool Concerns(QEvent::Type type) {
+        switch (type) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::MouseMove:
+            case QEvent::Wheel:
+            case QEvent::Paint:
+            case QEvent::PolishRequest:
+            case QEvent::Resize:
+                return true;
+            default:
+                return false;
+        }
+    }
+
     static int MessageOf(const QMouseEvent* e) {
         switch (e->type()) {
             case QEvent::MouseButtonPress:
