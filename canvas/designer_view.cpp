@@ -250,6 +250,7 @@ void CDesignerView::CloseLayout() {
     m_copyList.clear();
     EndDrag();
     RecomputeHandles();
+    FitScrollSize();  // no scroll bars over the empty canvas
     m_history.Reset();
     SetPaneTitle(kLayoutPaneTitle);
 }

@@ -124,6 +124,22 @@ TEST_F(CanvasZoomTest, WheelOverTheDesignedWindowScrollsTheCanvas) {
     EXPECT_EQ(Zoom(), 400);
 }
 
+// The empty canvas kept the closed layout's zoomed size: its scroll bars
+// stayed, scrolled over nothing.
+TEST_F(CanvasZoomTest, ClosingTheLayoutLeftTheCanvasScrollingOverNothing) {
+    ZoomTo(400);
+    HELE canvas = Designer().Canvas();
+    QTest_Wheel(Client(), {5, 5}, -360);
+    QL_ProcessEvents();
+    ASSERT_GT(QSView_GetVViewPos(canvas), 0);
+    Key(QVK_F4);
+    ASSERT_EQ(Data_GetOpenLayout(), nullptr);
+    EXPECT_EQ(QSView_GetVViewPos(canvas), 0);
+    QTest_Wheel(canvas, {5, 5}, -360);
+    QL_ProcessEvents();
+    EXPECT_EQ(QSView_GetVViewPos(canvas), 0) << "the empty canvas still scrolls";
+}
+
 TEST_F(CanvasZoomTest, CtrlWheelZoomsAboutThePointer) {
     HELE b1 = Object(L"b1")->element;
     const POINT before = OnScreen(b1, {10, 10});
