@@ -1,9 +1,13 @@
 // Keys reaching the frame as message 256, posted messages, the non-client
-// paint layer and the key-state override.
+// paint layer, a hovered button under it and the key-state override.
 
 #include "tests/uilib/uilib_fixture.h"
+#include "uilib/internal/ele_rec.h"
 
 #include <QImage>
+#include <QScreen>
+#include <QTest>
+#include <QWidget>
 
 namespace {
 
@@ -89,6 +93,39 @@ TEST_F(WindowInputTest, NonClientPaintDrawsOverChildrenInWindowCoordinates) {
     QImage shot(QString::fromStdString(png));
     EXPECT_EQ(shot.pixelColor(52, 42), QColor(39, 135, 194));
     EXPECT_EQ(shot.pixelColor(70, 70), QColor(255, 255, 255));
+}
+
+// A push button under the pointer shows its hover look on the screen and
+// loses it when the pointer leaves, with the non-client layer still drawn
+// over it.
+TEST_F(WindowInputTest, AButtonUnderThePointerShowsItsHoverLookUnderTheLayer) {
+    HWINDOW frame = MakeFrame(300, 200);
+    HELE button = QBtn_Create(50, 40, 80, 30, L"确定", frame);
+    QWnd_RegisterNCPaint(frame, [&](HWINDOW, HDRAW draw) {
+        RECT handle{0, 0, 6, 6};
+        QEle_RectToNCWnd(button, &handle);
+        QDraw_FillSolidRect(draw, &handle, RGB(39, 135, 194));
+        return 0;
+    });
+    QWidget* top = frame->widget;
+    const auto screen = [top] {
+        QL_ProcessEvents();
+        return top->screen()->grabWindow(top->winId()).toImage();
+    };
+    const QRect area(button->widget->mapTo(top, QPoint()), button->widget->size());
+    const QPoint handle = area.topLeft() + QPoint(2, 2);
+    QTest::mouseMove(top->windowHandle(), QPoint(280, 190));
+    const QImage away = screen();
+
+    QTest::mouseMove(top->windowHandle(), area.center());
+    const QImage hovered = screen();
+    EXPECT_TRUE(button->widget->underMouse());
+    EXPECT_NE(hovered.copy(area), away.copy(area));
+    EXPECT_EQ(hovered.copy(area), top->grab().toImage().copy(area));  // as painted anew
+    EXPECT_EQ(hovered.pixelColor(handle), QColor(39, 135, 194));
+
+    QTest::mouseMove(top->windowHandle(), QPoint(280, 190));
+    EXPECT_EQ(screen().copy(area), away.copy(area));
 }
 
 TEST_F(WindowInputTest, KeyStateOverrideAndExecutablePath) {

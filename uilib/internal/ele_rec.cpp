@@ -14,6 +14,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QPushButton>
 #include <QWheelEvent>
 #include <algorithm>
 #include <climits>
@@ -76,6 +77,9 @@ class QEleInputFilter : public QObject {
                 return Wheel(ele, w, static_cast<QWheelEvent*>(event));
             case QEvent::Paint:
                 return Paint(ele, w, static_cast<QPaintEvent*>(event));
+            case QEvent::HoverEnter:
+            case QEvent::HoverLeave:
+                return Hover(ele, w);
             case QEvent::PolishRequest:
                 return Polish(w);
             case QEvent::Resize:
@@ -218,6 +222,25 @@ class QEleInputFilter : public QObject {
                        e->modifiers(), e->phase(), e->inverted(), e->source(), e->pointingDevice());
         QCoreApplication::sendEvent(parent, &up);
         e->setAccepted(up.isAccepted());
+    }
+
+    // All a hover changes of a push button is how it is painted. Qt would
+    // repaint the button itself, first searching its siblings above it for
+    // opaque ones, one by one: on a canvas of thousands of elements that
+    // search cost more than the painting. The same area asked of the window's
+    // paint layer, which has no siblings above it, paints the same.
+    static bool Hover(HELE ele, QWidget* w) {
+        QWidget* layer = QWnd_IsAlive(ele->window) ? ele->window->overlay.data() : nullptr;
+        if (w != ele->widget || !layer || !qobject_cast<QPushButton*>(w) ||
+            layer->parentWidget() != w->window()) {
+            return false;
+        }
+        QRect area = w->rect();
+        for (const QWidget* at = w; at != layer->parentWidget(); at = at->parentWidget()) {
+            area = area.translated(at->pos()).intersected(at->parentWidget()->rect());
+        }
+        layer->update(area);
+        return true;
     }
 
     // Qt queues a polish request for every new widget; a button handling it
