@@ -85,7 +85,6 @@ void CHeleProView::ShowStylePage(CQObject* object) {
     m_items.clear();
     m_stretch = 0;
     m_entry.reset();
-    QPGrid_Adjust(m_hGrid);
     if (object && object->element) {
         if (object->kind == KIND_PANE) {
             BuildPanePage(*object);
@@ -97,6 +96,9 @@ void CHeleProView::ShowStylePage(CQObject* object) {
             m_entry.reset();
         }
     }
+    // Placed once built: rows that came back where they were repaint only
+    // where their values changed.
+    QPGrid_Adjust(m_hGrid);
     QEle_RedrawEle(QEle_GetParentEle(m_hGrid) ? QEle_GetParentEle(m_hGrid) : m_hGrid);
 }
 

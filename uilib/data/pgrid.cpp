@@ -56,12 +56,16 @@ QComboBox* ComboOf(HELE editor) {
     return editor->widget->findChild<QComboBox*>();
 }
 
+// "#RRGGBB"; written digit by digit, as a page of colours sets many a click.
 QString ColorText(COLORREF color) {
-    return QStringLiteral("#%1%2%3")
-        .arg(GetRValue(color), 2, 16, QLatin1Char('0'))
-        .arg(GetGValue(color), 2, 16, QLatin1Char('0'))
-        .arg(GetBValue(color), 2, 16, QLatin1Char('0'))
-        .toUpper();
+    constexpr char kDigits[] = "0123456789ABCDEF";
+    const int parts[] = {GetRValue(color), GetGValue(color), GetBValue(color)};
+    QString text(7, u'#');
+    for (int i = 0; i < 3; ++i) {
+        text[1 + 2 * i] = QLatin1Char(kDigits[parts[i] >> 4]);
+        text[2 + 2 * i] = QLatin1Char(kDigits[parts[i] & 15]);
+    }
+    return text;
 }
 
 // Commits the value of the item `editor` edits; an editor whose item went
