@@ -62,15 +62,14 @@ bool CResView::OpenCopy(Data* record, const std::wstring& copy) {
 
 // Reads `source` as the content of `file`; on success it is the open resource file.
 bool CResView::Read(ResData* file, const std::wstring& source) {
-    std::vector<ResourceEntry> entries;
+    std::vector<std::unique_ptr<ResourceEntry>> entries;
     if (!Res_ReadFile(source, entries)) {
         return false;
     }
     for (int folder = 0; folder < RES_FOLDER_COUNT; ++folder) {
         m_folders[folder] = QTree_InsertItem(m_hTree, kFolderTexts[folder]);
     }
-    for (ResourceEntry& entry : entries) {
-        auto owned = std::make_unique<ResourceEntry>(std::move(entry));
+    for (std::unique_ptr<ResourceEntry>& owned : entries) {
         if (owned->code == kResCodeKeptHidden) {
             m_hidden.push_back(std::move(owned));
         } else {
@@ -80,7 +79,6 @@ bool CResView::Read(ResData* file, const std::wstring& source) {
     Data_SetOpenRes(file);
     EnableButtons(true);
     m_commands.Clear();
-    RedrawPane();
     return true;
 }
 

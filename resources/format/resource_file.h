@@ -5,6 +5,7 @@
 #include "xmldoc/file_error.h"
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@ inline constexpr const char* kResComment = "Quillo界面库-资源文件";
 // unknown tag, no name: kResCodeKeptHidden), so that a save loses nothing. False when the file
 // cannot be loaded or its first element is not "resources"; `error` then says why.
 bool Res_ReadFile(const std::wstring& path, std::vector<ResourceEntry>& entries,
+                  std::wstring* error = nullptr);
+// The same, each entry made where it will live: for a view that owns them one by one.
+bool Res_ReadFile(const std::wstring& path, std::vector<std::unique_ptr<ResourceEntry>>& entries,
                   std::wstring* error = nullptr);
 
 // The entries of the ID, image, string and colour folders, each in tree order,

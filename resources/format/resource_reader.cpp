@@ -9,6 +9,7 @@
 #include <array>
 #include <cstring>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -129,10 +130,11 @@ void ReadEntry(const XMLElement& element, ResourceEntry& entry) {
     values.Store(Res_PlainAttrs(), entry);
 }
 
-}  // namespace
-
-bool Res_ReadFile(const std::wstring& path, std::vector<ResourceEntry>& entries,
-                  std::wstring* error) {
+// Reads each child of the root into the entry `add` makes for it in
+// `entries`, room for all made first.
+template <typename Entries>
+bool ReadEntries(const std::wstring& path, std::wstring* error, Entries& entries,
+                 ResourceEntry& (*add)(Entries&)) {
     XmlDocument doc;
     if (!doc.LoadFile(path, error)) {
         return false;
@@ -152,9 +154,27 @@ bool Res_ReadFile(const std::wstring& path, std::vector<ResourceEntry>& entries,
     entries.reserve(entries.size() + children);
     for (const XMLElement* child = root->FirstChildElement(); child;
          child = child->NextSiblingElement()) {
-        ResourceEntry& entry = entries.emplace_back();
+        ResourceEntry& entry = add(entries);
         ReadEntry(*child, entry);
         entry.line = child->GetLineNum();
     }
     return true;
+}
+
+}  // namespace
+
+bool Res_ReadFile(const std::wstring& path, std::vector<ResourceEntry>& entries,
+                  std::wstring* error) {
+    return ReadEntries(
+        path, error, entries,
+        +[](std::vector<ResourceEntry>& all) -> ResourceEntry& { return all.emplace_back(); });
+}
+
+bool Res_ReadFile(const std::wstring& path, std::vector<std::unique_ptr<ResourceEntry>>& entries,
+                  std::wstring* error) {
+    return ReadEntries(
+        path, error, entries,
+        +[](std::vector<std::unique_ptr<ResourceEntry>>& all) -> ResourceEntry& {
+            return *all.emplace_back(std::make_unique<ResourceEntry>());
+        });
 }
