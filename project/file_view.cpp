@@ -9,8 +9,29 @@
 #include "project/rename_file_wnd.h"
 #include "project/rename_project_wnd.h"
 #include "project/style_file_wnd.h"
+#include "xmldoc/text.h"
+#include "xmldoc/xml_document.h"
+
+#include <cerrno>
 
 namespace {
+
+// A failed open says why on a second line, as a failed save does, when the
+// file is missing, unreadable or no XML; a file of the wrong kind says nothing more.
+std::wstring OpenFailure(const std::wstring& failure, const std::wstring& path) {
+    FileError error{L"", path};
+    std::string bytes;
+    if (!XmlDocument::ReadFile(path, &bytes)) {
+        const int code = errno;
+        error = FileError_FromErrno(code, Text_ToUtf8(path));
+        if (code == ENOENT) {
+            error.reason = L"文件不存在";
+        }
+    } else if (XmlDocument document; !document.LoadBytes(bytes, path)) {
+        error.reason = L"文件内容不是有效的XML";
+    }
+    return FileError_Message(failure, error);
+}
 
 struct MenuRow {
     DataKind kind;
@@ -119,19 +140,19 @@ void CFileView::OpenFile(Data* record) {
     switch (record->kind) {
         case DATA_LAYOUT:
             if (!Data_GetOpenLayout() && !Hub().OpenLayoutFile(static_cast<LayoutData*>(record))) {
-                Message(L"打开布局文件失败!");
+                Message(OpenFailure(L"打开布局文件失败!", Data_GetLayoutFile(record)));
             }
             Hub().ShowLayoutPane();
             break;
         case DATA_STYLE:
             if (!Data_GetOpenStyle() && !Hub().OpenStyleFile(static_cast<StyleData*>(record))) {
-                Message(L"打开样式文件失败!");
+                Message(OpenFailure(L"打开样式文件失败!", Data_GetStyleFile(record)));
             }
             Hub().ShowStylePane();
             break;
         case DATA_RES:
             if (!Data_GetOpenRes() && !Hub().OpenResourceFile(static_cast<ResData*>(record))) {
-                Message(L"打开资源文件失败!");
+                Message(OpenFailure(L"打开资源文件失败!", Data_GetResFile(record)));
             }
             Hub().ShowResourcePane();
             break;

@@ -121,12 +121,14 @@ TEST_F(LayoutFiles, DoubleClickShowsTheLayoutItsTreeAndItsName) {
 }
 
 TEST_F(LayoutFiles, FailedOpenTellsAndLeavesNothingBehind) {
-    WriteOpenProject({{"bad.xml", std::string(kBody).substr(0, 200)}, {"a.xml", kBody}});
+    const std::filesystem::path projectDir =
+        WriteOpenProject({{"bad.xml", std::string(kBody).substr(0, 200)}, {"a.xml", kBody}});
     StartDesigner();
     HideLayoutPane();
     DoubleClickFile(L"bad.xml");
     ASSERT_EQ(QTest_MessageBoxes().size(), 1u);
-    EXPECT_EQ(QTest_MessageBoxes()[0].text, L"打开布局文件失败!");
+    EXPECT_EQ(QTest_MessageBoxes()[0].text,
+              L"打开布局文件失败!\n文件内容不是有效的XML: " + (projectDir / "bad.xml").wstring());
     EXPECT_EQ(QTest_MessageBoxes()[0].caption, L"提示");
     EXPECT_EQ(QTest_MessageBoxes()[0].owner, Main().FileView().Tree());
     EXPECT_EQ(QPane_GetState(Pane(PANE_LAYOUT)), QPANE_STATE_DOCKED);
@@ -134,6 +136,21 @@ TEST_F(LayoutFiles, FailedOpenTellsAndLeavesNothingBehind) {
     // Nothing left blocks the next open.
     DoubleClickFile(L"a.xml");
     EXPECT_EQ(QPane_GetTitle(Pane(PANE_LAYOUT)), L"a.xml");
+}
+
+// "打开布局文件失败!" alone left the user guessing whether the file had gone
+// or held something else; a file of the wrong kind still says no more.
+TEST_F(LayoutFiles, AFailedOpenDidNotSayWhy) {
+    const std::filesystem::path projectDir = WriteOpenProject(
+        {{"gone.xml", kBody}, {"style.xml", "<?xml version=\"1.0\" ?>\n<style />\n"}});
+    std::filesystem::remove(projectDir / "gone.xml");
+    StartDesigner();
+    DoubleClickFile(L"gone.xml");
+    DoubleClickFile(L"style.xml");
+    EXPECT_EQ(MessageTexts(), (std::vector<std::wstring>{L"打开布局文件失败!\n文件不存在: " +
+                                                             (projectDir / "gone.xml").wstring(),
+                                                         L"打开布局文件失败!"}));
+    ExpectNothingOpen();
 }
 
 TEST_F(LayoutFiles, SecondLayoutOnlyBringsThePaneForward) {

@@ -123,7 +123,8 @@ TEST_F(ProjectsTest, ProjectFolderDeletedByHandLeavesEveryCommandWorking) {
     DoubleClickFile(L"s.css");
     EXPECT_EQ(MessageTexts(), (std::vector<std::wstring>{
                                   L"保存布局文件失败\n文件夹不存在: " + (dir / "a.xml").wstring(),
-                                  L"移除布局文件失败", L"打开样式文件失败!"}));
+                                  L"移除布局文件失败",
+                                  L"打开样式文件失败!\n文件不存在: " + (dir / "s.css").wstring()}));
     EXPECT_EQ(Children(folders[0]).size(), 2u);
 
     QTest_ClearMessageBoxes();

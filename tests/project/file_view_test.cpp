@@ -106,7 +106,9 @@ TEST_F(FileViewTest, StartUpShowsTheProjectsWithOnlyTheFirstOpenOneActive) {
 TEST_F(FileViewTest, DoubleClickOpensFilesOnceAndShowsTheirPane) {
     m_hub.openSucceeds = false;
     QTest_DoubleClickTreeItem(m_tree, File(2, L"r.res"));
-    EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{L"打开资源文件失败!"});
+    // The project's files are only listed here, not written.
+    EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{L"打开资源文件失败!\n文件不存在: " +
+                                                        Record<ResData>(File(2, L"r.res"))->file});
     m_hub.openSucceeds = true;
     QTest_DoubleClickTreeItem(m_tree, File(0, L"main.xml"));
     QTest_DoubleClickTreeItem(m_tree, File(0, L"other.xml"));
