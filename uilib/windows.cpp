@@ -344,18 +344,21 @@ bool QWnd_SaveImage(HWINDOW wnd, const std::wstring& pngPath) {
     }
     QL_ProcessEvents();
     QWidget* w = wnd->widget;
-    QPixmap pixmap = w->grab();
+    QImage image = w->grab().toImage();
     if (wnd->roundRadius > 0) {
-        // Outside the rounded corners nothing of the window is seen.
-        QPixmap clipped(pixmap.size());
-        clipped.fill(Qt::transparent);
-        QPainter painter(&clipped);
-        painter.setClipRegion(w->mask());
-        painter.drawPixmap(0, 0, pixmap);
-        painter.end();
-        pixmap = clipped;
+        // Outside the rounded corners nothing of the window is seen. Straight
+        // alpha, as the file keeps it: premultiplied pixels would each be
+        // divided out again on the way into the file.
+        image.convertTo(QImage::Format_ARGB32);
+        const QRegion outside = QRegion(image.rect()) - w->mask();
+        for (const QRect& area : outside) {
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+                std::fill(line + area.left(), line + area.right() + 1, qRgba(0, 0, 0, 0));
+            }
+        }
     }
-    return pixmap.save(QStr(pngPath), "PNG");
+    return image.save(QStr(pngPath), "PNG");
 }
 
 void QWnd_CloseWindow(HWINDOW wnd) {

@@ -21,6 +21,22 @@ TEST_F(RunnerRender, WindowAtItsDesignSizeWithFrameAndClientArea) {
     EXPECT_EQ(QTest_ImagePixel(image, 9, 31), kWhite);     // its corner
 }
 
+// Outside a round window's corners the picture is empty; inside, its frame.
+TEST_F(RunnerRender, RoundWindowLeavesItsCornersOut) {
+    HIMAGE image = Render(Write("main.xml", WindowLayout("", 320, 240)) + L"|");
+    ASSERT_TRUE(image);
+    const COLORREF frame = QTest_ImagePixel(image, 160, 2);
+    EXPECT_NE(frame, kWhite);
+    for (const POINT corner : {POINT{0, 0}, POINT{319, 0}, POINT{0, 239}, POINT{319, 239}}) {
+        EXPECT_NE(QTest_ImagePixel(image, corner.x, corner.y), frame)
+            << corner.x << ", " << corner.y;
+    }
+    for (const POINT inside : {POINT{6, 6}, POINT{313, 6}, POINT{6, 233}, POINT{313, 233}}) {
+        EXPECT_EQ(QTest_ImagePixel(image, inside.x, inside.y), frame)
+            << inside.x << ", " << inside.y;
+    }
+}
+
 TEST_F(RunnerRender, PageIsDrawnAloneAtItsSize) {
     const std::wstring page = Write("page.xml", R"(<?xml version="1.0" encoding="gb2312" ?>
 <!--Quillo界面库-布局页文件-->
