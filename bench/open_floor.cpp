@@ -6,11 +6,18 @@
 #include <tinyxml2.h>
 
 #include <QGroupBox>
-#include <QPixmap>
+#include <QImage>
+#include <QPainterPath>
 #include <QPushButton>
+#include <QRegion>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
+
+// The radius of a window layout's round corners, on by default.
+constexpr int kCornerRadius = 6;
 
 // The widgets, not yet shown, in a frame without a parent.
 QWidget* Build(const std::vector<std::filesystem::path>& files, int elements) {
@@ -43,6 +50,22 @@ QWidget* Show(HELE canvas, QWidget* frame) {
     return frame;
 }
 
+// Outside a round window's corners its picture is transparent: the file
+// carries an alpha channel.
+QImage CutCorners(QImage image) {
+    QPainterPath path;
+    path.addRoundedRect(QRectF(image.rect()), kCornerRadius, kCornerRadius);
+    const QRegion outside = QRegion(image.rect()) - QRegion(path.toFillPolygon().toPolygon());
+    image.convertTo(QImage::Format_ARGB32);
+    for (const QRect& area : outside) {
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            std::fill(line + area.left(), line + area.right() + 1, qRgba(0, 0, 0, 0));
+        }
+    }
+    return image;
+}
+
 }  // namespace
 
 OpenFloorTimes OpenFloor_Time(HELE canvas, const std::vector<std::filesystem::path>& files,
@@ -64,7 +87,7 @@ BenchTime OpenFloor_RenderTime(const std::vector<std::filesystem::path>& files, 
     return Bench_Time([&] {
         QWidget* frame = Build(files, elements);
         QL_ProcessEvents();  // as before the runner's picture: nothing left pending
-        frame->grab().save(QString::fromStdString(png.string()), "PNG");
+        CutCorners(frame->grab().toImage()).save(QString::fromStdString(png.string()), "PNG");
         delete frame;
     });
 }

@@ -21,7 +21,8 @@ OpenFloorTimes OpenFloor_Time(HELE canvas, const std::vector<std::filesystem::pa
 // The same widgets, left standing (for the memory floor).
 void OpenFloor_Build(HELE canvas, const std::vector<std::filesystem::path>& files, int elements);
 
-// Times the same widgets drawn into memory and written as a PNG, then
-// destroyed: the floor of rendering the layout to a picture.
+// Times the same widgets drawn into memory and written as a PNG with the
+// window's round corners cut out, then destroyed: the floor of rendering the
+// layout to a picture.
 BenchTime OpenFloor_RenderTime(const std::vector<std::filesystem::path>& files, int elements,
                                const std::filesystem::path& png);

@@ -3,7 +3,8 @@
 // measured in the same run: parsing the same three files with tinyxml2,
 // creating bare Qt widgets of the same kinds in the same places (a group box
 // per group, a push button per button), painting them into memory, writing
-// the PNG and destroying them, as the runner's own run ends with its window.
+// the PNG with the window's round corners transparent, as the runner's is,
+// and destroying them, as the runner's own run ends with its window.
 //
 //   runner_bench [elements...]   (default: 500 1000 2000 4000 8000)
 
