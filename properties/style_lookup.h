@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 // An entry the style page can show: "type" is "id", "name" and "id" are
 // given, and its element name is a style kind.
@@ -25,16 +26,29 @@ class StyleLookup {
     XmlDocument* Current(const std::wstring& path);
     // In the document `Current` gave: the entry `Find` gives for `id`.
     tinyxml2::XMLElement* CurrentEntry(const std::wstring& path, const std::string& id);
-    // After `Current`'s document was saved: the file now holds `bytes`. A
-    // failed save forgets the document instead.
-    void Saved(const std::wstring& path, std::string bytes);
-    void Forget(const std::wstring& path) { files_.erase(path); }
+    // Saves `Current`'s document, changed in its entry `changed` alone, as
+    // XmlDocument::SaveFile does. The printed place of every entry is kept
+    // from the last such save, so that the next one prints its entry alone.
+    // A failed save forgets the document.
+    bool SaveChanged(const std::wstring& path, const tinyxml2::XMLElement& changed,
+                     FileError* error);
 
   private:
+    // Where an entry stands in the printed text.
+    struct Span {
+        const tinyxml2::XMLElement* element;
+        size_t begin;
+        size_t end;
+    };
     struct Parsed {
         std::string bytes;
         std::unique_ptr<XmlDocument> doc;  // none when the bytes do not load
         std::unordered_map<std::string, tinyxml2::XMLElement*> entries;  // by id
+        // Header and printed form of the document (UTF-8, LF) as last saved
+        // here; empty until then.
+        std::string printed;
+        std::vector<Span> spans;  // of the root's child elements, in order
     };
+    static void PrintWithSpans(Parsed& parsed);
     std::map<std::wstring, Parsed> files_;
 };

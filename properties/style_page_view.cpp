@@ -256,14 +256,10 @@ void CHeleProView::WriteStyleEntry(const StyleProp& prop) {
         }
     }
     FileError error;
-    std::string written;
-    if (!doc.SaveFile(m_file, &error, &written)) {
-        m_styleFiles.Forget(m_file);  // its document is no longer the file's
+    if (!(current ? m_styleFiles.SaveChanged(m_file, *element, &error)
+                  : read.SaveFile(m_file, &error))) {
         QMessageBox(nullptr, FileError_Message(L"保存样式文件失败", error), L"提示");
         return;
-    }
-    if (current) {
-        m_styleFiles.Saved(m_file, std::move(written));
     }
     if (m_styleView) {
         m_styleView->TakeWrittenProperty(m_file, *m_entry, prop);

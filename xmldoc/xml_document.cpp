@@ -261,7 +261,11 @@ bool XmlDocument::SaveFile(const std::wstring& path, FileError* error, std::stri
 }
 
 bool XmlDocument::ToBytes(std::string* bytes, std::wstring* reason) const {
-    return Encode(DeclaredEncoding(doc_), bom_, header_ + Print(), bytes, reason);
+    return Encoded(header_ + Print(), bytes, reason);
+}
+
+bool XmlDocument::Encoded(const std::string& text, std::string* bytes, std::wstring* reason) const {
+    return Encode(DeclaredEncoding(doc_), bom_, text, bytes, reason);
 }
 
 bool XmlDocument::SavePrinted(const std::wstring& path, const std::string& encoding,

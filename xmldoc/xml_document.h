@@ -45,6 +45,9 @@ class XmlDocument {
     // The bytes SaveFile writes; false with `reason` when the document cannot
     // be written in its encoding.
     bool ToBytes(std::string* bytes, std::wstring* reason) const;
+    // The bytes SaveFile writes for `text`, the header and printed form of
+    // this document (UTF-8, LF) put together elsewhere.
+    bool Encoded(const std::string& text, std::string* bytes, std::wstring* reason) const;
 
     // Saves as SaveFile does a document printed elsewhere (XmlPrinter):
     // `header` and `printed` are UTF-8 with LF line ends, written without a

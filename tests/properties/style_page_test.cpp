@@ -271,6 +271,27 @@ TEST_F(StylePage, DateTimeAndListEntriesKeepTheirNameAndForms) {
                      "    <list type=\"id\" id=\"l\" name=\"ls\" bHeader=\"0\" />\n"));
 }
 
+// Write-backs one after another into a hand-written file: the first writes
+// the whole file in its printed form, the later ones change their entry's
+// line alone, whatever the lengths of the values before it.
+TEST_F(StylePage, WriteBacksInARowGiveTheWholeFileInItsPrintedForm) {
+    Open(kButton + "<button id=\"no\" left=\"80\" top=\"10\" width=\"60\" height=\"25\" />",
+         "<button type=\"id\" id=\"ok\" name=\"a\" /><!-- mine --><button type='id' "
+         "id=\"no\" name=\"b\" value=\"x\" />\n");
+    Select(L"ok");
+    Edit(L"标题", L"一个长得多的标题");
+    Edit(L"工具提示", L"a \"quoted\" tip");
+    Select(L"no");
+    Edit(L"标题", L"");
+    Select(L"ok");
+    Edit(L"标题", L"短");
+    EXPECT_EQ(File("a.css"),
+              Styles("    <button type=\"id\" id=\"ok\" name=\"a\" value=\"短\" "
+                     "tooltips='a &quot;quoted&quot; tip' />\n"
+                     "    <!-- mine -->\n"
+                     "    <button type=\"id\" id=\"no\" name=\"b\" value=\"\" />\n"));
+}
+
 // Return on an item nobody changed wrote the default it showed (an unset
 // "文本颜色" as "#000000", an unset "标题" as "") into the entry.
 TEST_F(StylePage, ReturnOnAnUntouchedItemWroteItsShownDefault) {

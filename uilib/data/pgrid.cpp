@@ -98,11 +98,16 @@ class FocusWatch : public QObject {
     HELE editor_;
 };
 
+// Typing a colour changes the text at every key: the swatch is styled again
+// only when its colour changes, styling being the dear part.
 void UpdateSwatch(QToolButton* swatch, const QString& text) {
     const QColor color(text);
-    swatch->setStyleSheet(color.isValid()
+    const QString sheet = color.isValid()
                               ? QStringLiteral("QToolButton { background: %1; }").arg(color.name())
-                              : QString());
+                              : QString();
+    if (sheet != swatch->styleSheet()) {
+        swatch->setStyleSheet(sheet);
+    }
 }
 
 void ConnectColorSwatch(HELE grid, HELE editor, PGridRow& row, QLineEdit* edit) {
