@@ -177,9 +177,9 @@ void CDesignerView::RedrawHandleAreas(const std::vector<const CTObject*>& object
     };
     for (const CTObject* object : objects) {
         if (HELE element = object->Element(); QEle_IsEle(element)) {
-            if (QEle_GetParentEle(element) != parent) {
+            if (HELE of = QEle_GetParentEle(element); of != parent) {
                 collect();
-                parent = QEle_GetParentEle(element);
+                parent = of;
             }
             QEle_GetRect(element, &boxes.emplace_back());
         }

@@ -157,7 +157,9 @@ void KeyboardCommands::ChangePlaces(PlaceMerge merge,
     if (SelectionPages* pages = m_designer.Host().Pages()) {
         pages->ShowPositionItems();
     }
-    m_designer.RecomputeHandles();
+    if (merge == PlaceMerge::Grow) {
+        m_designer.RecomputeHandles();  // a move keeps each handle's place on its element
+    }
     m_designer.RedrawSelection();
 }
 

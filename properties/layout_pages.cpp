@@ -55,9 +55,8 @@ void CPropertyView::BeginPage(CTObject* object) {
 void CPropertyView::MarkMixedRows(const CQObject& shown) {
     const std::vector<CQObject*> selected = SelectedObjects();
     for (PageRow row : kSharedRows) {
-        const std::wstring value = SharedRowText(shown, row);
         m_mixed[row] = std::any_of(selected.begin(), selected.end(), [&](const CQObject* object) {
-            return SharedRowText(*object, row) != value;
+            return !SameRowValue(*object, shown, row);
         });
     }
 }

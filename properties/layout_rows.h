@@ -99,4 +99,13 @@ inline std::wstring SharedRowText(const CQObject& object, PageRow row) {
     return object.*StyleMember(row);
 }
 
+// Whether two objects show the same in a shared row, without making the texts
+// (a thousand selected elements are compared on each move).
+inline bool SameRowValue(const CQObject& a, const CQObject& b, PageRow row) {
+    if (auto place = PlaceMember(row)) {
+        return a.*place == b.*place;
+    }
+    return a.*StyleMember(row) == b.*StyleMember(row);
+}
+
 }  // namespace layout_rows
