@@ -221,7 +221,8 @@ bool XmlDocument::LoadBytes(std::string_view raw, const std::wstring& name, std:
                         std::to_string(firstLine - 1 + LineOf(body, problem->offset)) + ".",
                     error);
     }
-    if (doc_.Parse(parsed.data(), parsed.size()) != tinyxml2::XML_SUCCESS) {
+    const std::string_view given = parsed.empty() ? body : std::string_view(parsed);
+    if (doc_.Parse(given.data(), given.size()) != tinyxml2::XML_SUCCESS) {
         if (doc_.ErrorID() == tinyxml2::XML_ERROR_EMPTY_DOCUMENT) {
             Clear();
             return Fail(quoted + " holds no XML content, only blanks.", error);

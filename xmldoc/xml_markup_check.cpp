@@ -29,14 +29,11 @@ int DigitValue(char c, bool hex) {
     return -1;
 }
 
-// The text is handed on as it stands but for the literal "&"s: only what
-// lies between them is copied, in as few pieces as there are.
+// The text is handed on as it stands but for the literal "&"s: only when
+// there is one is it copied, what lies between them in whole pieces.
 class MarkupCheck {
   public:
-    MarkupCheck(std::string_view text, std::string* out) : text_(text), out_(*out) {
-        out_.clear();
-        out_.reserve(text.size());
-    }
+    MarkupCheck(std::string_view text, std::string* out) : text_(text), out_(*out) { out_.clear(); }
 
     std::optional<XmlMarkupProblem> Run() {
         if (const size_t nul = text_.find('\0'); nul != std::string_view::npos) {
@@ -49,7 +46,9 @@ class MarkupCheck {
                 Text();
             }
         }
-        out_.append(text_.substr(copied_));
+        if (copied_ > 0) {
+            out_.append(text_.substr(copied_));
+        }
         return problem_;
     }
 
@@ -144,6 +143,7 @@ class MarkupCheck {
                 return;
             }
             if (length == 0) {
+                out_.reserve(text.size() + 16);
                 out_.append(text.substr(copied_, i - copied_)).append("&amp;");
                 copied_ = i + 1;
             } else {

@@ -18,6 +18,6 @@ struct XmlMarkupProblem {
     std::string what;  // "a closing tag with no open element", ...
 };
 
-// Sets `parsed` to the text to give the parser; on a problem `parsed` is
-// unspecified.
+// Sets `parsed` to the text to give the parser, or leaves it empty when that
+// is `text` as it stands; on a problem `parsed` is unspecified.
 std::optional<XmlMarkupProblem> XmlMarkup_Check(std::string_view text, std::string* parsed);
