@@ -33,7 +33,10 @@ int DigitValue(char c, bool hex) {
 // there is one is it copied, what lies between them in whole pieces.
 class MarkupCheck {
   public:
-    MarkupCheck(std::string_view text, std::string* out) : text_(text), out_(*out) { out_.clear(); }
+    MarkupCheck(std::string_view text, std::string* out)
+        : text_(text), out_(*out), nextAmp_(std::min(text.find('&'), text.size())) {
+        out_.clear();
+    }
 
     std::optional<XmlMarkupProblem> Run() {
         if (const size_t nul = text_.find('\0'); nul != std::string_view::npos) {
@@ -131,24 +134,27 @@ class MarkupCheck {
     }
 
     // Checks the references in the character data from `from` to `to`,
-    // making each "&" that starts none a literal one.
+    // making each "&" that starts none a literal one. Most data holds no
+    // "&": the next one in the whole text is found once, not in each value.
     void Characters(size_t from, size_t to) {
-        const std::string_view text = text_;
-        for (size_t i = from; i < to; ++i) {
-            if (text[i] != '&') {
-                continue;
+        for (;;) {
+            if (nextAmp_ < from) {
+                nextAmp_ = std::min(text_.find('&', from), text_.size());
             }
-            const size_t length = ReferenceLength(i, to);
+            if (nextAmp_ >= to) {
+                return;
+            }
+            const size_t amp = nextAmp_;
+            const size_t length = ReferenceLength(amp, to);
             if (problem_) {
                 return;
             }
             if (length == 0) {
-                out_.reserve(text.size() + 16);
-                out_.append(text.substr(copied_, i - copied_)).append("&amp;");
-                copied_ = i + 1;
-            } else {
-                i += length - 1;
+                out_.reserve(text_.size() + 16);
+                out_.append(text_.substr(copied_, amp - copied_)).append("&amp;");
+                copied_ = amp + 1;
             }
+            from = amp + std::max<size_t>(length, 1);
         }
     }
 
@@ -188,6 +194,7 @@ class MarkupCheck {
     std::string& out_;
     size_t pos_ = 0;
     size_t copied_ = 0;  // the text before it is in `out_`
+    size_t nextAmp_;     // the first "&" from where data was last checked
     int depth_ = 0;
     std::optional<XmlMarkupProblem> problem_;
 };

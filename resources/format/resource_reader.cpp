@@ -26,7 +26,7 @@ class Values {
         for (const tinyxml2::XMLAttribute* a = element.FirstAttribute(); a; a = a->Next()) {
             const char* name = a->Name();
             for (size_t tried = 0; tried < kRows; ++tried, next = (next + 1) % kRows) {
-                if (std::strcmp(RowName(next), name) == 0) {
+                if (SameName(RowName(next), name)) {
                     values_[next] = a->Value();
                     next = (next + 1) % kRows;
                     break;
@@ -66,6 +66,14 @@ class Values {
     static constexpr size_t kZoomRow = kResImageAttrCount, kFromRow = kResImageAttrCount + 1;
     static constexpr size_t kRows = kResImageAttrCount + 2;
 
+    // Inline: most names differ at their first letter, and a call costs more.
+    static bool SameName(const char* a, const char* b) {
+        while (*a != '\0' && *a == *b) {
+            ++a;
+            ++b;
+        }
+        return *a == *b;
+    }
     static const char* RowName(size_t row) {
         return row == kZoomRow ? "zoom" : row == kFromRow ? "from" : Res_ImageAttrs()[row].name;
     }

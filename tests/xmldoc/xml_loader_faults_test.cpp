@@ -147,6 +147,9 @@ TEST(XmlLoaderFaults, BareAmpersandIsALiteralNotAStaleByte) {
              "' />\r\n"},
         {"an entity XML does not know", "<static>&lt;x&gt;&nbsp;y &#x41;&#66; &#; &#x41</static>",
          "<static>&lt;x&gt;&amp;nbsp;y AB &amp;#; &amp;#x41</static>\r\n"},
+        {"a bare & in a comment is its own, the value's after it mended",
+         "<!--a & b--><a t=\"x & y\">&amp; z &</a>",
+         "<!--a & b-->\r\n<a t=\"x &amp; y\">&amp; z &amp;</a>\r\n"},
     };
     for (const Kept& c : cases) {
         ExpectKept(c);
