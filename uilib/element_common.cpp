@@ -80,13 +80,12 @@ void QEle_Destroy(HELE ele) {
     QEle_DetachRecord(ele);
     QEle_ReleaseCapture(ele);
     QEle_RetireRecord(ele);
-    if (QWidget* w = ele->widget) {
-        // Hiding posts an event to the parent widget, and each post scans the
-        // queue of pending deletions: hiding every widget of a subtree cost
-        // the square of its size. The owner's widget hides them all.
-        if (!withOwner) {
-            w->hide();
-        }
+    // The owner's widget hides and deletes the widgets it holds: hiding each
+    // posted an event to its parent, and each post scanned the queue of
+    // pending deletions; deleting each one by one took it out of its parent.
+    QWidget* w = ele->widget;
+    if (w && !withOwner) {
+        w->hide();
         // The widget may be inside its own event handler: delete it later.
         w->deleteLater();
     }
