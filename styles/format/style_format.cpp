@@ -1,7 +1,6 @@
 #include "styles/format/style_format.h"
 
 #include <climits>
-#include <cstdio>
 #include <cstdlib>
 #include <type_traits>
 
@@ -465,10 +464,15 @@ std::span<const wchar_t* const> StyleFormat_IconAligns() {
     return kIconAligns;
 }
 
+// Written for every colour of a file: digit by digit, not through a format.
 std::string StyleFormat_ColorText(StyleColor color) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02X%02X%02X", color & 0xFF, (color >> 8) & 0xFF,
-                  (color >> 16) & 0xFF);
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string text(7, '#');
+    for (int byte = 0; byte < 3; ++byte) {
+        const unsigned value = (color >> (8 * byte)) & 0xFF;
+        text[1 + 2 * byte] = kDigits[value >> 4];
+        text[2 + 2 * byte] = kDigits[value & 0xF];
+    }
     return text;
 }
 
