@@ -104,6 +104,8 @@ class QEleInputFilter : public QObject {
             case QEvent::MouseMove:
             case QEvent::Wheel:
             case QEvent::Paint:
+            case QEvent::HoverEnter:
+            case QEvent::HoverLeave:
             case QEvent::PolishRequest:
             case QEvent::Resize:
                 return true;
@@ -143,7 +145,18 @@ class QEleInputFilter : public QObject {
         if (message == QELE_MSG_LBUTTON_UP) {
             flags &= ~QMK_LBUTTON;
         }
-        int result = QEle_DeliverMouse(target, message, flags, pt);
+        const int result = QEle_DeliverMouse(target, message, flags, pt);
+        // A widget never given the press is not given its release either: it
+        // would only repaint (with Qt searching every sibling above it, on a
+        // canvas thousands) or act on a press it never had.
+        static QPointer<QWidget> pressTaken;
+        if (message == QELE_MSG_LBUTTON_DOWN || message == QELE_MSG_RBUTTON_DOWN) {
+            pressTaken = result == 1 || captured ? w : nullptr;
+        } else if ((message == QELE_MSG_LBUTTON_UP || message == QELE_MSG_RBUTTON_UP) &&
+                   pressTaken == w) {
+            pressTaken = nullptr;
+            return true;
+        }
         // While captured, input belongs to the capturing element alone.
         return result == 1 || captured;
     }
@@ -230,9 +243,13 @@ class QEleInputFilter : public QObject {
     // search cost more than the painting. The same area asked of the window's
     // paint layer, which has no siblings above it, paints the same.
     static bool Hover(HELE ele, QWidget* w) {
-        QWidget* layer = QWnd_IsAlive(ele->window) ? ele->window->overlay.data() : nullptr;
-        if (w != ele->widget || !layer || !qobject_cast<QPushButton*>(w) ||
-            layer->parentWidget() != w->window()) {
+        if (w != ele->widget || !qobject_cast<QPushButton*>(w)) {
+            return false;
+        }
+        // The frame the button shows in; a canvas's elements are no window's own.
+        HWINDOW frame = QWnd_FromWidget(w->window());
+        QWidget* layer = frame ? frame->overlay.data() : nullptr;
+        if (!layer || layer->parentWidget() != w->window()) {
             return false;
         }
         QRect area = w->rect();
