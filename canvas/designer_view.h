@@ -97,6 +97,8 @@ class CDesignerView : public CQEventMsg, public LayoutCanvas, public OpenDocumen
     // Repaints where the selection's handles are; called before and after a
     // move, it repaints the places they left and the ones they came to.
     void RedrawSelection();
+    // Repaints where the objects' elements and handles are on the canvas.
+    void RedrawHandleAreas(const std::vector<const CTObject*>& objects);
     // After element geometry changed: every handle computed again.
     void RecomputeHandles();
     std::vector<CTObject*>& Selection() { return m_selection; }
@@ -144,7 +146,6 @@ class CDesignerView : public CQEventMsg, public LayoutCanvas, public OpenDocumen
     void ShowOpenedWindow();
     void SetSelectionOnly(CTObject* object);
     void AppendHandles(const CTObject* object);
-    void RedrawHandleAreas(const std::vector<const CTObject*>& objects);
     void DescribeSelection();
     void PaintHandles(HDRAW draw, const RECT& visible);
     void PaintZoom(HDRAW draw, const RECT& visible) const;

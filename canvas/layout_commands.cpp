@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -14,12 +15,16 @@ CQObject* ObjectOf(LayoutHistory& history, unsigned uid) {
 }
 
 // After places changed: the window's bars follow, the handles are found again.
-void PlacesChanged(CDesignerView& designer) {
+void HandlesFollow(CDesignerView& designer) {
     if (designer.Window()) {
         designer.RelayoutWindow();
     } else {
         designer.RecomputeHandles();
     }
+}
+
+void PlacesChanged(CDesignerView& designer) {
+    HandlesFollow(designer);
     QEle_RedrawEle(designer.Canvas());
 }
 
@@ -94,15 +99,25 @@ class PlaceCommand : public LayoutCommand {
     }
 
   protected:
+    // Only where the changed elements and their handles were and are now is
+    // repainted.
     void Apply(bool forward) override {
         CDesignerView& designer = m_history.Designer();
+        std::vector<std::pair<CQObject*, FieldChanges>> changes;
         size_t value = 0;
         for (size_t i = 0; i < m_delta.uids->size(); ++i) {
             const FieldChanges fields = ReadFields(m_delta, i, value);
             CQObject* object = ObjectOf(m_history, (*m_delta.uids)[i]);
-            if (!object || !m_delta.masks[i]) {
-                continue;
+            if (object && m_delta.masks[i]) {
+                changes.emplace_back(object, fields);
             }
+        }
+        std::vector<const CTObject*> changed;
+        for (const auto& [object, fields] : changes) {
+            changed.push_back(object);
+        }
+        designer.RedrawHandleAreas(changed);
+        for (const auto& [object, fields] : changes) {
             PlaceEdit::Place place = PlaceOf(*object);
             for (int f = 0; f < 4; ++f) {
                 if (fields[f]) {
@@ -115,7 +130,8 @@ class PlaceCommand : public LayoutCommand {
                 designer.FitScrollSize();
             }
         }
-        PlacesChanged(designer);
+        HandlesFollow(designer);
+        designer.RedrawHandleAreas(changed);
     }
 
     void RestoreSelection(const SelectionIds& ids) override {

@@ -212,10 +212,10 @@ TEST_F(MouseEditing, HandlesOfADeselectedElementLeaveTheScreen) {
     }
 }
 
-// A move by the keys or the align bar repaints where the handles were and
-// where they are now, not the whole canvas: none may stay behind, also where
-// they stick out of an element smaller than they are.
-TEST_F(MouseEditing, HandlesFollowMovesByTheKeysAndTheAlignBar) {
+// A move by the keys, the align bar or undo repaints where the handles were
+// and where they are now, not the whole canvas: none may stay behind, also
+// where they stick out of an element smaller than they are.
+TEST_F(MouseEditing, HandlesFollowMovesByTheKeysTheAlignBarAndUndo) {
     std::string xml = EditingWindowXml();
     xml.insert(xml.find("</groupBox>"),
                "<element id=\"dot\" left=\"30\" top=\"60\" width=\"3\" height=\"3\" />");
@@ -230,6 +230,7 @@ TEST_F(MouseEditing, HandlesFollowMovesByTheKeysAndTheAlignBar) {
             QTest_Click(Main().AlignView().Button(0), POINT{5, 5});  // "左对齐", to a's left
             QL_ProcessEvents();
         },
+        [&] { Key(QVK_Z, true); },
     };
     for (const auto& move : moves) {
         const POINT before = Corner(dot);
