@@ -30,7 +30,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kRuns = 3;
+constexpr int kRuns = 5;
 
 // Two in five entries are images, the rest IDs, strings and colours, mixed.
 bool IsImage(int i) {

@@ -199,7 +199,7 @@ void CResManager::Run(HWINDOW owner) {
 
 void CResManager::ListEntries(const ResourceEntry* selected) {
     QList_DeleteAllItems(m_hList);
-    for (ResourceEntry* entry : m_view.Entries()) {
+    for (ResourceEntry* entry : m_view.FolderEntries(m_layout.folder)) {
         if (Lists(*entry)) {
             const int row = QList_AddItem(m_hList, entry->name);
             QList_SetItemData(m_hList, row, entry);

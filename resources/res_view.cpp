@@ -98,12 +98,8 @@ bool CResView::WriteCopy(const std::wstring& path) {
 bool CResView::Write(const std::wstring& path, FileError* error) {
     ResFolderEntries folders;
     for (int folder = 0; folder < kResWrittenFolders; ++folder) {
-        // One walk over the folder's items: a save visits thousands.
-        for (int item = QTree_GetChildItem(m_hTree, m_folders[folder]); item > 0;
-             item = QTree_GetNextSiblingItem(m_hTree, item)) {
-            if (const ResourceEntry* entry = EntryOf(item)) {
-                folders[folder].push_back(entry);
-            }
+        for (const ResourceEntry* entry : FolderEntries(folder)) {
+            folders[folder].push_back(entry);
         }
     }
     for (const auto& entry : m_hidden) {
@@ -128,9 +124,20 @@ void CResView::Close() {
 
 std::vector<ResourceEntry*> CResView::Entries() const {
     std::vector<ResourceEntry*> entries;
-    for (int folder : m_folders) {
-        for (int item : EntryItems(folder)) {
-            entries.push_back(EntryOf(item));
+    for (int folder = 0; folder < RES_FOLDER_COUNT; ++folder) {
+        const std::vector<ResourceEntry*> inFolder = FolderEntries(folder);
+        entries.insert(entries.end(), inFolder.begin(), inFolder.end());
+    }
+    return entries;
+}
+
+std::vector<ResourceEntry*> CResView::FolderEntries(int folder) const {
+    std::vector<ResourceEntry*> entries;
+    // One walk over the items, each looked at once: a folder holds thousands.
+    for (int item = m_folders[folder] > 0 ? QTree_GetChildItem(m_hTree, m_folders[folder]) : -1;
+         item > 0; item = QTree_GetNextSiblingItem(m_hTree, item)) {
+        if (ResourceEntry* entry = EntryOf(item)) {
+            entries.push_back(entry);
         }
     }
     return entries;

@@ -38,6 +38,8 @@ class CResView : public CQEventMsg, public PaneDocument<ResData, &Data_GetOpenRe
     // is a command.
     // Every entry of every folder, in tree order.
     std::vector<ResourceEntry*> Entries() const;
+    // The entries of one folder (ResFolder), in tree order.
+    std::vector<ResourceEntry*> FolderEntries(int folder) const;
     // Inserts the entry as the last child of the folder its code belongs to.
     ResourceEntry* AddEntry(std::unique_ptr<ResourceEntry> entry);
     // Deletes the entry and its item.
