@@ -2,6 +2,9 @@
 // destroyed elements refused without reading what was freed.
 
 #include "tests/uilib/uilib_fixture.h"
+#include "uilib/internal/pointer_set.h"
+
+#include <vector>
 
 namespace {
 
@@ -79,6 +82,36 @@ TEST_F(RecordsTest, StaleHandlesAreRefusedAfterTheirRecordsAreFreed) {
     HELE orphan = QEle_Create(0, 0, 10, 10, parent);
     EXPECT_EQ(QEle_GetParentEle(orphan), nullptr);
     QEle_Destroy(orphan);
+}
+
+// The live set grows, reuses the places of erased members and never
+// answers for a pointer it does not hold (a stale handle).
+TEST(PointerSet, HoldsExactlyWhatWasInsertedAndNotErasedThroughGrowthAndReuse) {
+    std::vector<long long> cells(5000);
+    QPointerSet set;
+    for (const long long& cell : cells) {
+        EXPECT_TRUE(set.insert(&cell));
+    }
+    EXPECT_FALSE(set.insert(&cells[7]));
+    for (std::size_t i = 0; i < cells.size(); i += 2) {
+        EXPECT_TRUE(set.erase(&cells[i]));
+    }
+    EXPECT_FALSE(set.erase(&cells[0]));
+    for (int round = 0; round < 3; ++round) {  // churn: erased places are taken again
+        for (std::size_t i = 0; i < cells.size(); i += 2) {
+            set.insert(&cells[i]);
+        }
+        for (std::size_t i = 0; i < cells.size(); i += 2) {
+            set.erase(&cells[i]);
+        }
+    }
+    EXPECT_EQ(set.size(), cells.size() / 2);
+    EXPECT_EQ(set.members().size(), cells.size() / 2);
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        EXPECT_EQ(set.contains(&cells[i]), i % 2 == 1) << i;
+    }
+    EXPECT_FALSE(set.contains(nullptr));
+    EXPECT_FALSE(set.contains(cells.data() + cells.size()));
 }
 
 }  // namespace

@@ -13,12 +13,13 @@
 // program's exit may still ask them. The records still live at exit are freed
 // by a guard made with the table, so that a leak check finds nothing of ours.
 
+#include "uilib/internal/pointer_set.h"
+
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <cstddef>
 #include <deque>
 #include <new>
-#include <unordered_set>
 #include <vector>
 
 template <class Rec>
@@ -34,12 +35,10 @@ class QRecordTable {
         live_.insert(rec);
         return rec;
     }
-    bool IsLive(const void* handle) const {
-        return handle && live_.count(static_cast<Rec*>(const_cast<void*>(handle)));
-    }
+    bool IsLive(const void* handle) const { return live_.contains(handle); }
     // Takes the record out of the live ones; it is freed later (see above).
     void Retire(Rec* rec) {
-        if (live_.erase(rec) == 0) {
+        if (!live_.erase(rec)) {
             return;
         }
         retired_.push_back(rec);
@@ -57,10 +56,10 @@ class QRecordTable {
         QRecordTable* table;
         ~ReleaseAtExit() {
             table->FreeRetired();
-            const std::unordered_set<Rec*> live = std::move(table->live_);
+            const std::vector<const void*> live = table->live_.members();
             table->live_.clear();
-            for (Rec* rec : live) {
-                delete rec;
+            for (const void* rec : live) {
+                delete static_cast<Rec*>(const_cast<void*>(rec));
             }
             for (void* memory : table->heldBack_) {
                 ::operator delete(memory);
@@ -85,7 +84,7 @@ class QRecordTable {
         }
     }
 
-    std::unordered_set<Rec*> live_;
+    QPointerSet live_;
     std::vector<Rec*> retired_;
     std::deque<void*> heldBack_;
     bool freeQueued_ = false;
