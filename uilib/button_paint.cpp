@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr int kPressedDarker = 120;  // percent
+
 int Alignment(int align) {
     const int horizontal = (align & QTEXT_RIGHT)    ? Qt::AlignRight
                            : (align & QTEXT_CENTER) ? Qt::AlignHCenter
@@ -102,8 +104,12 @@ class ButtonPainter : public QObject {
         }
         QPainter painter(button);
         const QRect whole = button->rect();
-        const QColor fill =
+        QColor fill =
             ele->hasBkColor ? QColorFrom(ele->bkColor) : button->palette().button().color();
+        // Held down, a push button without a pressed image shows it by a darker fill.
+        if (!toggle && !image && button->isDown()) {
+            fill = fill.darker(kPressedDarker);
+        }
         if (!ele->transparent && (ele->hasBkColor || !toggle)) {
             painter.fillRect(whole, fill);
         }

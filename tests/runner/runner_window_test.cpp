@@ -1,6 +1,7 @@
 #include "runner/runner_window.h"
 #include "runner/runner_session.h"
 #include "tests/runner/runner_fixture.h"
+#include "tests/support/test_pictures.h"
 #include "xmldoc/text.h"
 
 #include <cstdlib>
@@ -57,6 +58,39 @@ TEST_F(RunnerWindow, ElementsAreLiveAndTheCloseButtonEndsTheWindow) {
     QTest_Click(close, POINT{5, 5});
     QL_ProcessEvents();
     EXPECT_FALSE(QWnd_IsWindow(window.Window()));
+}
+
+// A button with a style's background colour paints itself: held down it
+// looked as it did at rest, so a press showed nothing.
+TEST_F(RunnerWindow, StyledButtonHeldDownLooksPressed) {
+    const std::wstring layout = Write("main.xml", WindowLayout(R"(
+<button id="b" left="10" top="10" width="80" height="25" value="按钮" styleClass="green" />
+)"));
+    const std::wstring css =
+        Write("s.css", StyleFile(R"(<button type="class" name="green" bkColor="#40C040" />)"));
+    RunnerArgs args;
+    args.layout = layout;
+    args.styles = {css};
+    RunnerSession session;
+    ASSERT_TRUE(session.Open(args));
+    session.Window().Show();
+    QL_ProcessEvents();
+    HELE button = ElementWithId(session.Window(), L"b");
+    HWINDOW wnd = session.Window().Window();
+    // Left of the caption, inside the button: its fill alone.
+    POINT at{4, 4};
+    QEle_PointToNCWnd(button, &at);
+
+    const std::filesystem::path folder = Text_ToUtf8(dir.Path());
+    EXPECT_TRUE(NearColour(QTest_ImagePixel(GrabbedWindow(wnd, folder), at.x, at.y),
+                           RGB(0x40, 0xC0, 0x40)));
+    QTest_MousePress(button, POINT{4, 4});
+    const COLORREF held = QTest_ImagePixel(GrabbedWindow(wnd, folder), at.x, at.y);
+    EXPECT_FALSE(NearColour(held, RGB(0x40, 0xC0, 0x40)));
+    EXPECT_LT(GetGValue(held), 0xC0);
+    QTest_MouseRelease(button, POINT{4, 4});
+    EXPECT_TRUE(NearColour(QTest_ImagePixel(GrabbedWindow(wnd, folder), at.x, at.y),
+                           RGB(0x40, 0xC0, 0x40)));
 }
 
 TEST_F(RunnerWindow, CaptionDragMovesTheWindow) {
