@@ -9,28 +9,14 @@
 #include "project/rename_file_wnd.h"
 #include "project/rename_project_wnd.h"
 #include "project/style_file_wnd.h"
-#include "xmldoc/text.h"
 #include "xmldoc/xml_document.h"
-
-#include <cerrno>
 
 namespace {
 
-// A failed open says why on a second line, as a failed save does, when the
-// file is missing, unreadable or no XML; a file of the wrong kind says nothing more.
+// A failed open says why on a second line, as a failed save does; a file of
+// the wrong kind says nothing more.
 std::wstring OpenFailure(const std::wstring& failure, const std::wstring& path) {
-    FileError error{L"", path};
-    std::string bytes;
-    if (!XmlDocument::ReadFile(path, &bytes)) {
-        const int code = errno;
-        error = FileError_FromErrno(code, Text_ToUtf8(path));
-        if (code == ENOENT) {
-            error.reason = L"文件不存在";
-        }
-    } else if (XmlDocument document; !document.LoadBytes(bytes, path)) {
-        error.reason = L"文件内容不是有效的XML";
-    }
-    return FileError_Message(failure, error);
+    return FileError_Message(failure, XmlDocument_LoadFailure(path));
 }
 
 struct MenuRow {

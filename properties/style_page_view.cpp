@@ -236,6 +236,10 @@ void CHeleProView::WriteStyleEntry(const StyleProp& prop) {
     XmlDocument read;
     XmlDocument* current = m_styleFiles.Current(m_file);
     if (!current && !read.LoadFile(m_file)) {
+        // The value shown would be one the file never got.
+        QMessageBox(nullptr,
+                    FileError_Message(L"保存样式文件失败", XmlDocument_LoadFailure(m_file)),
+                    L"提示");
         return;
     }
     XmlDocument& doc = current ? *current : read;
@@ -243,6 +247,8 @@ void CHeleProView::WriteStyleEntry(const StyleProp& prop) {
     tinyxml2::XMLElement* element =
         current ? m_styleFiles.CurrentEntry(m_file, id) : StyleWrite_FindEntry(doc.Doc(), id);
     if (!element) {
+        const FileError gone{L"文件中已没有ID为 " + m_entry->id + L" 的样式", m_file};
+        QMessageBox(nullptr, FileError_Message(L"保存样式文件失败", gone), L"提示");
         return;
     }
     EntryAttrs before = StyleWrite_Attrs(*element);

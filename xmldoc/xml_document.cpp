@@ -318,3 +318,18 @@ void XmlDocument::AppendHeader(const std::wstring& text) {
 void XmlDocument::NewDeclaration() {
     doc_.InsertFirstChild(doc_.NewDeclaration(kNewDeclaration));
 }
+
+FileError XmlDocument_LoadFailure(const std::wstring& path) {
+    FileError error{L"", path};
+    std::string bytes;
+    if (!XmlDocument::ReadFile(path, &bytes)) {
+        const int code = errno;
+        error = FileError_FromErrno(code, Text_ToUtf8(path));
+        if (code == ENOENT) {
+            error.reason = L"文件不存在";
+        }
+    } else if (XmlDocument document; !document.LoadBytes(bytes, path)) {
+        error.reason = L"文件内容不是有效的XML";
+    }
+    return error;
+}

@@ -18,6 +18,10 @@ inline constexpr const char* kNewEncoding = "gb2312";
 // configuration is a list of entries that may be empty.
 enum class XmlRoot { kRequired, kOptional };
 
+// Why the file at `path` would not load, in words a user reads: missing,
+// unreadable or no valid XML; no reason when it loads.
+FileError XmlDocument_LoadFailure(const std::wstring& path);
+
 class XmlDocument {
   public:
     XmlDocument();

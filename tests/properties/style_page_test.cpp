@@ -346,4 +346,37 @@ TEST_F(StylePage, AWriteBackThatCannotSaveSaysWhyAndLeavesTheFile) {
     EXPECT_EQ(File("a.css"), before);
 }
 
+// A file that no longer loads or has lost the entry took the edit without a
+// word, the page showing a value the file never got.
+TEST_F(StylePage, AWriteBackToAFileThatLostTheEntrySaidNothing) {
+    Open(kButton, "    <button type=\"id\" id=\"ok\" name=\"s\" />\n");
+    Select(L"ok");
+    const std::filesystem::path file = projectDir_ / "a.css";
+    struct Case {
+        std::string text;  // none: the file is removed
+        std::wstring reason;
+    };
+    const Case cases[] = {
+        {Styles("    <button type=\"id\" id=\"ok\" name=").substr(0, 80), L"文件内容不是有效的XML"},
+        {Styles("    <button type=\"id\" id=\"other\" name=\"s\" />\n"),
+         L"文件中已没有ID为 ok 的样式"},
+        {"", L"文件不存在"},
+    };
+    std::wstring value = L"x";
+    for (const Case& c : cases) {
+        value += L"x";  // each a change
+        if (c.text.empty()) {
+            std::filesystem::remove(file);
+        } else {
+            WriteGbFile(file.wstring(), c.text);
+        }
+        const std::string before = File("a.css");
+        QTest_ClearMessageBoxes();
+        Edit(L"标题", value);
+        EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{L"保存样式文件失败\n" + c.reason +
+                                                            L": " + file.wstring()});
+        EXPECT_EQ(File("a.css"), before);
+    }
+}
+
 }  // namespace
