@@ -16,9 +16,17 @@ constexpr const wchar_t* kRootLabels[] = {
     L"指定样式(修饰指定ID的元素)(主动)",
 };
 
+// "name(kind)"; the kinds' part is made once, a file labelling thousands of rows.
 std::wstring LabelOf(const StyleEntry& entry) {
+    static const std::vector<std::wstring> kSuffixes = [] {
+        std::vector<std::wstring> suffixes;
+        for (const StyleElementKind& kind : StyleFormat_Kinds()) {
+            suffixes.push_back(L"(" + Text_FromUtf8(kind.name) + L")");
+        }
+        return suffixes;
+    }();
     const StyleElementKind* kind = StyleFormat_Kind(entry.elementKind);
-    return entry.name + L"(" + (kind ? Text_FromUtf8(kind->name) : L"") + L")";
+    return entry.name + (kind ? kSuffixes[kind - StyleFormat_Kinds().data()] : L"()");
 }
 
 }  // namespace

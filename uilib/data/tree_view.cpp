@@ -68,7 +68,12 @@ void TreeView::itemsChanged() {
         return;
     }
     relayoutPending_ = true;
-    QTimer::singleShot(0, this, [this] { relayout(); });
+    // One done in the meantime (a scroll to a row forces it) is not done again.
+    QTimer::singleShot(0, this, [this] {
+        if (relayoutPending_) {
+            relayout();
+        }
+    });
 }
 
 QRect TreeView::viewArea() const {
