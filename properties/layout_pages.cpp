@@ -53,6 +53,10 @@ void CPropertyView::BeginPage(CTObject* object) {
 }
 
 void CPropertyView::MarkMixedRows(const CQObject& shown) {
+    if (m_designer->Selection().size() < 2) {
+        m_mixed.fill(false);  // one element's values are its own
+        return;
+    }
     const std::vector<CQObject*> selected = SelectedObjects();
     for (PageRow row : kSharedRows) {
         m_mixed[row] = std::any_of(selected.begin(), selected.end(), [&](const CQObject* object) {

@@ -33,7 +33,7 @@ PGridWidget* GridOf(HELE grid) {
     if (!QEle_IsAlive(grid) || grid->type != QOBJ_PROPERTYGRID) {
         return nullptr;
     }
-    return qobject_cast<PGridWidget*>(grid->widget.data());
+    return static_cast<PGridWidget*>(grid->widget.data());  // made as one by QPGrid_Create
 }
 
 QLineEdit* LineEditOf(HELE editor) {
@@ -295,6 +295,8 @@ bool TabToItem(HELE grid, PGridWidget* w, bool next) {
     return true;
 }
 
+constexpr int kTakenSpare = -1;
+
 // The row's editor as a new one: no handlers; its choices, settings and
 // value are put in when it is next needed.
 void RenewEditor(PGridRow& row) {
@@ -311,13 +313,16 @@ void RenewEditor(PGridRow& row) {
 void TakeSpare(PGridWidget* w, PGridRow& row) {
     auto& spares = w->spares();
     const auto same = std::find_if(spares.begin(), spares.end(), [&row](const PGridRow& s) {
-        return s.group == row.group && s.type == row.type && s.groupId == row.groupId &&
-               s.name == row.name;
+        return s.id != kTakenSpare && s.group == row.group && s.type == row.type &&
+               s.groupId == row.groupId && s.name == row.name;
     });
     if (same != spares.end()) {
+        // Left in place as taken: rows come back in order, past those taken.
         PGridRow back = std::move(*same);
-        spares.erase(same);
-        back.value = row.value;
+        same->id = kTakenSpare;
+        same->editor = nullptr;
+        same->swatch = nullptr;
+        back.value = std::move(row.value);
         back.expanded = row.expanded;
         back.choices.clear();
         back.readOnly = false;
