@@ -155,25 +155,30 @@ void CDesignerView::RedrawSelection() {
     RedrawHandleAreas({m_selection.begin(), m_selection.end()});
 }
 
-// The boxes of the elements of one parent are shown in the window in one go;
-// what lies outside the canvas is not repainted with them.
+// Only the handles are repainted, not the elements under them (the client
+// area's handles are eight squares over all the elements in it). The handles
+// of one parent's elements are shown in the window in one go, a pixel more
+// around each for the rounding of a zoomed handle; what lies outside the
+// canvas is not repainted with them.
 void CDesignerView::RedrawHandleAreas(const std::vector<const CTObject*>& objects) {
     RECT canvas{};
     QEle_GetClientRect(m_hCanvas, &canvas);
     QEle_RectToNCWnd(m_hCanvas, &canvas);
+    const int side = m_zoom.StoredLength(kHandlePixels);
     HELE parent = nullptr;
-    std::vector<RECT> boxes, areas;
+    std::vector<RECT> handles, areas;
     auto collect = [&] {
-        QEle_RectsToNCWnd(parent, boxes.data(), boxes.size());
-        for (const RECT& box : boxes) {
-            const RECT area = HandleArea(box);
+        QEle_RectsToNCWnd(parent, handles.data(), handles.size());
+        for (const RECT& r : handles) {
+            const RECT area{Coord_Sub(r.left, 1), Coord_Sub(r.top, 1), Coord_Add(r.right, 1),
+                            Coord_Add(r.bottom, 1)};
             if (Overlap(area, canvas)) {
                 areas.push_back({std::max(area.left, canvas.left), std::max(area.top, canvas.top),
                                  std::min(area.right, canvas.right),
                                  std::min(area.bottom, canvas.bottom)});
             }
         }
-        boxes.clear();
+        handles.clear();
     };
     for (const CTObject* object : objects) {
         if (HELE element = object->Element(); QEle_IsEle(element)) {
@@ -181,7 +186,13 @@ void CDesignerView::RedrawHandleAreas(const std::vector<const CTObject*>& object
                 collect();
                 parent = of;
             }
-            QEle_GetRect(element, &boxes.emplace_back());
+            RECT box{};
+            QEle_GetRect(element, &box);
+            for (const RECT& h :
+                 HandlesOf(Coord_Sub(box.right, box.left), Coord_Sub(box.bottom, box.top), side)) {
+                handles.push_back({Coord_Add(box.left, h.left), Coord_Add(box.top, h.top),
+                                   Coord_Add(box.left, h.right), Coord_Add(box.top, h.bottom)});
+            }
         }
     }
     collect();
