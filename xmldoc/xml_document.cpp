@@ -274,7 +274,9 @@ bool XmlDocument::SavePrinted(const std::wstring& path, const std::string& encod
                               FileError* error) {
     std::string bytes;
     std::wstring reason;
-    if (!Encode(encoding, false, header + printed, &bytes, &reason)) {
+    // Without a header the printed text is encoded as it is, not copied first.
+    const std::string joined = header.empty() ? std::string() : header + printed;
+    if (!Encode(encoding, false, header.empty() ? printed : joined, &bytes, &reason)) {
         if (error) {
             *error = {reason, path};
         }
