@@ -70,21 +70,24 @@ POINT InParent(HELE element, POINT pt) {
 }  // namespace
 
 void CElementInteraction::RegisterElement(HELE element, CQObject* object) {
-    QEle_RegisterMouse(
-        element, QELE_MSG_LBUTTON_DOWN,
-        [this, object](HELE, unsigned, const POINT& pt) { return OnLButtonDown(object, pt); });
-    QEle_RegisterMouse(
-        element, QELE_MSG_MOUSEMOVE,
-        [this, object](HELE, unsigned, const POINT& pt) { return OnMouseMove(object, pt); });
-    QEle_RegisterMouse(element, QELE_MSG_LBUTTON_UP,
-                       [this, object](HELE, unsigned flags, const POINT& pt) {
-                           return OnLButtonUp(object, flags, pt);
-                       });
-    QEle_RegisterMouse(element, QELE_MSG_RBUTTON_DOWN,
-                       [](HELE, unsigned, const POINT&) { return 1; });
-    QEle_RegisterMouse(
-        element, QELE_MSG_RBUTTON_UP,
-        [this, object](HELE, unsigned, const POINT& pt) { return OnRButtonUp(object, pt); });
+    // One handler for the five messages: a layout has thousands of elements.
+    QEle_RegisterMouseMessages(element,
+                               {QELE_MSG_LBUTTON_DOWN, QELE_MSG_MOUSEMOVE, QELE_MSG_LBUTTON_UP,
+                                QELE_MSG_RBUTTON_DOWN, QELE_MSG_RBUTTON_UP},
+                               [this, object](HELE, int message, unsigned flags, const POINT& pt) {
+                                   switch (message) {
+                                       case QELE_MSG_LBUTTON_DOWN:
+                                           return OnLButtonDown(object, pt);
+                                       case QELE_MSG_MOUSEMOVE:
+                                           return OnMouseMove(object, pt);
+                                       case QELE_MSG_LBUTTON_UP:
+                                           return OnLButtonUp(object, flags, pt);
+                                       case QELE_MSG_RBUTTON_UP:
+                                           return OnRButtonUp(object, pt);
+                                       default:
+                                           return 1;  // the right press waits for its release
+                                   }
+                               });
     QEle_RegisterEvent(element, QEVENT_MENU_SELECT, [](HELE, HELE, int) { return 1; });
 }
 

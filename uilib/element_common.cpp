@@ -137,6 +137,13 @@ void QEle_RegisterMouse(HELE ele, int message, QMouseHandler handler) {
     }
 }
 
+void QEle_RegisterMouseMessages(HELE ele, std::initializer_list<int> messages,
+                                QMouseMessageHandler handler) {
+    if (QEle_IsAlive(ele) && handler) {
+        ele->mouse.add(messages, std::move(handler));
+    }
+}
+
 void QEle_RegisterWheel(HELE ele, QWheelHandler handler) {
     if (QEle_IsAlive(ele) && handler) {
         ele->wheel.push_back(std::move(handler));

@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -253,6 +254,8 @@ class CQEventMsg {
 
 using QEventHandler = std::function<int(HELE ele, HELE eventEle, int arg)>;
 using QMouseHandler = std::function<int(HELE ele, unsigned flags, const POINT& pt)>;
+using QMouseMessageHandler =
+    std::function<int(HELE ele, int message, unsigned flags, const POINT& pt)>;
 using QPaintHandler = std::function<int(HELE ele, HDRAW draw)>;
 using QWheelHandler = std::function<int(HELE ele, unsigned flags, int delta, const POINT& pt)>;
 using QWndHandler = std::function<int(HWINDOW wnd, std::intptr_t wParam, std::intptr_t lParam)>;
@@ -264,8 +267,13 @@ using QMenuUpdateHandler = std::function<void(HMENUX menu, int id)>;
 // one returns 1. A handler may destroy its element; the library copes.
 void QEle_RegisterEvent(HELE ele, int event, QEventHandler handler);
 void QEle_RegisterMouse(HELE ele, int message, QMouseHandler handler);  // 102..107
-void QEle_RegisterPaint(HELE ele, QPaintHandler handler);               // 100
-void QEle_RegisterWheel(HELE ele, QWheelHandler handler);               // 108
+// One handler for several of the messages 102..107, told which arrived; it
+// takes its turn among each message's handlers as one registered for each.
+// Cheaper than one registration per message on thousands of elements.
+void QEle_RegisterMouseMessages(HELE ele, std::initializer_list<int> messages,
+                                QMouseMessageHandler handler);
+void QEle_RegisterPaint(HELE ele, QPaintHandler handler);  // 100
+void QEle_RegisterWheel(HELE ele, QWheelHandler handler);  // 108
 void QWnd_RegisterMessage(HWINDOW wnd, int message, QWndHandler handler);
 void QWnd_RegisterNCPaint(HWINDOW wnd, QWndPaintHandler handler);  // non-client 1
 void QMenu_SetUserUpdateUI(HMENUX menu, QMenuUpdateHandler handler);

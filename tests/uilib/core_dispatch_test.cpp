@@ -63,6 +63,32 @@ TEST_F(DispatchTest, LatestHandlerRunsFirstAndOneStopsTheRest) {
     EXPECT_EQ(order, std::vector<int>{2});
 }
 
+// A handler of several messages is told which arrived and takes its turn
+// among the handlers of each, latest first.
+TEST_F(DispatchTest, HandlerOfSeveralMessagesTakesItsTurnAmongEachMessagesHandlers) {
+    HWINDOW dlg = MakeDialog();
+    HELE ele = QEle_Create(10, 10, 50, 50, dlg);
+    std::vector<std::pair<char, int>> order;
+    auto single = [&order](char name, int result) {
+        return [&order, name, result](HELE, unsigned, const POINT&) {
+            order.push_back({name, QELE_MSG_LBUTTON_DOWN});
+            return result;
+        };
+    };
+    QEle_RegisterMouse(ele, QELE_MSG_LBUTTON_DOWN, single('a', 0));
+    QEle_RegisterMouseMessages(ele, {QELE_MSG_LBUTTON_DOWN, QELE_MSG_LBUTTON_UP},
+                               [&order](HELE, int message, unsigned, const POINT&) {
+                                   order.push_back({'m', message});
+                                   return 0;
+                               });
+    QEle_RegisterMouse(ele, QELE_MSG_LBUTTON_DOWN, single('b', 0));
+    QTest_Click(ele, POINT{5, 5});
+    EXPECT_EQ(order, (std::vector<std::pair<char, int>>{{'b', QELE_MSG_LBUTTON_DOWN},
+                                                        {'m', QELE_MSG_LBUTTON_DOWN},
+                                                        {'a', QELE_MSG_LBUTTON_DOWN},
+                                                        {'m', QELE_MSG_LBUTTON_UP}}));
+}
+
 TEST_F(DispatchTest, UnhandledEventTravelsToAncestorsWithRaisingElement) {
     HWINDOW dlg = MakeDialog();
     HELE box = QEle_Create(0, 0, 300, 200, dlg);

@@ -503,9 +503,11 @@ int QEle_DeliverMouse(HELE ele, int message, unsigned flags, POINT pt) {
     if (!ele->mouse.contains(message)) {
         return 0;
     }
-    const std::vector<QMouseHandler> handlers = ele->mouse.of(message);
+    const std::vector<QMouseHandlers::Handler> handlers = ele->mouse.of(message);
     for (auto h = handlers.rbegin(); h != handlers.rend(); ++h) {
-        if ((*h)(ele, flags, pt) == 1) {
+        const int result = h->index() == 0 ? std::get<0>(*h)(ele, flags, pt)
+                                           : std::get<1>(*h)(ele, message, flags, pt);
+        if (result == 1) {
             return 1;
         }
         if (!QEle_IsAlive(ele)) {

@@ -28,6 +28,7 @@
 #include <map>
 #include <memory>
 #include <utility>
+#include <variant>
 #include <vector>
 
 class QMainWindow;
@@ -76,6 +77,53 @@ class QHandlerList {
     std::vector<std::pair<int, Handler>> entries_;
 };
 
+// An element's mouse handlers in the order registered; one handler may
+// serve several messages (a placed element's in the designer serves five).
+class QMouseHandlers {
+  public:
+    using Handler = std::variant<QMouseHandler, QMouseMessageHandler>;
+    void add(int message, QMouseHandler handler) { Add(Bit(message), std::move(handler)); }
+    void add(std::initializer_list<int> messages, QMouseMessageHandler handler) {
+        unsigned bits = 0;
+        for (int message : messages) {
+            bits |= Bit(message);
+        }
+        Add(bits, std::move(handler));
+    }
+    bool contains(int message) const {
+        return std::any_of(entries_.begin(), entries_.end(),
+                           [message](const Entry& e) { return e.messages & Bit(message); });
+    }
+    // A copy: a handler may register or clear others while they run.
+    std::vector<Handler> of(int message) const {
+        std::vector<Handler> handlers;
+        for (const Entry& e : entries_) {
+            if (e.messages & Bit(message)) {
+                handlers.push_back(e.handler);
+            }
+        }
+        return handlers;
+    }
+    void clear() { std::vector<Entry>().swap(entries_); }
+
+  private:
+    struct Entry {
+        unsigned messages;
+        Handler handler;
+    };
+    static unsigned Bit(int message) {
+        const int bit = message - QELE_MSG_PAINT;
+        return bit >= 0 && bit < 32 ? 1u << bit : 0u;
+    }
+    void Add(unsigned messages, Handler handler) {
+        if (entries_.size() == entries_.capacity()) {
+            entries_.reserve(entries_.size() < 8 ? entries_.size() + 1 : entries_.size() * 2);
+        }
+        entries_.push_back({messages, std::move(handler)});
+    }
+    std::vector<Entry> entries_;
+};
+
 struct QEleRec {
     QPointer<QWidget> widget;             // none for a widgetless element
     std::vector<const QWidget*> watched;  // widgets whose input is the element's
@@ -89,7 +137,7 @@ struct QEleRec {
     HWINDOW window = nullptr;
     std::vector<HELE> children;
     QHandlerList<QEventHandler> events;
-    QHandlerList<QMouseHandler> mouse;
+    QMouseHandlers mouse;
     std::vector<QWheelHandler> wheel;
     std::vector<QPaintHandler> paint;
     // The scale of the element's own coordinates against its parent's: not
