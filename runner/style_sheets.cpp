@@ -7,10 +7,6 @@
 
 namespace {
 
-std::wstring Key(int kind, const std::wstring& text) {
-    return std::to_wstring(kind) + L'\n' + text;
-}
-
 void Append(std::vector<SheetEntry*>& to, const std::vector<SheetEntry*>* from) {
     if (from) {
         to.insert(to.end(), from->begin(), from->end());
@@ -50,10 +46,10 @@ bool StyleSheets::Load(const std::wstring& file, std::wstring& error) {
                 global_[e.elementKind].push_back(sheet.get());
                 break;
             case STYLE_KIND_CLASS:
-                classes_[Key(e.elementKind, e.name)].push_back(sheet.get());
+                classes_[OwnedKey{e.elementKind, e.name}].push_back(sheet.get());
                 break;
             default:
-                ids_[Key(e.elementKind, e.id)].push_back(sheet.get());
+                ids_[OwnedKey{e.elementKind, e.id}].push_back(sheet.get());
                 break;
         }
         all_.push_back(sheet.get());
@@ -68,10 +64,10 @@ std::vector<SheetEntry*> StyleSheets::Matching(int kind, const std::wstring& sty
     std::vector<SheetEntry*> matching;
     Append(matching, Lookup(global_, kind));
     if (!styleClass.empty()) {
-        Append(matching, Lookup(classes_, Key(kind, styleClass)));
+        Append(matching, Lookup(classes_, NamedKey{kind, styleClass}));
     }
     if (!id.empty()) {
-        Append(matching, Lookup(ids_, Key(kind, id)));
+        Append(matching, Lookup(ids_, NamedKey{kind, id}));
     }
     for (SheetEntry* entry : matching) {
         entry->used = true;
@@ -80,5 +76,5 @@ std::vector<SheetEntry*> StyleSheets::Matching(int kind, const std::wstring& sty
 }
 
 bool StyleSheets::HasClass(int kind, const std::wstring& name) const {
-    return Lookup(classes_, Key(kind, name)) != nullptr;
+    return Lookup(classes_, NamedKey{kind, name}) != nullptr;
 }

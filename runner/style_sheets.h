@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -34,11 +35,34 @@ class StyleSheets {
     const std::vector<SheetEntry*>& All() const { return all_; }
 
   private:
+    // A kind with a class name or an ID, looked up without building a key.
+    struct NamedKey {
+        int kind;
+        std::wstring_view name;
+        bool operator==(const NamedKey&) const = default;
+    };
+    struct OwnedKey {
+        int kind;
+        std::wstring name;
+        operator NamedKey() const { return {kind, name}; }
+    };
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(const NamedKey& key) const {
+            return std::hash<std::wstring_view>()(key.name) * 31 + key.kind;
+        }
+    };
+    struct KeyEqual {
+        using is_transparent = void;
+        bool operator()(const NamedKey& a, const NamedKey& b) const { return a == b; }
+    };
+    using Named = std::unordered_map<OwnedKey, std::vector<SheetEntry*>, KeyHash, KeyEqual>;
+
     std::vector<std::unique_ptr<XmlDocument>> docs_;
     std::vector<std::unique_ptr<std::wstring>> files_;
     std::vector<std::unique_ptr<SheetEntry>> owned_;
     std::vector<SheetEntry*> all_;
     std::unordered_map<int, std::vector<SheetEntry*>> global_;
-    std::unordered_map<std::wstring, std::vector<SheetEntry*>> classes_;  // key: kind, name
-    std::unordered_map<std::wstring, std::vector<SheetEntry*>> ids_;      // key: kind, ID
+    Named classes_;
+    Named ids_;
 };
