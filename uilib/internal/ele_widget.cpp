@@ -29,6 +29,8 @@ void QEleWidget::paintEvent(QPaintEvent* event) {
         painter.setPen(QColor(128, 128, 128));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
+    // Handlers may ask for the clip box to leave alone what is not repainted.
+    painter.setClipRect(event->rect());
     QEle_ScalePainter(ele, painter);
     QDrawRec draw{&painter};
     QEle_DeliverPaint(ele, &draw);
