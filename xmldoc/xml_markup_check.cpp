@@ -1,6 +1,7 @@
 #include "xmldoc/xml_markup_check.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -86,10 +87,18 @@ class MarkupCheck {
         }
         const bool closing = i < text.size() && text[i] == '/';
         // Names and blanks are short: a plain loop costs less than a call per run.
-        for (; i < text.size() && text[i] != '>'; ++i) {
+        static constexpr auto kStops = [] {
+            std::array<bool, 256> stops{};
+            stops['"'] = stops['\''] = stops['>'] = true;
+            return stops;
+        }();
+        for (; i < text.size(); ++i) {
             const char c = text[i];
-            if (c != '"' && c != '\'') {
+            if (!kStops[static_cast<unsigned char>(c)]) {
                 continue;
+            }
+            if (c == '>') {
+                break;
             }
             const size_t close = text.find(c, i + 1);
             const size_t end = close == std::string_view::npos ? text.size() : close;

@@ -75,7 +75,16 @@ class Values {
         return *a == *b;
     }
     static const char* RowName(size_t row) {
-        return row == kZoomRow ? "zoom" : row == kFromRow ? "from" : Res_ImageAttrs()[row].name;
+        static const auto kNames = [] {
+            std::array<const char*, kRows> names{};
+            for (size_t r = 0; r < kResImageAttrCount; ++r) {
+                names[r] = Res_ImageAttrs()[r].name;
+            }
+            names[kZoomRow] = "zoom";
+            names[kFromRow] = "from";
+            return names;
+        }();
+        return kNames[row];
     }
 
     std::array<const char*, kRows> values_{};
