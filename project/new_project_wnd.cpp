@@ -33,6 +33,19 @@ void RemoveFolder(const std::wstring& folder) {
     std::filesystem::remove_all(std::filesystem::path(Text_ToUtf8(folder)), error);
 }
 
+// Why the project folder could not be made: most often a project of that
+// name is there already, or the directory typed does not exist.
+FileError FolderFailure(const std::wstring& directory, const std::wstring& folder) {
+    std::error_code error;
+    if (std::filesystem::exists(std::filesystem::path(Text_ToUtf8(folder)), error)) {
+        return {L"文件夹已存在", folder};
+    }
+    if (!std::filesystem::is_directory(std::filesystem::path(Text_ToUtf8(directory)), error)) {
+        return {L"文件夹不存在", directory};
+    }
+    return {};
+}
+
 }  // namespace
 
 int CNewProjectWnd::DoModal(HWINDOW owner, const std::wstring& installDir) {
@@ -64,7 +77,7 @@ int CNewProjectWnd::OnOk(HELE, HELE, int) {
     }
     const std::wstring folder = directory + L"/" + names.project;
     if (!QL_CreateFolder(folder)) {
-        m_form->Tell(L"创建项目文件夹失败.");
+        m_form->Tell(FileError_Message(L"创建项目文件夹失败.", FolderFailure(directory, folder)));
         return 1;
     }
     FileError error;

@@ -161,6 +161,32 @@ TEST_F(ProjectDialogsTest, NewProjectNamesGetTheirExtensionsExactly) {
               std::string::npos);
 }
 
+// "创建项目文件夹失败." alone did not tell a project of that name from a
+// directory mistyped.
+TEST_F(ProjectDialogsTest, ANewProjectFolderThatCannotBeMadeDidNotSayWhy) {
+    fs::create_directories(InstallDir() / "taken");
+    StartDesigner();
+    const fs::path missing = InstallDir() / "no" / "such";
+    std::vector<std::wstring> messages;
+    DialogDriver dialogs;
+    dialogs.Then([&](HWINDOW d) {
+        TypeInto(d, L"项目名称:", L"taken");
+        Press(d, L"确定");
+        TypeInto(d, L"项目名称:", L"fresh");
+        TypeInto(d, L"项目目录:", missing.wstring());
+        Press(d, L"确定");
+        for (const auto& box : QTest_MessageBoxes()) {
+            messages.push_back(box.text);
+        }
+        Press(d, L"取消");
+    });
+    ChooseMainMenu(MENU_NEW_PROJECT);
+    EXPECT_EQ(messages,
+              (std::vector<std::wstring>{
+                  L"创建项目文件夹失败.\n文件夹已存在: " + (InstallDir() / "taken").wstring(),
+                  L"创建项目文件夹失败.\n文件夹不存在: " + missing.wstring()}));
+}
+
 TEST_F(ProjectDialogsTest, NewProjectRefusalsWriteNothingAndKeepTheDialog) {
     fs::create_directories(InstallDir() / "taken");
     WriteGbFile(W(InstallDir() / "taken" / "keep.txt"), "mine\n");
@@ -187,7 +213,9 @@ TEST_F(ProjectDialogsTest, NewProjectRefusalsWriteNothingAndKeepTheDialog) {
         Press(d, L"取消");
     });
     ChooseMainMenu(MENU_NEW_PROJECT);
-    EXPECT_EQ(messages, (std::vector<std::wstring>{L"输入内容不能留空.", L"创建项目文件夹失败.",
+    EXPECT_EQ(messages, (std::vector<std::wstring>{L"输入内容不能留空.",
+                                                   L"创建项目文件夹失败.\n文件夹已存在: " +
+                                                       (InstallDir() / "taken").wstring(),
                                                    L"保存项目信息到GUI设计器配置文件失败."}));
     EXPECT_EQ(ReadGbFile(W(InstallDir() / "taken" / "keep.txt")), "mine\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(InstallDir() / "taken"), {}), 1);
