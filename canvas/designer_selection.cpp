@@ -166,8 +166,22 @@ void CDesignerView::RedrawHandleAreas(const std::vector<const CTObject*>& object
     QEle_RectToNCWnd(m_hCanvas, &canvas);
     const int side = m_zoom.StoredLength(kHandlePixels);
     HELE parent = nullptr;
-    std::vector<RECT> handles, areas;
+    std::vector<RECT> boxes, shown, handles, areas;
+    // The boxes are shown first: the handles of those out of sight are skipped.
     auto collect = [&] {
+        shown = boxes;
+        QEle_RectsToNCWnd(parent, shown.data(), shown.size());
+        for (std::size_t n = 0; n < boxes.size(); ++n) {
+            if (!Overlap(HandleArea(shown[n]), canvas)) {
+                continue;
+            }
+            const RECT& box = boxes[n];
+            for (const RECT& h :
+                 HandlesOf(Coord_Sub(box.right, box.left), Coord_Sub(box.bottom, box.top), side)) {
+                handles.push_back({Coord_Add(box.left, h.left), Coord_Add(box.top, h.top),
+                                   Coord_Add(box.left, h.right), Coord_Add(box.top, h.bottom)});
+            }
+        }
         QEle_RectsToNCWnd(parent, handles.data(), handles.size());
         for (const RECT& r : handles) {
             const RECT area{Coord_Sub(r.left, 1), Coord_Sub(r.top, 1), Coord_Add(r.right, 1),
@@ -178,6 +192,7 @@ void CDesignerView::RedrawHandleAreas(const std::vector<const CTObject*>& object
                                  std::min(area.bottom, canvas.bottom)});
             }
         }
+        boxes.clear();
         handles.clear();
     };
     for (const CTObject* object : objects) {
@@ -186,13 +201,7 @@ void CDesignerView::RedrawHandleAreas(const std::vector<const CTObject*>& object
                 collect();
                 parent = of;
             }
-            RECT box{};
-            QEle_GetRect(element, &box);
-            for (const RECT& h :
-                 HandlesOf(Coord_Sub(box.right, box.left), Coord_Sub(box.bottom, box.top), side)) {
-                handles.push_back({Coord_Add(box.left, h.left), Coord_Add(box.top, h.top),
-                                   Coord_Add(box.left, h.right), Coord_Add(box.top, h.bottom)});
-            }
+            QEle_GetRect(element, &boxes.emplace_back());
         }
     }
     collect();
