@@ -4,8 +4,7 @@
 
 #include <cstring>
 
-std::unique_ptr<StyleEntry> StyleEntry_Create(StyleKind kind, int elementKind,
-                                              const std::wstring& name) {
+std::unique_ptr<StyleEntry> StyleEntry_Create(StyleKind kind, int elementKind, std::wstring name) {
     const StyleElementKind* info = StyleFormat_Kind(elementKind);
     if (!info) {
         return nullptr;
@@ -13,7 +12,7 @@ std::unique_ptr<StyleEntry> StyleEntry_Create(StyleKind kind, int elementKind,
     auto entry = std::make_unique<StyleEntry>();
     entry->kind = kind;
     entry->elementKind = elementKind;
-    entry->name = name;
+    entry->name = std::move(name);
     if (elementKind == kStyleWindowCode) {
         entry->attrs = std::make_unique<WindowAttrs>();
     } else {

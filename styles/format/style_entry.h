@@ -116,8 +116,7 @@ struct StyleEntry {
 
 // A new entry with the default blocks of its element kind and an empty
 // presence mask; none for an element kind that has no style name.
-std::unique_ptr<StyleEntry> StyleEntry_Create(StyleKind kind, int elementKind,
-                                              const std::wstring& name);
+std::unique_ptr<StyleEntry> StyleEntry_Create(StyleKind kind, int elementKind, std::wstring name);
 
 // "全局样式", "套用样式", "指定样式"; empty for another value.
 const wchar_t* StyleKind_Label(int kind);

@@ -125,7 +125,8 @@ std::unique_ptr<StyleEntry> StyleEntry_Read(const tinyxml2::XMLElement& element)
     const char* name = nullptr;
     const char* id = nullptr;
     for (const tinyxml2::XMLAttribute* a = element.FirstAttribute(); a; a = a->Next()) {
-        const AttrRef ref{a->Name(), a->Value(), index.Find(a->Name())};
+        const char* attrName = a->Name();
+        const AttrRef ref{attrName, a->Value(), index.Find(attrName)};
         attrRefs.push_back(ref);
         if (!ref.place) {
             continue;
