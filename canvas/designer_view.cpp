@@ -432,20 +432,7 @@ int CDesignerView::OnFramePaint(HELE ele, HDRAW draw) {
     RECT rect;
     QEle_GetClientRect(ele, &rect);
     QDraw_FillSolidRect(draw, &rect, kFrameFill);
-    // A repaint within the client area (handles coming and going) leaves the
-    // caption and the outline alone: laying out the one and stroking the
-    // other cost more than the rest.
-    CQWindow* window = Window();
-    RECT painted{}, client{};
-    if (window && QDraw_GetClipBox(draw, &painted) && QEle_IsEle(window->clientPart.element) &&
-        QEle_GetParentEle(window->clientPart.element) == ele) {
-        QEle_GetRect(window->clientPart.element, &client);
-        if (painted.left >= client.left && painted.top >= client.top &&
-            painted.right <= client.right && painted.bottom <= client.bottom) {
-            return 1;
-        }
-    }
-    if (window) {
+    if (CQWindow* window = Window()) {
         QDraw_TextOut(draw, 8, 8, window->caption);
     }
     QDraw_FrameRect(draw, &rect, kFrameLine);

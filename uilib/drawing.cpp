@@ -6,6 +6,7 @@
 #include "uilib/internal/image_rec.h"
 
 #include <QPainter>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -15,6 +16,15 @@ QPen LinePen(COLORREF color) {
     QPen pen(QColorFrom(color));
     pen.setCosmetic(true);
     return pen;
+}
+
+// The clip box of the repaint in progress, in the painter's coordinates;
+// none when everything is painted.
+std::optional<QRect> ClipBox(const QPainter& painter) {
+    if (!painter.hasClipping()) {
+        return std::nullopt;
+    }
+    return painter.clipBoundingRect().toAlignedRect();
 }
 
 }  // namespace
@@ -41,13 +51,22 @@ void QDraw_FrameRects(HDRAW draw, const RECT* rects, std::size_t count, COLORREF
     if (!draw || !draw->painter || !rects) {
         return;
     }
-    // One pixel inside each rectangle, as the system's frame is.
+    // One pixel inside each rectangle, as the system's frame is. A frame the
+    // repaint does not reach is left out: stroking a large one clipped away
+    // (a window's outline for a handle inside it) costs more than the rest.
+    const std::optional<QRect> clip = ClipBox(*draw->painter);
     std::vector<QRect> frames;
     frames.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
-        if (rects[i].right > rects[i].left && rects[i].bottom > rects[i].top) {
-            frames.push_back(QRectFrom(rects[i]).adjusted(0, 0, -1, -1));
+        const QRect r = QRectFrom(rects[i]);
+        if (r.isEmpty() ||
+            (clip && (!clip->intersects(r) || r.adjusted(1, 1, -1, -1).contains(*clip)))) {
+            continue;
         }
+        frames.push_back(r.adjusted(0, 0, -1, -1));
+    }
+    if (frames.empty()) {
+        return;
     }
     draw->painter->save();
     draw->painter->setPen(LinePen(color));
@@ -60,7 +79,12 @@ void QDraw_TextOut(HDRAW draw, int x, int y, const std::wstring& text, COLORREF 
     if (!draw || !draw->painter) {
         return;
     }
-    // (x, y) is the top-left corner of the text.
+    // (x, y) is the top-left corner of the text; a line the repaint does not
+    // reach is not laid out at all.
+    const std::optional<QRect> clip = ClipBox(*draw->painter);
+    if (clip && !clip->intersects(QRect(x, y, 100000, draw->painter->fontMetrics().height()))) {
+        return;
+    }
     draw->painter->save();
     draw->painter->setPen(QColorFrom(color));
     draw->painter->drawText(QRect(x, y, 100000, 100000), Qt::AlignLeft | Qt::AlignTop, QStr(text));
