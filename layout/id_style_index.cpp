@@ -5,13 +5,13 @@
 #include "xmldoc/text.h"
 #include "xmldoc/xml_document.h"
 
-#include <algorithm>
 #include <cstring>
 
 // Only the three attributes that make an entry an "id" style are read: the
 // properties of the entries do not matter here, and reading them all made
 // this the largest step of opening a layout.
 void IdStyleIndex::Load(const std::vector<std::wstring>& styleFiles) {
+    std::string key;
     for (const std::wstring& path : styleFiles) {
         XmlDocument doc;
         if (!doc.LoadFile(path)) {
@@ -30,27 +30,18 @@ void IdStyleIndex::Load(const std::vector<std::wstring>& styleFiles) {
                 continue;
             }
             const char* id = entry->Attribute("id");
-            auto& kinds = matches_[id ? Text_FromUtf8(id) : std::wstring()];
-            const std::wstring kindName = Text_FromUtf8(kind->name);
-            auto at = std::find_if(kinds.begin(), kinds.end(),
-                                   [&kindName](const auto& k) { return k.first == kindName; });
-            if (at == kinds.end()) {
-                at = kinds.insert(kinds.end(), {kindName, Match{}});
-            }
-            at->second.name = Text_FromUtf8(name);
-            ++at->second.count;
+            key.assign(kind->name).append(1, '\n').append(id ? id : "");
+            Entry& match = matches_[key];
+            match.name = name;
+            ++match.count;
         }
     }
 }
 
 IdStyleIndex::Match IdStyleIndex::Find(const std::wstring& id, const std::wstring& kindName) const {
-    const auto it = matches_.find(id);
-    if (it != matches_.end()) {
-        for (const auto& [kind, match] : it->second) {
-            if (kind == kindName) {
-                return match;
-            }
-        }
+    if (matches_.empty()) {
+        return Match{};
     }
-    return Match{};
+    const auto it = matches_.find(Text_ToUtf8(kindName) + '\n' + Text_ToUtf8(id));
+    return it == matches_.end() ? Match{} : Match{Text_FromUtf8(it->second.name), it->second.count};
 }

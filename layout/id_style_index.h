@@ -4,7 +4,6 @@
 
 #include <string>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
 class IdStyleIndex {
@@ -21,6 +20,12 @@ class IdStyleIndex {
     Match Find(const std::wstring& id, const std::wstring& kindName) const;
 
   private:
-    // By ID, then by kind name: a look-up per element builds no key.
-    std::unordered_map<std::wstring, std::vector<std::pair<std::wstring, Match>>> matches_;
+    // UTF-8 as in the files: kind name, '\n', ID. Keys and names are short
+    // enough to need no memory of their own, and a thousand styles are
+    // indexed at every open.
+    struct Entry {
+        std::string name;
+        int count = 0;
+    };
+    std::unordered_map<std::string, Entry> matches_;
 };
