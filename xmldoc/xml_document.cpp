@@ -7,6 +7,7 @@
 #include "xmldoc/xml_markup_check.h"
 #include "xmldoc/xml_printer.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -78,20 +79,28 @@ std::optional<CodePage> PageFor(const std::string& encoding, bool bom) {
     return CodePage_FromName(encoding);
 }
 
-std::string ToLf(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    // Whole runs between line ends are copied at once: files are large, line ends few.
-    for (size_t from = 0; from < text.size();) {
-        const size_t cr = text.find('\r', from);
-        if (cr == std::string_view::npos) {
-            out.append(text.substr(from));
-            break;
-        }
-        out.append(text.substr(from, cr - from));
-        out.push_back('\n');
-        from = cr + (cr + 1 < text.size() && text[cr + 1] == '\n' ? 2 : 1);
+// CR LF and lone CRs become LF where the text lies: a loaded file is not
+// copied once more for its line ends.
+void ToLfInPlace(std::string& text) {
+    size_t to = text.find('\r');
+    if (to == std::string::npos) {
+        return;
     }
+    // Whole runs between line ends move at once: files are large, line ends few.
+    for (size_t from = to; from < text.size();) {
+        text[to++] = '\n';
+        from += from + 1 < text.size() && text[from + 1] == '\n' ? 2 : 1;
+        const size_t cr = std::min(text.find('\r', from), text.size());
+        std::memmove(text.data() + to, text.data() + from, cr - from);
+        to += cr - from;
+        from = cr;
+    }
+    text.resize(to);
+}
+
+std::string ToLf(std::string_view text) {
+    std::string out(text);
+    ToLfInPlace(out);
     return out;
 }
 
@@ -210,7 +219,8 @@ bool XmlDocument::LoadBytes(std::string_view raw, const std::wstring& name, std:
                     error);
     }
 
-    const std::string text = ToLf(decoded);
+    ToLfInPlace(decoded);
+    const std::string& text = decoded;
     const size_t declaration = XmlDeclaration_Find(text);
     const size_t bodyStart = declaration == std::string::npos ? 0 : declaration;
     const std::string_view body = std::string_view(text).substr(bodyStart);
