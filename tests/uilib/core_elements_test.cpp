@@ -3,6 +3,8 @@
 #include "tests/uilib/uilib_fixture.h"
 #include "uilib/internal/ele_rec.h"
 
+#include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 
 namespace {
@@ -99,16 +101,23 @@ TEST_F(ElementsTest, ScrollViewFocusFrameRepaintsOnlyItsEdges) {
         ++paints;
         return 0;
     });
+    // The frame's colour at the left edge of the scroll view.
+    const QColor ring = QApplication::palette().color(QPalette::Highlight);
+    auto edge = [&] { return sview->widget->grab().toImage().pixelColor(1, 100); };
     QL_SyncDisplay();
     ASSERT_GT(paints, 0);
     paints = 0;
     QTest_Click(middle, POINT{5, 5});
     QL_SyncDisplay();
     ASSERT_TRUE(QEle_IsFocus(sview));
+    const int focusPaints = paints;
+    EXPECT_EQ(edge(), ring);
+    paints = focusPaints;
     QTest_KeyClickFocus(QVK_TAB);
     QL_SyncDisplay();
     ASSERT_TRUE(QEle_IsFocus(edit));
     EXPECT_EQ(paints, 0);
+    EXPECT_NE(edge(), ring);
 }
 
 }  // namespace
