@@ -38,10 +38,17 @@ int CPropertyView::ApplyLayoutItem(HELE grid, HELE eventEle, int item) {
         edit.Finish(EditText(row));
         return 1;
     }
+    auto* object = static_cast<CQObject*>(m_pageObject);
+    if (const int chooser = StyleChooserKind(row); chooser && value == kEditStyle) {
+        // Asks for the chooser; the row goes on showing the style it had.
+        m_rememberedStyle = Shown(row, SharedRowText(*object, row));
+        QPGrid_SetItemString(m_hGrid, item, m_rememberedStyle);
+        QWnd_PostMessage(QWnd_GetHWnd(m_hMainWindow), QWM_STYLE_CHOOSER, 0, chooser);
+        return 1;
+    }
     if (m_mixed[row] && value.empty()) {
         return 1;  // left as it showed: the selected keep their own values
     }
-    auto* object = static_cast<CQObject*>(m_pageObject);
     ObjectEdit edit(m_designer->History(), SelectedObjects());
     if (object->kind == KIND_PANE_GROUP || !ApplyCommonItem(*object, row, value)) {
         ApplyKindItem(*object, row, value);

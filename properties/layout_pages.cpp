@@ -103,21 +103,11 @@ int CPropertyView::AddFlag(PageRow row, const wchar_t* label, int group, int val
     return AddChoice(row, label, group, {L"true", L"false"}, ItemText_FlagText(value));
 }
 
-// A style row offers only "编辑", which asks the main window for the style
-// chooser; the row goes on showing the style name.
+// A style row offers only "编辑", which asks for the style chooser when
+// committed (see ApplyLayoutItem); the row goes on showing the style name.
 void CPropertyView::AddStyleRow(PageRow row, const wchar_t* label, int group,
-                                const std::wstring& name, int chooserKind) {
-    const int item = AddChoice(row, label, group, {L"编辑"}, name);
-    HELE combo = QPGrid_GetItemHEle(m_hGrid, item);
-    QEle_RegisterEvent(combo, QEVENT_COMBOBOX_SELECT_BEFORE, [this](HELE ele, HELE, int) {
-        m_rememberedStyle = QComboBox_GetText(ele);
-        return 0;
-    });
-    QEle_RegisterEvent(combo, QEVENT_COMBOBOX_SELECT, [this, chooserKind](HELE ele, HELE, int) {
-        QWnd_PostMessage(QWnd_GetHWnd(m_hMainWindow), QWM_STYLE_CHOOSER, 0, chooserKind);
-        QComboBox_SetText(ele, m_rememberedStyle);
-        return 1;
-    });
+                                const std::wstring& name) {
+    AddChoice(row, label, group, {kEditStyle}, name);
 }
 
 void CPropertyView::AddKindRows(CQObject& object, bool beforeCommon, int look, int place) {
@@ -162,9 +152,9 @@ bool CPropertyView::ShowLayoutPage(CQObject* object) {
     const int misc = QPGrid_AddGroup(m_hGrid, L"杂项");
     QPGrid_AddItemString(m_hGrid, L"类型", Kind_StyleName(object->kind), look);
     AddKindRows(*object, true, look, place);
-    AddStyleRow(ROW_STYLE_ID, L"指定样式", look, Shown(ROW_STYLE_ID, object->idStyle), 1);
-    AddStyleRow(ROW_STYLE_CLASS, L"套用样式", look, Shown(ROW_STYLE_CLASS, object->styleClass), 2);
-    AddStyleRow(ROW_STYLE_ALL, L"全局样式", look, Shown(ROW_STYLE_ALL, object->styleAll), 3);
+    AddStyleRow(ROW_STYLE_ID, L"指定样式", look, Shown(ROW_STYLE_ID, object->idStyle));
+    AddStyleRow(ROW_STYLE_CLASS, L"套用样式", look, Shown(ROW_STYLE_CLASS, object->styleClass));
+    AddStyleRow(ROW_STYLE_ALL, L"全局样式", look, Shown(ROW_STYLE_ALL, object->styleAll));
     for (const auto& [row, label] :
          {std::pair{ROW_LEFT, L"left"}, std::pair{ROW_TOP, L"top"}, std::pair{ROW_WIDTH, L"width"},
           std::pair{ROW_HEIGHT, L"height"}}) {

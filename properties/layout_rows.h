@@ -78,6 +78,23 @@ inline int CQObject::*PlaceMember(PageRow row) {
     }
 }
 
+// The one choice of a style row: it opens the style chooser.
+inline constexpr const wchar_t* kEditStyle = L"编辑";
+
+// The chooser a style row opens (1 ID styles, 2 classes, 3 global), 0 for other rows.
+inline int StyleChooserKind(PageRow row) {
+    switch (row) {
+        case ROW_STYLE_ID:
+            return 1;
+        case ROW_STYLE_CLASS:
+            return 2;
+        case ROW_STYLE_ALL:
+            return 3;
+        default:
+            return 0;
+    }
+}
+
 inline std::wstring CQObject::*StyleMember(PageRow row) {
     switch (row) {
         case ROW_STYLE_ID:

@@ -100,8 +100,7 @@ class CPropertyView : public CQEventMsg, public SelectionPages {
     int AddChoice(PageRow row, const wchar_t* label, int group,
                   std::initializer_list<const wchar_t*> choices, const std::wstring& value);
     int AddFlag(PageRow row, const wchar_t* label, int group, int value);
-    void AddStyleRow(PageRow row, const wchar_t* label, int group, const std::wstring& name,
-                     int chooserKind);
+    void AddStyleRow(PageRow row, const wchar_t* label, int group, const std::wstring& name);
     void AddKindRows(CQObject& object, bool beforeCommon, int look, int place);
     void SetItem(PageRow row, const std::wstring& value);
     // Which shared rows the selected elements differ in; such a row shows empty.

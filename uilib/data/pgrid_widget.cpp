@@ -209,6 +209,10 @@ void PGridWidget::notePainted() {
 }
 
 void PGridWidget::refresh() {
+    if (!content_->isVisible()) {
+        painted_.clear();  // shown again, it is painted whole
+        return;
+    }
     const std::vector<Shown> now = shownRows();
     if (now.size() != painted_.size()) {
         content_->update();
