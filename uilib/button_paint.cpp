@@ -45,8 +45,11 @@ const QImageRec* StateImage(HELE ele, const QAbstractButton& button, const QButt
     } else if (!toggle && checked && state == QBTN_IMAGE_LEAVE) {
         state = QBTN_IMAGE_CHECK;
     }
-    const auto& chosen = st.images[state] ? st.images[state] : st.images[leave];
-    return chosen.get();
+    if (!st.images) {
+        return nullptr;
+    }
+    const auto& images = *st.images;
+    return (images[state] ? images[state] : images[leave]).get();
 }
 
 // Paints the icon at its side of `text` and leaves the rest to the caption.
@@ -160,7 +163,10 @@ void QBtn_SetImage(HELE btn, int state, HIMAGE image) {
     if (!st || state < 0 || state >= QBTN_IMAGE_COUNT) {
         return;
     }
-    st->images[state] = QImage_IsAlive(image) ? std::make_shared<QImageRec>(*image) : nullptr;
+    if (!st->images) {
+        st->images = std::make_unique<std::array<std::shared_ptr<QImageRec>, QBTN_IMAGE_COUNT>>();
+    }
+    (*st->images)[state] = QImage_IsAlive(image) ? std::make_shared<QImageRec>(*image) : nullptr;
     QEle_RedrawEle(btn);
 }
 

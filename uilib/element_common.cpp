@@ -101,8 +101,10 @@ void QEle_DestroyChildrenTogether(HELE host, const std::function<void()>& destro
     host->childrenInBatch = false;
     // Only the children that went are looked for: a batch of one row in a
     // tree of thousands must not cost a pass over all of them each time.
-    std::vector<HELE> gone = std::move(host->goneInBatch);
-    host->goneInBatch.clear();
+    std::vector<HELE> gone = host->rare ? std::move(host->rare->goneInBatch) : std::vector<HELE>();
+    if (host->rare) {
+        host->rare->goneInBatch.clear();
+    }
     auto& children = host->children;
     if (gone.size() <= kFewGone) {
         for (HELE child : gone) {
@@ -146,7 +148,7 @@ void QEle_RegisterMouseMessages(HELE ele, std::initializer_list<int> messages,
 
 void QEle_RegisterWheel(HELE ele, QWheelHandler handler) {
     if (QEle_IsAlive(ele) && handler) {
-        ele->wheel.push_back(std::move(handler));
+        ele->Rare().wheel.push_back(std::move(handler));
     }
 }
 
@@ -373,7 +375,7 @@ void QEle_EnableToolTips(HELE ele, bool enable) {
     }
     ele->toolTipsOn = enable;
     if (ele->widget) {
-        ele->widget->setToolTip(enable ? QStr(ele->toolTip) : QString());
+        ele->widget->setToolTip(enable ? QStr(ele->ToolTip()) : QString());
     }
 }
 
@@ -381,7 +383,7 @@ void QEle_SetToolTips(HELE ele, const std::wstring& tip) {
     if (!QEle_IsAlive(ele)) {
         return;
     }
-    ele->toolTip = tip;
+    ele->Rare().toolTip = tip;
     if (QWidget* w = ele->widget) {
         if (ele->toolTipsOn) {
             w->setToolTip(QStr(tip));
@@ -576,7 +578,7 @@ void QEle_DetachRecord(HELE ele) {
     // dropping each member in turn would cost the square of its length.
     if (QEle_IsAlive(ele->parent)) {
         if (ele->parent->childrenInBatch) {
-            ele->parent->goneInBatch.push_back(ele);
+            ele->parent->Rare().goneInBatch.push_back(ele);
         } else if (!ele->parent->destroying) {
             drop(ele->parent->children);
         }

@@ -343,7 +343,7 @@ std::wstring QTest_ToolTip(HELE ele) {
     if (!QEle_IsAlive(ele)) {
         return std::wstring();
     }
-    return ele->widget ? WStr(ele->widget->toolTip()) : ele->toolTip;
+    return ele->widget ? WStr(ele->widget->toolTip()) : ele->ToolTip();
 }
 
 bool QTest_GrabWindow(HWINDOW wnd, const std::wstring& pngPath) {

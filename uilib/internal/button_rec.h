@@ -10,7 +10,8 @@ class QAbstractButton;
 
 struct QButtonState : QEleExtra {
     HIMAGE icon = nullptr;  // kept for a button whose widget comes later
-    std::array<std::shared_ptr<QImageRec>, QBTN_IMAGE_COUNT> images;
+    // Made with the first image: most buttons of a layout have none.
+    std::unique_ptr<std::array<std::shared_ptr<QImageRec>, QBTN_IMAGE_COUNT>> images;
     int textAlign = QTEXT_CENTER | QTEXT_VCENTER;
     int iconAlign = QICON_LEFT;
     bool alignSet = false;  // caption or icon placed by the program: the painter draws

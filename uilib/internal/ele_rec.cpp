@@ -201,11 +201,11 @@ class QEleInputFilter : public QObject {
         const unsigned flags = QEle_KeyFlags(e->buttons(), e->modifiers());
         const int delta = e->angleDelta().y();
         for (HELE target = ele; QEle_IsAlive(target); target = target->parent) {
-            if (target->wheel.empty() || !target->widget) {
+            if (!target->rare || target->rare->wheel.empty() || !target->widget) {
                 continue;
             }
             const POINT pt = PlacedPoint(target, w, e->position().toPoint());
-            const std::vector<QWheelHandler> handlers = target->wheel;
+            const std::vector<QWheelHandler> handlers = target->rare->wheel;
             for (auto h = handlers.rbegin(); h != handlers.rend(); ++h) {
                 if ((*h)(target, flags, delta, pt) == 1 || !QEle_IsAlive(target)) {
                     return true;
@@ -438,8 +438,8 @@ void QEle_AttachWidget(HELE ele, QWidget* w) {
     QEle_WatchWidget(ele, w);
     w->setGeometry(QEle_ShownRect(ele, ele->rect));
     w->setEnabled(ele->enabled);
-    if (!ele->toolTip.empty() && ele->toolTipsOn) {
-        w->setToolTip(QStr(ele->toolTip));
+    if (!ele->ToolTip().empty() && ele->toolTipsOn) {
+        w->setToolTip(QStr(ele->ToolTip()));
     }
     // A widget not hidden shows with its hidden parent: showing it ahead of
     // the parent only sends events through every filter.

@@ -124,13 +124,20 @@ class QMouseHandlers {
     std::vector<Entry> entries_;
 };
 
+// What few elements have, kept apart so that the thousands without it
+// carry one pointer instead.
+struct QEleRare {
+    std::vector<HELE> goneInBatch;  // children destroyed during the batch
+    std::vector<QWheelHandler> wheel;
+    std::wstring toolTip;
+};
+
 struct QEleRec {
     QPointer<QWidget> widget;             // none for a widgetless element
     std::vector<const QWidget*> watched;  // widgets whose input is the element's
     int type = QOBJ_ELE;
     bool destroying = false;
-    bool childrenInBatch = false;   // see QEle_DestroyChildrenTogether
-    std::vector<HELE> goneInBatch;  // children destroyed during the batch
+    bool childrenInBatch = false;  // see QEle_DestroyChildrenTogether
     void* userData = nullptr;
     int id = 0;
     HELE parent = nullptr;
@@ -138,7 +145,6 @@ struct QEleRec {
     std::vector<HELE> children;
     QHandlerList<QEventHandler> events;
     QMouseHandlers mouse;
-    std::vector<QWheelHandler> wheel;
     std::vector<QPaintHandler> paint;
     // The scale of the element's own coordinates against its parent's: not
     // 1 only for a zoomed scroll view's content element.
@@ -157,10 +163,20 @@ struct QEleRec {
     bool hasBkColor = false;
     COLORREF textColor = RGB(0, 0, 0);
     std::shared_ptr<QImageRec> bkImage;  // drawn under the content
-    std::wstring toolTip;
     bool toolTipsOn = true;
 
     std::unique_ptr<QEleExtra> extra;
+    std::unique_ptr<QEleRare> rare;
+    QEleRare& Rare() {
+        if (!rare) {
+            rare = std::make_unique<QEleRare>();
+        }
+        return *rare;
+    }
+    const std::wstring& ToolTip() const {
+        static const std::wstring none;
+        return rare ? rare->toolTip : none;
+    }
     template <class T>
     T* As() const {
         return dynamic_cast<T*>(extra.get());
