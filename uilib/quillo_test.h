@@ -139,6 +139,9 @@ void QTest_ChooseComboItem(HELE combo, int index);  // as a user picks it from t
 // Property grid: a click on the item's name, which selects it and puts the
 // focus in its editor; false when no such item is shown.
 bool QTest_ClickGridItem(HELE grid, int item);
+// Property grid: the tooltip shown while the pointer rests on the item's
+// name; empty when none shows.
+std::wstring QTest_GridItemToolTip(HELE grid, int item);
 // Property grid: focus the item's editor, replace its value, commit (Enter).
 void QTest_EditGridItem(HELE grid, int item, const std::wstring& value);
 

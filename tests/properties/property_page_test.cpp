@@ -144,6 +144,18 @@ TEST_F(PropertyPage, WindowPageShowsSavedValuesAndItsEditsApply) {
     EXPECT_EQ(GridValue(ROW_WIDTH), L"350");
 }
 
+// Names and values cut short in the narrow pane ("bDragBor...", the file's
+// path) could not be read whole anywhere.
+TEST_F(PropertyPage, ANameOrValueCutShortCouldNotBeReadWhole) {
+    OpenLayout(EditingWindowXml());
+    Click(Window().ncClient.element, POINT{200, 4});
+    const std::wstring path = GridValue(ROW_FILE);
+    ASSERT_GT(path.size(), 40u);
+    CPropertyView& page = Main().PropertyView();
+    EXPECT_EQ(QTest_GridItemToolTip(Grid(), page.ItemOf(ROW_FILE)), L"文件位置: " + path);
+    EXPECT_EQ(QTest_GridItemToolTip(Grid(), page.ItemOf(ROW_LEFT)), L"");
+}
+
 TEST_F(PropertyPage, TypedWindowSizesNearTheIntegerLimitsWrappedTheFrame) {
     OpenLayout(EditingWindowXml());
     CQWindow& window = Window();

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <vector>
 
@@ -139,6 +140,29 @@ PGridRow* ClickGridRow(HELE grid, int item) {
 }
 
 }  // namespace
+
+std::wstring QTest_GridItemToolTip(HELE grid, int item) {
+    auto* w = QEle_IsAlive(grid) ? qobject_cast<PGridWidget*>(grid->widget.data()) : nullptr;
+    if (w) {
+        w->relayout();
+    }
+    const PGridRow* row = w ? w->find(item) : nullptr;
+    if (!row || row->top < 0) {
+        return {};
+    }
+    w->ensureVisible(0, row->top + w->rowHeight() / 2);
+    const QPoint at(w->nameWidth() / 2, row->top + w->rowHeight() / 2);
+    QHelpEvent help(QEvent::ToolTip, at, w->content()->mapToGlobal(at));
+    QApplication::sendEvent(w->content(), &help);
+    const std::wstring tip = QToolTip::isVisible() ? QToolTip::text().toStdWString() : L"";
+    // Gone at once, as when the pointer moves on, so that the next look starts afresh.
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QLatin1String("qtooltip_label")) {
+            delete top;
+        }
+    }
+    return tip;
+}
 
 bool QTest_ClickGridItem(HELE grid, int item) {
     return ClickGridRow(grid, item) != nullptr;

@@ -10,6 +10,7 @@
 #include <QStyleOption>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -104,21 +105,57 @@ class PGridContent : public QWidget {
     }
 
     void mousePressEvent(QMouseEvent* event) override {
-        const int y = event->position().toPoint().y();
-        for (const PGridRow* row : grid_->displayOrder()) {
-            if (row->top < 0 || y < row->top || y >= row->top + grid_->rowHeight()) {
-                continue;
-            }
-            if (row->group) {
-                grid_->setExpanded(row->id, !row->expanded);
-            } else if (grid_->onRowPressed) {
-                grid_->onRowPressed(row->id);
-            }
+        const PGridRow* row = rowAt(event->position().toPoint().y());
+        if (!row) {
             return;
+        }
+        if (row->group) {
+            grid_->setExpanded(row->id, !row->expanded);
+        } else if (grid_->onRowPressed) {
+            grid_->onRowPressed(row->id);
         }
     }
 
+    // A name or value cut short in its column shows whole over its row.
+    bool event(QEvent* event) override {
+        if (event->type() != QEvent::ToolTip) {
+            return QWidget::event(event);
+        }
+        auto* help = static_cast<QHelpEvent*>(event);
+        const PGridRow* row = rowAt(help->pos().y());
+        if (row && !row->group && cutShort(*row)) {
+            const QString value = grid_->valueOf(*row);
+            QToolTip::showText(help->globalPos(),
+                               value.isEmpty() ? row->name : row->name + ": " + value, this);
+        } else {
+            QToolTip::hideText();
+            event->ignore();
+        }
+        return true;
+    }
+
   private:
+    const PGridRow* rowAt(int y) const {
+        for (const PGridRow* row : grid_->displayOrder()) {
+            if (row->top >= 0 && y >= row->top && y < row->top + grid_->rowHeight()) {
+                return row;
+            }
+        }
+        return nullptr;
+    }
+
+    // As paintEvent and paintValue lay the row out.
+    bool cutShort(const PGridRow& row) const {
+        const int nameWidth = grid_->nameWidth();
+        const int indent = row.groupId > 0 ? kIndent : 0;
+        const int marks = row.type == QPGRID_LIST    ? kArrowWidth
+                          : row.type == QPGRID_COLOR ? kSwatchWidth + 2
+                                                     : 0;
+        const QFontMetrics metrics = fontMetrics();
+        return metrics.horizontalAdvance(row.name) > nameWidth - indent - 5 ||
+               metrics.horizontalAdvance(grid_->valueOf(row)) > width() - nameWidth - 5 - marks;
+    }
+
     PGridWidget* grid_;
 };
 
