@@ -120,7 +120,7 @@ const std::vector<TreeRow>& TreeItems::rows() const {
         return rows_;
     }
     rows_.clear();
-    rowIndex_.clear();
+    ++rowsStamp_;
     // Iterative walk: deep trees must not exhaust the stack.
     std::vector<int> next{topFirst_};
     while (!next.empty()) {
@@ -131,7 +131,8 @@ const std::vector<TreeRow>& TreeItems::rows() const {
         }
         const TreeItem& item = items_.at(id);
         next.back() = item.next;
-        rowIndex_[id] = static_cast<int>(rows_.size());
+        item.row = static_cast<int>(rows_.size());
+        item.rowsStamp = rowsStamp_;
         rows_.push_back({id, static_cast<int>(next.size()) - 1});
         if (item.expanded && item.first > 0) {
             next.push_back(item.first);
@@ -143,8 +144,8 @@ const std::vector<TreeRow>& TreeItems::rows() const {
 
 int TreeItems::rowOf(int id) const {
     rows();
-    auto it = rowIndex_.find(id);
-    return it == rowIndex_.end() ? -1 : it->second;
+    const TreeItem* item = find(id);
+    return item && item->rowsStamp == rowsStamp_ ? item->row : -1;
 }
 
 }  // namespace quillo::data

@@ -40,6 +40,10 @@ struct TreeItem {
     int selectImage = -1;
     bool expanded = true;
     bool marked = false;  // shown selected beside the current row
+    // The item's place among the rows, valid while `rowsStamp` is the
+    // store's: no index beside thousands of rows.
+    mutable int row = -1;
+    mutable unsigned rowsStamp = 0;
     std::vector<TreeBinding> bindings;
 };
 
@@ -77,7 +81,7 @@ class TreeItems {
     int topFirst_ = -1;
     int topLast_ = -1;
     mutable std::vector<TreeRow> rows_;
-    mutable std::unordered_map<int, int> rowIndex_;
+    mutable unsigned rowsStamp_ = 0;
     mutable bool rowsDirty_ = false;
 };
 
