@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolBar>
 
 namespace {
 
@@ -54,6 +55,11 @@ void QEle_AttachButtonWidget(HELE ele, QWidget* host) {
             button = push;
             break;
         }
+    }
+    // On a tool bar, as its own buttons do, it is reached by Tab but takes no
+    // focus from a click: the keyboard stays where the user works (a canvas).
+    if (qobject_cast<QToolBar*>(host)) {
+        button->setFocusPolicy(Qt::TabFocus);
     }
     button->setText(QStr(ele->text));
     if (ele->type == QOBJ_RADIO || ele->type == QOBJ_CHECK) {

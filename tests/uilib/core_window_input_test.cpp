@@ -128,6 +128,25 @@ TEST_F(WindowInputTest, AButtonUnderThePointerShowsItsHoverLookUnderTheLayer) {
     EXPECT_EQ(screen().copy(area), away.copy(area));
 }
 
+// A button on a tool bar inside a window, clicked as the window system
+// delivers the click, leaves the keyboard where it was: on the canvas the
+// tool bar's alignment buttons act on.
+TEST_F(WindowInputTest, AClickOnAToolBarButtonTookTheKeyboardFromTheCanvas) {
+    HWINDOW frame = MakeFrame(300, 200);
+    HELE host = QEle_Create(0, 0, 300, 200, frame);
+    HELE bar = QToolBar_Create(4, 4, 200, 30, host);
+    HELE button = QBtn_Create(2, 2, 22, 24, L"", bar);
+    HELE canvas = QSView_Create(10, 60, 200, 100, host);
+    QL_ProcessEvents();
+    QEle_SetFocus(canvas);
+    ASSERT_EQ(QTest_FocusEle(frame), canvas);
+    QWidget* top = frame->widget;
+    const QPoint at = button->widget->mapTo(top, button->widget->rect().center());
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, at);
+    QL_ProcessEvents();
+    EXPECT_EQ(QTest_FocusEle(frame), canvas);
+}
+
 TEST_F(WindowInputTest, KeyStateOverrideAndExecutablePath) {
     QTest_SetKeyDown(QVK_MENU, true);
     EXPECT_NE(QL_GetAsyncKeyState(QVK_MENU) & 0x8000, 0);
