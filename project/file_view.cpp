@@ -55,8 +55,15 @@ void CFileView::Setup(HELE pane) {
     }
     QTree_SetImageList(m_hTree, m_hImageList);
 
-    Config_LoadProjects(m_hTree,
-                        [this](ProjectData* project, int item) { return Activate(project, item); });
+    // The project open last time that no longer opens says so, not only by
+    // showing closed.
+    Config_LoadProjects(m_hTree, [this](ProjectData* project, int item) {
+        if (Activate(project, item)) {
+            return true;
+        }
+        Message(OpenFailure(L"激活项目失败!", project->file));
+        return false;
+    });
 
     QEle_RegisterMessageEx(m_hTree, QELE_MSG_LBUTTON_DBCLICK, this, &CFileView::OnTreeDoubleClick);
     QEle_RegisterMessageEx(m_hTree, QELE_MSG_RBUTTON_UP, this, &CFileView::OnTreeRButtonUp);
@@ -117,7 +124,7 @@ int CFileView::OnTreeDoubleClick(HELE, unsigned, const POINT& pt) {
     } else if (Activate(static_cast<ProjectData*>(record), item)) {
         return 1;  // the tree's own double-click would collapse the item just expanded
     } else {
-        Message(L"激活项目失败!");
+        Message(OpenFailure(L"激活项目失败!", static_cast<ProjectData*>(record)->file));
     }
     return 0;
 }
@@ -192,7 +199,7 @@ void CFileView::RunCommand(int id, Data* record, int item) {
         case FILE_CMD_ACTIVATE:
             if (record->kind == DATA_PROJECT && record != Data_GetActiveProject() &&
                 !Activate(static_cast<ProjectData*>(record), item)) {
-                Message(L"激活项目失败!");
+                Message(OpenFailure(L"激活项目失败!", static_cast<ProjectData*>(record)->file));
             }
             break;
         case FILE_CMD_REMOVE_PROJECT:

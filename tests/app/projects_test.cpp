@@ -133,10 +133,22 @@ TEST_F(ProjectsTest, ProjectFolderDeletedByHandLeavesEveryCommandWorking) {
     EXPECT_EQ(Data_GetOpenLayout(), nullptr);
     QTest_DoubleClickTreeItem(tree, Children(0)[0]);
     QL_ProcessEvents();
-    EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{L"激活项目失败!"});
+    EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{L"激活项目失败!\n文件不存在: " +
+                                                        (dir / "demo.qlproj").wstring()});
     EXPECT_TRUE(Children(Children(0)[0]).empty());
     EXPECT_FALSE(std::filesystem::exists(dir));
     EXPECT_NE(ReadGbFile(ConfigFile().wstring()).find("open=\"false\""), std::string::npos);
+}
+
+// The project open last time came back closed at start-up without a word
+// when its project file no longer read.
+TEST_F(ProjectsTest, AProjectThatNoLongerOpensAtStartUpSaidNothing) {
+    const auto dir = WriteOpenProject({{"a.xml", "<window />\n"}});
+    WriteGbFile((dir / "demo.qlproj").wstring(), "<project name=\"demo\">\n<layoutFiles>\n");
+    StartDesigner();
+    EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{L"激活项目失败!\n文件内容不是有效的XML: " +
+                                                        (dir / "demo.qlproj").wstring()});
+    EXPECT_EQ(Data_GetActiveProject(), nullptr);
 }
 
 const std::string kGoodProject = ProjectFileText("demo", {".\\a.xml"}, {}, {});
