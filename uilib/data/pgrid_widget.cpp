@@ -246,8 +246,10 @@ void PGridWidget::notePainted() {
 }
 
 void PGridWidget::refresh() {
-    if (!content_->isVisible()) {
-        painted_.clear();  // shown again, it is painted whole
+    // Hidden, or shown with no room (a pane behind another's tab), it shows
+    // nothing; when it shows again it is painted whole.
+    if (!content_->isVisible() || viewport()->height() <= 0 || viewport()->width() <= 0) {
+        painted_.clear();
         return;
     }
     const std::vector<Shown> now = shownRows();
