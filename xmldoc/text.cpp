@@ -145,13 +145,26 @@ std::wstring Text_FromUtf8(const std::string& utf8) {
 }
 
 std::wstring Text_FromUtf8(const char* utf8) {
+    std::wstring out;
+    Text_FromUtf8(utf8, &out);
+    return out;
+}
+
+void Text_FromUtf8(const char* utf8, std::wstring* out) {
     if (!utf8) {
-        return L"";
+        out->clear();
+        return;
     }
-    // An ASCII text, the usual case, is widened as it is found.
+    // An ASCII text, the usual case, is widened as it is found, into room
+    // made once.
     const char* end = utf8;
     while (*end != '\0' && static_cast<unsigned char>(*end) < 0x80) {
         ++end;
     }
-    return *end == '\0' ? std::wstring(utf8, end) : FromUtf8(utf8);
+    if (*end != '\0') {
+        *out = FromUtf8(utf8);
+        return;
+    }
+    out->resize(static_cast<size_t>(end - utf8));
+    std::copy(utf8, end, out->begin());
 }

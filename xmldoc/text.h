@@ -12,6 +12,9 @@ std::string Text_ToUtf8(const std::wstring& wide);
 // thousands of short texts.
 void Text_ToUtf8(std::wstring_view wide, std::string* out);
 std::wstring Text_FromUtf8(const char* utf8);  // nullptr gives ""
+// The same into `out`, without a string made first: for readers filling
+// thousands of fields.
+void Text_FromUtf8(const char* utf8, std::wstring* out);
 std::wstring Text_FromUtf8(const std::string& utf8);
 
 // Length of the valid UTF-8 sequence at `pos` (pos < size), 0 when invalid.

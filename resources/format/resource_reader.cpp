@@ -57,7 +57,7 @@ class Values {
     // Absent ones as empty texts.
     void Store(std::span<const ResAttr> attrs, ResourceEntry& entry) const {
         for (const ResAttr& attr : attrs) {
-            entry.*attr.field = Text_FromUtf8(Of(attr));
+            Text_FromUtf8(Of(attr), &(entry.*attr.field));
         }
     }
 
