@@ -285,12 +285,12 @@ void CDesignerView::OnHistoryChanged() {
     }
 }
 
+// The title shows at once; a docked pane's content is unchanged and needs no
+// redraw (a canvas of thousands of elements).
 void CDesignerView::SetPaneTitle(const std::wstring& title) {
     QPane_SetTitle(m_hPane, title);
     if (QPane_GetState(m_hPane) == QPANE_STATE_FLOAT) {
         QWnd_RedrawWnd(m_host->MainWindow());
-    } else {
-        QEle_RedrawEle(m_hPane);
     }
 }
 
