@@ -222,8 +222,7 @@ const char* CodePage_Name(CodePage page) {
 bool CodePage_Decode(CodePage page, std::string_view in, std::string* utf8, size_t* badOffset) {
     utf8->clear();
     // Most files are ASCII, which reads the same in every supported code page.
-    if (std::all_of(in.begin(), in.end(),
-                    [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    if (AsciiEnd(in, 0) == in.size()) {
         utf8->assign(in);
         return true;
     }

@@ -47,10 +47,13 @@ bool XmlDocument::ReadFile(const std::wstring& path, std::string* bytes) {
     if (!file) {
         return false;
     }
-    // Room for the whole file at once, when it is a plain file of known size.
+    // Read straight into room for the whole file, when it is a plain file of
+    // known size; whatever follows (a file that grew, or of no known size)
+    // in chunks after it.
     std::error_code unknown;
     if (const auto size = std::filesystem::file_size(native, unknown); !unknown) {
-        bytes->reserve(size);
+        bytes->resize(size);
+        bytes->resize(std::fread(bytes->data(), 1, size, file));
     }
     char buffer[65536];
     size_t count = 0;
