@@ -6,6 +6,7 @@
 #include "model/coords.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -280,37 +281,37 @@ void CDesignerView::PaintHandles(HDRAW draw, const RECT& visible) {
     if (QDraw_GetClipBox(draw, &painted) && !Overlap(painted, visible)) {
         return;
     }
-    // The selected elements share one parent: their boxes and handles, in its
-    // coordinates, are shown in the window in one go.
+    // The selected elements share one parent: their boxes, then the handles
+    // of those in the paint, in its coordinates, are shown in the window in one go.
     HELE parent = QEle_GetParentEle(m_selection.empty() ? nullptr : m_selection[0]->Element());
-    constexpr std::size_t kRects = 9;  // the box, then the eight handles
-    std::vector<RECT> rects(m_selection.size() * kRects);
+    std::vector<RECT> boxes(m_selection.size());
     for (std::size_t n = 0; n < m_selection.size(); ++n) {
-        RECT box{};
-        QEle_GetRect(m_selection[n]->Element(), &box);
-        rects[n * kRects] = box;
-        for (std::size_t h = 0; h < m_handles.size(); ++h) {
-            const RECT& r = m_handles[h][n];
-            rects[n * kRects + 1 + h] = {Coord_Add(box.left, r.left), Coord_Add(box.top, r.top),
-                                         Coord_Add(box.left, r.right),
-                                         Coord_Add(box.top, r.bottom)};
-        }
+        QEle_GetRect(m_selection[n]->Element(), &boxes[n]);
     }
-    QEle_RectsToNCWnd(parent, rects.data(), rects.size());
-    // Drawn in two batches: the primary's filled, the others' framed.
-    std::vector<RECT> filled, framed;
+    std::vector<RECT> shown = boxes;
+    QEle_RectsToNCWnd(parent, shown.data(), shown.size());
+    std::vector<RECT> handles;
+    std::size_t primary = SIZE_MAX;  // where the primary's handles begin, if painted
     for (std::size_t n = 0; n < m_selection.size(); ++n) {
-        if (!QEle_IsEle(m_selection[n]->Element())) {
+        if (!Overlap(HandleArea(shown[n]), painted) || !QEle_IsEle(m_selection[n]->Element())) {
             continue;  // a pane group has nothing on the canvas to mark
         }
-        if (!Overlap(HandleArea(rects[n * kRects]), painted)) {
-            continue;
+        if (n + 1 == m_selection.size()) {
+            primary = handles.size();
         }
-        std::vector<RECT>& batch = n + 1 == m_selection.size() ? filled : framed;
-        for (std::size_t h = 1; h < kRects; ++h) {
-            if (Inside(rects[n * kRects + h], visible)) {
-                batch.push_back(rects[n * kRects + h]);
-            }
+        const RECT& box = boxes[n];
+        for (const std::vector<RECT>& list : m_handles) {
+            const RECT& r = list[n];
+            handles.push_back({Coord_Add(box.left, r.left), Coord_Add(box.top, r.top),
+                               Coord_Add(box.left, r.right), Coord_Add(box.top, r.bottom)});
+        }
+    }
+    QEle_RectsToNCWnd(parent, handles.data(), handles.size());
+    // Drawn in two batches: the primary's filled, the others' framed.
+    std::vector<RECT> filled, framed;
+    for (std::size_t k = 0; k < handles.size(); ++k) {
+        if (Inside(handles[k], visible)) {
+            (k >= primary ? filled : framed).push_back(handles[k]);
         }
     }
     QDraw_FrameRects(draw, framed.data(), framed.size(), kOtherHandle);
