@@ -256,6 +256,11 @@ std::vector<CQObject*> KeyboardCommands::PasteCopies() {
         return {};
     }
     HELE parentEle = QEle_GetParentEle(copied.front()->element);
+    // Elements placed in a scroll view lie in its content element, which
+    // stands for no design object: the scroll view is their parent.
+    if (QL_GetObjectType(parentEle) == QOBJ_SCROLLVIEW_VIEW) {
+        parentEle = QEle_GetParentEle(parentEle);
+    }
     auto* parent = parentEle ? static_cast<CTObject*>(QEle_GetUserData(parentEle)) : nullptr;
     CQWindow* window = m_designer.Window();
     int treeParent = 0;

@@ -254,6 +254,31 @@ TEST_F(Keys, PasteOfTwoButtonsInAGroupBoxPlacesDefaultsThereAndSelectsThem) {
     }
 }
 
+// An element in a scroll view lies in the view's content element, which has
+// no design object: its copy was never pasted.
+TEST_F(Keys, PasteOfAnElementInAScrollViewPlacedNothing) {
+    OpenLayout(EditingWindowXmlWith(
+        "<scrollView id=\"sv\" left=\"10\" top=\"170\" width=\"150\" height=\"100\">"
+        "<button id=\"in\" left=\"5\" top=\"5\" width=\"40\" height=\"20\" /></scrollView>"));
+    CQObject* inside = Object(L"in");
+    HELE view = QEle_GetParentEle(inside->element);
+    Click(inside->element, POINT{10, 10});
+    Key(QVK_C, true);
+    Key(QVK_V, true);
+    ASSERT_EQ(Selection().size(), 1u);
+    auto* copy = static_cast<CQObject*>(Selection()[0]);
+    ASSERT_NE(copy, inside);
+    EXPECT_EQ(QEle_GetParentEle(copy->element), view);
+    EXPECT_EQ(RectOf(copy).left, 5);
+    EXPECT_EQ(QTree_GetParentItem(Main().RelationView().Tree(), copy->treeItem),
+              Object(L"sv")->treeItem);
+    Key(QVK_S, true);
+    EXPECT_NE(SavedFile().find("<button id=\"in\" left=\"5\" top=\"5\" width=\"40\" "
+                               "height=\"20\" />\n            <button id=\"@ID_NO\""),
+              std::string::npos)
+        << SavedFile();
+}
+
 // Copies, pasted or left by a Ctrl-drag, are selected through the selection
 // operation: the page shows the copy and typed values reach it.
 TEST_F(Keys, CopiesWereSelectedButThePageShowedTheOriginal) {
