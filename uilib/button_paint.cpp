@@ -147,10 +147,16 @@ QButtonState* StateOf(HELE btn) {
 
 }  // namespace
 
+bool QBtn_NeedsPainter(HELE btn) {
+    const QButtonState* st = StateOf(btn);
+    return st && (st->images || st->alignSet || btn->hasBkColor || btn->bkImage);
+}
+
 void QBtn_InstallPainter(HELE btn) {
     QButtonState* st = StateOf(btn);
     QAbstractButton* button = QEle_Button(btn);
-    if (!st || !button || st->painterInstalled) {
+    // Tool-bar buttons keep the tool bar's look.
+    if (!st || !button || st->painterInstalled || !(btn->type == QOBJ_BUTTON || IsToggle(btn))) {
         return;
     }
     st->painterInstalled = true;
@@ -167,6 +173,7 @@ void QBtn_SetImage(HELE btn, int state, HIMAGE image) {
         st->images = std::make_unique<std::array<std::shared_ptr<QImageRec>, QBTN_IMAGE_COUNT>>();
     }
     (*st->images)[state] = QImage_IsAlive(image) ? std::make_shared<QImageRec>(*image) : nullptr;
+    QBtn_InstallPainter(btn);
     QEle_RedrawEle(btn);
 }
 
@@ -174,6 +181,7 @@ void QBtn_SetTextAlign(HELE btn, int align) {
     if (QButtonState* st = StateOf(btn)) {
         st->textAlign = align;
         st->alignSet = true;
+        QBtn_InstallPainter(btn);
         QEle_RedrawEle(btn);
     }
 }
@@ -182,6 +190,7 @@ void QBtn_SetIconAlign(HELE btn, int align) {
     if (QButtonState* st = StateOf(btn)) {
         st->iconAlign = align;
         st->alignSet = true;
+        QBtn_InstallPainter(btn);
         QEle_RedrawEle(btn);
     }
 }

@@ -66,7 +66,9 @@ void QEle_AttachButtonWidget(HELE ele, QWidget* host) {
         button->setChecked(ele->checked);
     }
     QEle_AttachWidget(ele, button);
-    QBtn_InstallPainter(ele);
+    if (QBtn_NeedsPainter(ele)) {
+        QBtn_InstallPainter(ele);
+    }
     if (button->isCheckable()) {
         MirrorChecked(ele, button);
     }

@@ -413,6 +413,7 @@ void QEle_SetBkColor(HELE ele, COLORREF color) {
     }
     ele->bkColor = color;
     ele->hasBkColor = true;
+    QBtn_InstallPainter(ele);
     ApplyColours(ele);
     if (ele->widget) {
         ele->widget->update();
@@ -435,6 +436,7 @@ void QEle_SetBkImage(HELE ele, HIMAGE image) {
         return;
     }
     ele->bkImage = QImage_IsAlive(image) ? std::make_shared<QImageRec>(*image) : nullptr;
+    QBtn_InstallPainter(ele);
     QEle_ApplyBkImage(ele);
 }
 

@@ -22,5 +22,7 @@ QAbstractButton* QEle_Button(HELE ele);
 // Creates the widget of a button element made without one, under `host`.
 void QEle_AttachButtonWidget(HELE ele, QWidget* host);
 // From now on the button draws its state images, background colour and
-// aligned caption itself whenever it has any of them.
+// aligned caption itself whenever it has any of them. Installed when the
+// first of them is given: the plain buttons of a layout are most.
 void QBtn_InstallPainter(HELE btn);
+bool QBtn_NeedsPainter(HELE btn);
