@@ -196,9 +196,11 @@ void CDesignerView::RedrawHandleAreas(const std::vector<const CTObject*>& object
         boxes.clear();
         handles.clear();
     };
+    // A pane group, with no element on the canvas, has no parent element either.
     for (const CTObject* object : objects) {
-        if (HELE element = object->Element(); QEle_IsEle(element)) {
-            if (HELE of = QEle_GetParentEle(element); of != parent) {
+        HELE element = object->Element();
+        if (HELE of = QEle_GetParentEle(element)) {
+            if (of != parent) {
                 collect();
                 parent = of;
             }
