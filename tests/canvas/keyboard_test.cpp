@@ -272,6 +272,11 @@ TEST_F(Keys, PasteOfAnElementInAScrollViewPlacedNothing) {
     EXPECT_EQ(RectOf(copy).left, 5);
     EXPECT_EQ(QTree_GetParentItem(Main().RelationView().Tree(), copy->treeItem),
               Object(L"sv")->treeItem);
+    // Undone and done again, the copy comes back in the scroll view.
+    Key(QVK_Z, true);
+    EXPECT_EQ(QEle_GetChildCount(view), 1);
+    Key(QVK_Y, true);
+    EXPECT_EQ(QEle_GetChildCount(view), 2);
     Key(QVK_S, true);
     EXPECT_NE(SavedFile().find("<button id=\"in\" left=\"5\" top=\"5\" width=\"40\" "
                                "height=\"20\" />\n            <button id=\"@ID_NO\""),
