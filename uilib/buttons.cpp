@@ -6,12 +6,47 @@
 #include "uilib/internal/ele_rec.h"
 #include "uilib/internal/image_rec.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleFactory>
 #include <QToolBar>
+#include <cmath>
 
 namespace {
+
+// The box of a check or radio is the style's own size; on a zoomed canvas it
+// grows with the text beside it.
+class QZoomedMarkStyle : public QProxyStyle {
+  public:
+    QZoomedMarkStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        const int size = QProxyStyle::pixelMetric(metric, option, widget);
+        switch (metric) {
+            case PM_IndicatorWidth:
+            case PM_IndicatorHeight:
+            case PM_ExclusiveIndicatorWidth:
+            case PM_ExclusiveIndicatorHeight:
+            case PM_CheckBoxLabelSpacing:
+            case PM_RadioButtonLabelSpacing:
+                break;
+            default:
+                return size;
+        }
+        HELE ele = widget ? QEle_FromWidget(widget) : nullptr;
+        const double scale = ele ? QEle_Scale(ele) : 1.0;
+        return scale == 1.0 ? size : static_cast<int>(std::lround(size * scale));
+    }
+};
+
+QStyle* ZoomedMarkStyle() {
+    static QZoomedMarkStyle* style = new QZoomedMarkStyle;  // lives with the application
+    return style;
+}
 
 HELE MakeButton(int type, int x, int y, int cx, int cy, const std::wstring& text, QParent parent) {
     HELE ele = QEle_Wrap(nullptr, type, parent, x, y, cx, cy);
@@ -44,9 +79,11 @@ void QEle_AttachButtonWidget(HELE ele, QWidget* host) {
     switch (ele->type) {
         case QOBJ_RADIO:
             button = new QRadioButton(host);
+            button->setStyle(ZoomedMarkStyle());
             break;
         case QOBJ_CHECK:
             button = new QCheckBox(host);
+            button->setStyle(ZoomedMarkStyle());
             break;
         default: {
             // Enter in a dialog's edit commits the edit; it presses no button.

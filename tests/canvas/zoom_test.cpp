@@ -20,6 +20,7 @@ std::string ZoomWindowXml() {
            "<button id=\"b2\" left=\"200\" top=\"10\" width=\"60\" height=\"24\" value=\"D\" />"
            "<scrollView id=\"s0\" left=\"290\" top=\"10\" width=\"60\" height=\"40\" />"
            "<picture id=\"p0\" left=\"290\" top=\"60\" width=\"60\" height=\"40\" />"
+           "<check id=\"c0\" left=\"290\" top=\"110\" width=\"60\" height=\"20\" value=\"\" />"
            "</client>\n</window>\n";
 }
 
@@ -309,6 +310,30 @@ TEST_F(CanvasZoomTest, ImagesAtTheirOwnSizeGrowWithTheZoom) {
         WheelZoomTo(200, {place.left - 3, place.top - 3});
         EXPECT_TRUE(NearColour(ShownPixel(ele, 15, 15), kRed)) << static_cast<char>(id[0]);
         EXPECT_FALSE(NearColour(ShownPixel(ele, 25, 25), kRed)) << static_cast<char>(id[0]);
+    }
+}
+
+// A check's box kept the style's size on a zoomed canvas while its text grew.
+TEST_F(CanvasZoomTest, ACheckBoxKeptItsSizeAtTheZoom) {
+    HELE check = Object(L"c0")->element;
+    const RECT place = RectOf(Object(L"c0"));
+    for (int percent : {100, 400}) {
+        WheelZoomTo(percent, {place.left - 3, place.top - 3});
+        const RECT shown = ShownRect(check);
+        const int middle = (shown.top + shown.bottom) / 2;
+        HIMAGE shot = GrabbedWindow(Main().Window(), InstallDir());
+        ASSERT_NE(shot, nullptr);
+        // The box's right edge along the middle row: the check has no text, so
+        // the row holds nothing else.
+        const COLORREF background = QTest_ImagePixel(shot, shown.right - 3, middle);
+        int edge = 0;
+        for (int x = 0; x < 80 && shown.left + x < shown.right - 3; ++x) {
+            if (QTest_ImagePixel(shot, shown.left + x, middle) != background) {
+                edge = x;
+            }
+        }
+        EXPECT_GE(edge, 10 * percent / 100) << percent;
+        EXPECT_LE(edge, 20 * percent / 100) << percent;
     }
 }
 
