@@ -253,6 +253,10 @@ class EditingBench {
 
     // Left-align, then one arrow key, on every sibling; each round in the
     // layout as generated, opened again, so that the align has work to do.
+    // They line up under the last sibling: up to 500 its column is in view
+    // and both sides paint the stacked buttons; with 1,000 it lies beyond the
+    // canvas's view, the floor paints only the emptied grid and the row
+    // weighs the edit's own work (the click, undo, handles, pages).
     void MeasureMoves(int elements) {
         BenchTime align = kBenchNone, alignFloor = kBenchNone, nudge = kBenchNone,
                   nudgeFloor = kBenchNone;
