@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <span>
 
 namespace {
@@ -32,6 +34,25 @@ int DigitValue(char c, bool hex) {
 
 // The text is handed on as it stands but for the literal "&"s: only when
 // there is one is it copied, what lies between them in whole pieces.
+// How many times `c` stands in `text`, eight bytes tested at a time.
+size_t CountOf(std::string_view text, char c) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL, kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+    const std::uint64_t pattern = kOnes * static_cast<unsigned char>(c);
+    size_t count = 0;
+    size_t i = 0;
+    for (; i + sizeof(std::uint64_t) <= text.size(); i += sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + i, sizeof word);
+        word ^= pattern;  // the bytes equal to `c` are now zero
+        const std::uint64_t zero = ~(((word & kLow7) + kLow7) | word | kLow7);
+        count += static_cast<size_t>(std::popcount(zero));
+    }
+    for (; i < text.size(); ++i) {
+        count += text[i] == c;
+    }
+    return count;
+}
+
 class MarkupCheck {
   public:
     MarkupCheck(std::string_view text, std::string* out)
@@ -86,6 +107,18 @@ class MarkupCheck {
             ++i;
         }
         const bool closing = i < text.size() && text[i] == '/';
+        // The usual tag: its first ">" ends it when every value before it is
+        // in double quotes and none holds an "&"; three quick scans tell.
+        if (const size_t end = text.find('>', i); end != std::string_view::npos) {
+            if (nextAmp_ < i) {
+                nextAmp_ = std::min(text.find('&', i), text.size());
+            }
+            const std::string_view tag = text.substr(i, end - i);
+            if (nextAmp_ > end && tag.find('\'') == std::string_view::npos &&
+                CountOf(tag, '"') % 2 == 0) {
+                i = end;
+            }
+        }
         // Names and blanks are short: a plain loop costs less than a call per run.
         static constexpr auto kStops = [] {
             std::array<bool, 256> stops{};

@@ -120,6 +120,9 @@ TEST(XmlLoaderFaults, InputNotReadToTheEndIsRefused) {
         {"below a header", "#include \"a.css\"\n<?xml version=\"1.0\" ?>\n<a>\n</a>\n</a>\n<b/>",
          "a closing tag with no open element at line 5"},
         {"NUL character", std::string("<a>\n<b/>\0<c/></a>", 17), "a NUL character at line 2"},
+        {"after values holding \">\" and quotes",
+         "<a t=\"1>0\" u='\"'>\n<b v=\"2>1\"/>\n</a>\n</a>",
+         "a closing tag with no open element at line 4"},
     };
     for (const Refused& c : cases) {
         ExpectRefused(c);
