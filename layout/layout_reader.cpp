@@ -293,11 +293,11 @@ class LayoutReader {
     }
 
     void LookUpIdStyle(CQObject& object) {
-        const IdStyleIndex::Match match = styles_.Find(object.id, Kind_StyleName(object.kind));
+        IdStyleIndex::Match match = styles_.Find(object.id, Kind_StyleName(object.kind));
         if (match.count == 0) {
             return;
         }
-        object.idStyle = match.name;
+        object.idStyle = std::move(match.name);
         for (int extra = 1; extra < match.count; ++extra) {
             QMessageBox(nullptr, object.id + L"元素可能被指定多次", L"提示");
         }

@@ -273,7 +273,7 @@ void QTree_SetItemBindEle(HELE tree, int item, HELE ele, int x, int y, int cx, i
 int QTree_AddItemCheck(HELE tree, int item, const std::wstring& text, int x, int y, int cx, int cy,
                        bool checked) {
     TreeView* view = ViewOf(tree);
-    return view ? view->addCheck(item, QStr(text), QRect(x, y, cx, cy), checked) : -1;
+    return view ? view->addCheck(item, text, QRect(x, y, cx, cy), checked) : -1;
 }
 
 namespace {

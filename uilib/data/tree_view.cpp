@@ -305,15 +305,16 @@ BoundLook TreeView::lookAt(const TreeBinding& binding) const {
     return look;
 }
 
-int TreeView::addCheck(int id, const QString& caption, QRect rect, bool checked) {
+int TreeView::addCheck(int id, const std::wstring& caption, QRect rect, bool checked) {
     TreeItem* item = items_.find(id);
     if (!item) {
         return -1;
     }
-    int index = static_cast<int>(captions_.indexOf(caption));
-    if (index < 0) {
-        index = static_cast<int>(captions_.size());
-        captions_.append(caption);
+    const auto known = std::find(captionKeys_.begin(), captionKeys_.end(), caption);
+    const int index = static_cast<int>(known - captionKeys_.begin());
+    if (known == captionKeys_.end()) {
+        captionKeys_.push_back(caption);
+        captions_.append(QString::fromStdWString(caption));
     }
     item->bindings.push_back({nullptr, rect, index, checked});
     itemsChanged();

@@ -10,6 +10,7 @@
 #include <QPixmap>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 class QScrollBar;
@@ -49,7 +50,7 @@ class TreeView : public QFrame {
     BoundLook lookAt(const TreeBinding& binding) const;
     // A check box of the tree's own in the row; returns its index among the
     // row's bindings.
-    int addCheck(int id, const QString& caption, QRect rect, bool checked);
+    int addCheck(int id, const std::wstring& caption, QRect rect, bool checked);
     // Gives the binding the release (`pt` in its coordinates) and tells
     // screen readers of a check state that changed.
     void releaseBinding(int item, int index, QPoint pt, Qt::KeyboardModifiers mods);
@@ -129,7 +130,10 @@ class TreeView : public QFrame {
     // Advances of plain characters in the current font: Latin ones by code, others by hash.
     mutable std::vector<qreal> latinAdvances_;
     mutable QHash<char16_t, qreal> advances_;
-    QStringList captions_;  // of the tree's own check boxes, each text once
+    // Of the tree's own check boxes, each text once: rows by the thousand
+    // name the same few.
+    std::vector<std::wstring> captionKeys_;
+    QStringList captions_;
     QScrollBar* vbar_;
     QScrollBar* hbar_;
 };
