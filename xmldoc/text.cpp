@@ -1,6 +1,7 @@
 #include "xmldoc/text.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -155,16 +156,19 @@ void Text_FromUtf8(const char* utf8, std::wstring* out) {
         out->clear();
         return;
     }
-    // An ASCII text, the usual case, is widened as it is found, into room
-    // made once.
-    const char* end = utf8;
-    while (*end != '\0' && static_cast<unsigned char>(*end) < 0x80) {
-        ++end;
+    // A short ASCII text, the usual case, is widened in one pass and copied in
+    // once; anything else takes the general way.
+    wchar_t wide[64];
+    for (size_t n = 0; n < std::size(wide); ++n) {
+        const auto c = static_cast<unsigned char>(utf8[n]);
+        if (c == '\0') {
+            out->assign(wide, n);
+            return;
+        }
+        if (c >= 0x80) {
+            break;
+        }
+        wide[n] = static_cast<wchar_t>(c);
     }
-    if (*end != '\0') {
-        *out = FromUtf8(utf8);
-        return;
-    }
-    out->resize(static_cast<size_t>(end - utf8));
-    std::copy(utf8, end, out->begin());
+    *out = FromUtf8(utf8);
 }
