@@ -38,10 +38,28 @@ void IdStyleIndex::Load(const std::vector<std::wstring>& styleFiles) {
     }
 }
 
-IdStyleIndex::Match IdStyleIndex::Find(const std::wstring& id, const std::wstring& kindName) const {
+namespace {
+
+void AppendUtf8(std::string& key, std::wstring_view text) {
+    for (const wchar_t c : text) {
+        if (static_cast<unsigned>(c) >= 0x80) {
+            key += Text_ToUtf8(std::wstring(text));
+            return;
+        }
+    }
+    key.append(text.begin(), text.end());
+}
+
+}  // namespace
+
+IdStyleIndex::Match IdStyleIndex::Find(std::wstring_view id, std::wstring_view kindName) const {
     if (matches_.empty()) {
         return Match{};
     }
-    const auto it = matches_.find(Text_ToUtf8(kindName) + '\n' + Text_ToUtf8(id));
+    key_.clear();
+    AppendUtf8(key_, kindName);
+    key_ += '\n';
+    AppendUtf8(key_, id);
+    const auto it = matches_.find(key_);
     return it == matches_.end() ? Match{} : Match{Text_FromUtf8(it->second.name), it->second.count};
 }

@@ -3,6 +3,7 @@
 // looking up an element costs no file access.
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -17,7 +18,7 @@ class IdStyleIndex {
         int count = 0;      // how many styles match
     };
     // The "id" styles for the element ID `id` of the style kind `kindName`.
-    Match Find(const std::wstring& id, const std::wstring& kindName) const;
+    Match Find(std::wstring_view id, std::wstring_view kindName) const;
 
   private:
     // UTF-8 as in the files: kind name, '\n', ID. Keys and names are short
@@ -28,4 +29,5 @@ class IdStyleIndex {
         int count = 0;
     };
     std::unordered_map<std::string, Entry> matches_;
+    mutable std::string key_;  // of the last look-up: no new key per element
 };

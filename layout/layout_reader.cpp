@@ -293,7 +293,8 @@ class LayoutReader {
     }
 
     void LookUpIdStyle(CQObject& object) {
-        IdStyleIndex::Match match = styles_.Find(object.id, Kind_StyleName(object.kind));
+        const ElementKind* kind = Kind_Find(object.kind);
+        IdStyleIndex::Match match = styles_.Find(object.id, kind ? kind->name : L"");
         if (match.count == 0) {
             return;
         }
