@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string_view>
 
 namespace {
 
@@ -141,9 +142,14 @@ std::wstring Kind_TreeLabel(int code, const std::wstring& id) {
     const ElementKind* k = Kind_Find(code);
     if (!k || !k->inRelationTree)
         return L"";
-    std::wstring label = std::wstring(k->name) + L"(ID:" + id + L")";
-    // The blanks leave room for the two check boxes.
-    return Kind_HasRelationBoxes(code) ? L"        " + label : label;
+    // The blanks leave room for the two check boxes. Built in one go: a
+    // layout's rows are labelled by the thousand.
+    const std::wstring_view blanks = Kind_HasRelationBoxes(code) ? L"        " : L"";
+    const std::wstring_view name = k->name;
+    std::wstring label;
+    label.reserve(blanks.size() + name.size() + id.size() + 5);
+    label.append(blanks).append(name).append(L"(ID:").append(id).append(L")");
+    return label;
 }
 
 HELE Kind_CreateLiveElement(int code, const LiveElementRequest& request) {
