@@ -29,7 +29,8 @@ constexpr NumberEdit kNumbers[8] = {
 };
 
 // The sources in the group "图片加载方式"; each field row matches the entry
-// field of Res_SourceAttrs at the same place.
+// field of Res_SourceAttrs at the same place. The first radio of each group
+// starts below the group's title and frame line.
 struct SourceField {
     const wchar_t* label;
     Box labelBox;
@@ -42,7 +43,7 @@ struct SourceRow {
     SourceField fields[3];
 };
 constexpr SourceRow kSources[RES_SOURCE_COUNT] = {
-    {201, L"从文件中", {6, 14, 80, 20}, {{L"位置", {10, 42, 30, 20}, {40, 40, 150, 20}}}},
+    {201, L"从文件中", {6, 20, 80, 20}, {{L"位置", {10, 42, 30, 20}, {40, 40, 150, 20}}}},
     {202,
      L"从应用程序资源中",
      {6, 64, 140, 20},
@@ -65,7 +66,7 @@ struct ModeRow {
     Box radio;
 };
 constexpr ModeRow kModes[] = {
-    {RES_ZOOM_STRETCH, 204, L"拉伸", {6, 14, 80, 20}},
+    {RES_ZOOM_STRETCH, 204, L"拉伸", {6, 20, 80, 20}},
     {RES_ZOOM_ADAPTIVE, 205, L"平铺", {6, 46, 140, 20}},
     {RES_ZOOM_JIUGONGGE, 206, L"九宫格", {6, 80, 80, 20}},
 };

@@ -712,6 +712,8 @@ void QStatic_AdjustSize(HELE st);
 void QStatic_SetBuddy(HELE st, HELE field);
 HELE QGBox_Create(int x, int y, int cx, int cy, const std::wstring& text, QParent parent);
 void QGBox_SetText(HELE box, const std::wstring& text);
+// The area inside the box's frame, below its title, in the box's coordinates.
+void QGBox_GetInnerRect(HELE box, RECT* rect);
 HELE QPic_Create(int x, int y, int cx, int cy, QParent parent);
 // The image is drawn at its own size from the top left corner; an image
 // loaded to stretch fills the picture. nullptr clears it.

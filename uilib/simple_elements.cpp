@@ -138,6 +138,18 @@ void QGBox_SetText(HELE box, const std::wstring& text) {
     }
 }
 
+void QGBox_GetInnerRect(HELE box, RECT* rect) {
+    auto* group = WidgetOf<QGroupBox>(box, QOBJ_GROUPBOX);
+    if (!group || !rect) {
+        return;
+    }
+    group->ensurePolished();
+    const QRect inner = group->contentsRect();
+    const double scale = QEle_Scale(box);
+    *rect = RECT{QPlacedCoord(inner.left(), scale), QPlacedCoord(inner.top(), scale),
+                 QPlacedCoord(inner.right() + 1, scale), QPlacedCoord(inner.bottom() + 1, scale)};
+}
+
 HELE QPic_Create(int x, int y, int cx, int cy, QParent parent) {
     HELE ele = QEle_Wrap(MakeWidget<QPictureLabel>(parent), QOBJ_PICTURE, parent, x, y, cx, cy);
     ele->extra = std::make_unique<PictureState>();

@@ -5,6 +5,7 @@
 #include "tests/project/test_files.h"
 #include "tests/resources/resources_fixture.h"
 #include "tests/support/test_pictures.h"
+#include "xmldoc/text.h"
 
 #include <cstring>
 
@@ -256,3 +257,18 @@ TEST_F(ImageEditor, ModifyRefusesAnEmptyName) {
 }
 
 }  // namespace
+
+TEST_F(ImageEditor, FirstRadioOfEachGroupSatOnTheGroupsFrameLine) {
+    OpenImages();
+    InEditor([&](CImageResManager& m) {
+        for (HELE radio : {m.SourceRadio(RES_FROM_FILE), m.SourceRadio(RES_FROM_RES),
+                           m.SourceRadio(RES_FROM_ZIP), m.ModeRadio(RES_ZOOM_STRETCH),
+                           m.ModeRadio(RES_ZOOM_ADAPTIVE), m.ModeRadio(RES_ZOOM_JIUGONGGE)}) {
+            RECT inner{}, place{};
+            QGBox_GetInnerRect(QEle_GetParentEle(radio), &inner);
+            QEle_GetRect(radio, &place);
+            EXPECT_GE(place.top, inner.top) << Text_ToUtf8(QBtn_GetText(radio));
+            EXPECT_LE(place.bottom, inner.bottom) << Text_ToUtf8(QBtn_GetText(radio));
+        }
+    });
+}
