@@ -5,7 +5,10 @@
 #include "styles/format/style_format.h"
 #include "xmldoc/text.h"
 
+#include <tinyxml2.h>
+
 #include <filesystem>
+#include <string_view>
 
 namespace {
 
@@ -21,6 +24,54 @@ bool Exists(const std::wstring& path) {
 std::wstring StyleName(const StyleEntry& entry) {
     const StyleElementKind* kind = StyleFormat_Kind(entry.elementKind);
     return Quoted(entry.name) + L" (" + Text_FromUtf8(kind ? kind->name : "") + L")";
+}
+
+std::wstring Attribute(const tinyxml2::XMLElement& element, const char* name) {
+    const char* value = element.Attribute(name);
+    return value ? Text_FromUtf8(value) : L"";
+}
+
+// Why an image element the library skips cannot be read; its source is -1
+// for an unknown "from".
+std::wstring SkipReason(const tinyxml2::XMLElement& image, int source) {
+    const std::wstring from = Quoted(Attribute(image, "from"));
+    if (source < 0) {
+        return L"from " + from + L" is none of \"file\", \"res\", \"zip\"";
+    }
+    const char* zoom = image.Attribute("zoom");
+    if (!zoom) {
+        return L"from " + from + L" needs a zoom";
+    }
+    if (Res_ModeOfText(zoom) < 0) {
+        return L"zoom " + Quoted(Text_FromUtf8(zoom)) +
+               L" is none of \"no\", \"stretch\", \"adaptive\", \"jiugongge\"";
+    }
+    return L"from \"res\" needs both resID and resType";
+}
+
+void ArchiveMissing(const ResourceEntry& e, const ValuePlace& at, ProblemList& problems) {
+    problems.Add(
+        at.file, at.line,
+        L"image " + Quoted(e.name) + L": the zip archive " + Quoted(e.value) + L" does not exist");
+}
+
+// An image element the library skips at run time: why, and a missing archive
+// it names.
+void CheckSkippedImage(const LoadedResource& resource, ProblemList& problems) {
+    const ResourceEntry& e = resource.entry;
+    const tinyxml2::XMLElement* image = e.kept ? e.kept->FirstChildElement() : nullptr;
+    if (!image || std::string_view(image->Name()) != Res_FolderTag(RES_FOLDER_IMAGE)) {
+        return;
+    }
+    const ValuePlace at{resource.file, e.line};
+    const char* from = image->Attribute("from");
+    const int source = from ? Res_SourceOfText(from) : RES_FROM_FILE;
+    problems.Add(at.file, at.line,
+                 L"image " + Quoted(e.name) + L" is skipped: " + SkipReason(*image, source));
+    if (source == RES_FROM_ZIP && !e.value.empty() &&
+        !Exists(Path_ResolveFile(FolderOf(resource.file), e.value))) {
+        ArchiveMissing(e, at, problems);
+    }
 }
 
 }  // namespace
@@ -85,6 +136,9 @@ void Check_Resources(ResourceSet& resources, ProblemList& problems) {
                          L"ID " + Quoted(e.name) + L" has the value " + Quoted(e.value) +
                              L", which is not a number");
         }
+        if (e.code == kResCodeKept) {
+            CheckSkippedImage(*resource, problems);
+        }
         if (!Res_IsImageCode(e.code)) {
             continue;
         }
@@ -108,9 +162,7 @@ void Check_Resources(ResourceSet& resources, ProblemList& problems) {
                          L"image " + Quoted(e.name) + L": the file " + Quoted(e.value) +
                              (Exists(path) ? L" is no image" : L" does not exist"));
         } else if (!Exists(path)) {
-            problems.Add(at.file, at.line,
-                         L"image " + Quoted(e.name) + L": the zip archive " + Quoted(e.value) +
-                             L" does not exist");
+            ArchiveMissing(e, at, problems);
         } else {
             problems.Add(at.file, at.line,
                          L"image " + Quoted(e.name) + L": the picture " + Quoted(e.picFile) +

@@ -113,6 +113,8 @@ Options:
                     FILE:LINE: problem, and exit with 1 when there is one,
                     0 otherwise; nothing is shown. Problems found:
                       an image file or zip archive member that does not exist,
+                      an image resource the library skips (a zip or
+                      res image without zoom, an unknown from or zoom),
                       a class or ID style that no element of the layout uses,
                       a styleClass or resource name that matches nothing,
                       two elements with one ID,

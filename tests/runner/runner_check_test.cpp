@@ -130,6 +130,33 @@ TEST_F(RunnerCheck, FindsEachStyleAndResourceFaultAtItsLine) {
                  "9: posy1 \"x\" is not a number\n");
 }
 
+// The library skips these elements, so a layout naming them gets no picture.
+TEST_F(RunnerCheck, ImageTheLibrarySkipsWentUnreportedWithItsMissingArchive) {
+    const std::wstring layout = Write(
+        "main.xml", WindowLayout(R"(<button id="b" left="10" top="10" width="80" height="25" />)"));
+    WriteRaw("a.zip", ZipWith("there.png", QTest_PngBytes(2, 2, [](int, int) { return 0u; }), ""));
+    const std::wstring res =
+        Write("r.res",
+              ResourceFile(R"(<image name="noZoom" value="c.zip" picFile="there.png" from="zip" />
+<image name="present" value="a.zip" picFile="there.png" from="zip" />
+<image name="web" value="x.png" from="web" />
+<image name="oddZoom" value="x.png" zoom="tiled" />
+<image name="noType" resID="3" zoom="no" from="res" />
+)"));
+    EXPECT_EQ(Run({L"--check", layout + L"|" + res + L"|"}), RUNNER_PROBLEMS);
+    const std::string r = Text_ToUtf8(res) + ":";
+    EXPECT_EQ(
+        out, r + "4: image \"noZoom\" is skipped: from \"zip\" needs a zoom\n" + r +
+                 "4: image \"noZoom\": the zip archive \"c.zip\" does not exist\n" + r +
+                 "5: image \"present\" is skipped: from \"zip\" needs a zoom\n" + r +
+                 "6: image \"web\" is skipped: from \"web\" is none of \"file\", \"res\", "
+                 "\"zip\"\n" +
+                 r +
+                 "7: image \"oddZoom\" is skipped: zoom \"tiled\" is none of \"no\", "
+                 "\"stretch\", \"adaptive\", \"jiugongge\"\n" +
+                 r + "8: image \"noType\" is skipped: from \"res\" needs both resID and resType\n");
+}
+
 }  // namespace
 
 namespace {
