@@ -10,6 +10,7 @@
 #include "model/coords.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -111,29 +112,31 @@ bool KeyboardCommands::SelectionIsEditable() const {
 }
 
 void KeyboardCommands::Nudge(int dx, int dy) {
-    ChangePlaces(PlaceMerge::Nudge, [dx, dy](CQObject& object) {
-        object.left = Coord_Add(object.left, dx);
-        object.top = Coord_Add(object.top, dy);
-        return true;
-    });
+    ChangePlaces(PlaceMerge::Nudge, std::max(std::abs(dx), std::abs(dy)),
+                 [dx, dy](CQObject& object) {
+                     object.left = Coord_Add(object.left, dx);
+                     object.top = Coord_Add(object.top, dy);
+                     return true;
+                 });
 }
 
 // Grows or shrinks from the top-left corner; a side stays longer than the minimum.
 void KeyboardCommands::Grow(int dw, int dh) {
-    ChangePlaces(PlaceMerge::Grow, [dw, dh](CQObject& object) {
-        const int width = Coord_Add(object.width, dw);
-        const int height = Coord_Add(object.height, dh);
-        if (width <= kMinimumSide || height <= kMinimumSide) {
-            return false;
-        }
-        object.width = width;
-        object.height = height;
-        return true;
-    });
+    ChangePlaces(PlaceMerge::Grow, std::max(std::abs(dw), std::abs(dh)),
+                 [dw, dh](CQObject& object) {
+                     const int width = Coord_Add(object.width, dw);
+                     const int height = Coord_Add(object.height, dh);
+                     if (width <= kMinimumSide || height <= kMinimumSide) {
+                         return false;
+                     }
+                     object.width = width;
+                     object.height = height;
+                     return true;
+                 });
 }
 
 // A run of presses on the same elements is one change to undo.
-void KeyboardCommands::ChangePlaces(PlaceMerge merge,
+void KeyboardCommands::ChangePlaces(PlaceMerge merge, int step,
                                     const std::function<bool(CQObject&)>& change) {
     if (!SelectionIsEditable()) {
         return;
@@ -147,7 +150,11 @@ void KeyboardCommands::ChangePlaces(PlaceMerge merge,
         }
     }
     PlaceEdit edit(m_designer.History(), objects);
-    m_designer.RedrawSelection();
+    // A step of a pixel or less on the screen: the handles' new squares,
+    // repainted a pixel wider each way, cover the old ones.
+    if (step > 1 || m_designer.Zoom().Percent() > CanvasZoom::kNormal) {
+        m_designer.RedrawSelection();
+    }
     for (CQObject* object : objects) {
         if (change(*object)) {
             m_designer.ShowPlace(*object);

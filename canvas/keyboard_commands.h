@@ -49,7 +49,8 @@ class KeyboardCommands {
     bool SelectionIsEditable() const;
     // `change` on every selected element the keys may move or size (true when
     // it changed it); the grid then shows the last one's place.
-    void ChangePlaces(PlaceMerge merge, const std::function<bool(CQObject&)>& change);
+    // `step`: the most any stored side or place changes by.
+    void ChangePlaces(PlaceMerge merge, int step, const std::function<bool(CQObject&)>& change);
 
     CDesignerView& m_designer;
     Placement& m_placement;

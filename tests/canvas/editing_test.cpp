@@ -214,7 +214,8 @@ TEST_F(MouseEditing, HandlesOfADeselectedElementLeaveTheScreen) {
 
 // A move by the keys, the align bar or undo repaints where the handles were
 // and where they are now, not the whole canvas: none may stay behind, also
-// where they stick out of an element smaller than they are.
+// where they stick out of an element smaller than they are. Around the old
+// and the new place the screen shows what the window, painted afresh, shows.
 TEST_F(MouseEditing, HandlesFollowMovesByTheKeysTheAlignBarAndUndo) {
     std::string xml = EditingWindowXml();
     xml.insert(xml.find("</groupBox>"),
@@ -225,6 +226,7 @@ TEST_F(MouseEditing, HandlesFollowMovesByTheKeysTheAlignBarAndUndo) {
     ClickTreeRow(dot);
     Click(a->element, POINT{30, 12}, true);
     const std::function<void()> moves[] = {
+        [&] { Key(QVK_RIGHT); },
         [&] { Key(QVK_RIGHT, true); },
         [&] {
             QTest_Click(Main().AlignView().Button(0), POINT{5, 5});  // "左对齐", to a's left
@@ -236,13 +238,21 @@ TEST_F(MouseEditing, HandlesFollowMovesByTheKeysTheAlignBarAndUndo) {
         const POINT before = Corner(dot);
         move();
         ASSERT_NE(Corner(dot).x, before.x);
-        HIMAGE image = Picture(true);
-        ASSERT_NE(image, nullptr);
+        HIMAGE shown = Picture(true);
+        HIMAGE fresh = Picture(false);
+        ASSERT_NE(shown, nullptr);
+        ASSERT_NE(fresh, nullptr);
         // The right edge of the first handle, outside the element's own pixels.
-        EXPECT_EQ(QTest_ImagePixel(image, Corner(dot).x + 4, Corner(dot).y + 2), RGB(88, 88, 88));
-        EXPECT_EQ(QTest_ImagePixel(image, Corner(a).x + 2, Corner(a).y + 2), RGB(39, 135, 194));
-        for (COLORREF handle : {RGB(39, 135, 194), RGB(88, 88, 88)}) {
-            EXPECT_NE(QTest_ImagePixel(image, before.x + 4, before.y + 2), handle);
+        EXPECT_EQ(QTest_ImagePixel(shown, Corner(dot).x + 4, Corner(dot).y + 2), RGB(88, 88, 88));
+        EXPECT_EQ(QTest_ImagePixel(shown, Corner(a).x + 2, Corner(a).y + 2), RGB(39, 135, 194));
+        for (const POINT& at : {before, Corner(dot)}) {
+            for (int y = at.y - 4; y < at.y + 8; ++y) {
+                for (int x = at.x - 4; x < at.x + 8; ++x) {
+                    ASSERT_TRUE(
+                        NearColour(QTest_ImagePixel(shown, x, y), QTest_ImagePixel(fresh, x, y)))
+                        << "left behind at " << x << ", " << y;
+                }
+            }
         }
     }
 }
