@@ -240,6 +240,8 @@ void CDesignerView::CloseLayout() {
         pages->ClearLayoutPage();
     }
     m_host->RelationView().DeleteAllItems();
+    // No element is left for the hint to be about; -1 is no kind's code.
+    m_host->ShowHint(-1);
     if (m_pageMode) {
         QEle_Destroy(m_open.page->element);
     }

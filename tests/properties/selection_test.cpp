@@ -1,6 +1,7 @@
 // Selecting elements: the only selection, siblings with Alt, foreign parents
 // and locked containers refused, and what SelectElement answers.
 
+#include "app/main_menu.h"
 #include "tests/properties/editing_fixture.h"
 
 namespace {
@@ -124,6 +125,32 @@ TEST_F(Selecting, HintOfAVerticalBarNamedItHorizontal) {
         Click(bar->element, POINT{5, 5});
         ASSERT_EQ(Selection(), std::vector<CTObject*>{bar});
         EXPECT_EQ(QEdit_GetText(Main().OutPutView().Edit()), hint);
+    }
+}
+
+// Closing the layout, by the close command or with the project, takes away
+// the element the hint was about.
+TEST_F(Selecting, HintOfAnElementStayedAfterItsLayoutClosed) {
+    const std::string layout =
+        "<?xml version=\"1.0\" encoding=\"gb2312\" ?>\n<window width=\"400\" "
+        "height=\"300\"><client>"
+        "<button id=\"b\" left=\"10\" top=\"10\" width=\"80\" height=\"25\" />"
+        "</client></window>\n";
+    OpenLayout(layout);
+    HELE hint = Main().OutPutView().Edit();
+    const std::function<void()> closes[] = {
+        [&] { ClickToolButton(L"关闭(&F4)"); },
+        [&] { ChooseMainMenu(MENU_CLOSE_PROJECT); },
+    };
+    for (const auto& close : closes) {
+        if (!Designer().Window()) {
+            DoubleClickFile(L"w.xml");
+        }
+        Click(Object(L"b")->element, POINT{5, 5});
+        ASSERT_FALSE(QEdit_GetText(hint).empty());
+        close();
+        ASSERT_EQ(Designer().Window(), nullptr);
+        EXPECT_EQ(QEdit_GetText(hint), L"");
     }
 }
 
