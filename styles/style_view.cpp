@@ -35,11 +35,10 @@ void CStyleView::Setup(HELE stylesPane) {
     m_hPane = stylesPane;
     m_hScrollView = QSView_Create(0, 0, 100, 100, stylesPane);
     QEle_EnableBorder(m_hScrollView, false);
-    QSView_SetSize(m_hScrollView, 630, 390);
     HELE content = QSView_GetView(m_hScrollView);
     QStatic_Create(10, 15, 100, 15, L"样式列表:", content);
     m_hTree = QTree_Create(10, 32, 320, 350, content);
-    QStatic_Create(350, 15, 100, 15, L"属性:", content);
+    m_hPropertyLabel = QStatic_Create(350, 15, 100, 15, L"属性:", content);
     m_hGrid = QPGrid_Create(350, 32, 250, 350, content);
     m_editor = StyleEditor(m_hGrid);
     m_hDeleteStyle = QBtn_Create(105, 8, 60, 22, L"删除", content);
@@ -55,7 +54,9 @@ void CStyleView::Setup(HELE stylesPane) {
     QEle_RegisterEventEx(m_hAddProperty, QEVENT_BUTTON_CLICK, this, &CStyleView::OnAddProperty);
     QEle_RegisterEventEx(m_hGrid, QEVENT_PGRID_ITEM, this, &CStyleView::OnTakeValue);
     QEle_RegisterEventEx(m_hTree, QEVENT_DESTROY, this, &CStyleView::OnTreeDestroyed);
+    QEle_RegisterEventEx(m_hScrollView, QEVENT_SIZE, this, &CStyleView::OnViewSize);
     m_commands.SetOnChanged([this] { ShowModified(); });
+    FitToPane();
 }
 
 // ---------------------------------------------------------------------------

@@ -53,6 +53,7 @@ class CStyleView : public CQEventMsg, public PaneDocument<StyleData, &Data_GetOp
     std::unique_ptr<StyleEntry> TakeEntry(StyleEntry* entry);
     void PutEntry(std::unique_ptr<StyleEntry> entry, int index);
 
+    HELE ScrollView() const { return m_hScrollView; }
     HELE Tree() const { return m_hTree; }
     HELE Grid() const { return m_hGrid; }
     HELE Pane() const { return m_hPane; }
@@ -87,6 +88,9 @@ class CStyleView : public CQEventMsg, public PaneDocument<StyleData, &Data_GetOp
     int OnDeleteProperty(HELE, HELE, int);
     int OnTakeValue(HELE grid, HELE eventEle, int item);
     int OnTreeDestroyed(HELE, HELE, int);
+    int OnViewSize(HELE view, HELE eventEle, int);
+    // Lays the two columns out across the pane's width and height.
+    void FitToPane();
 
     StyleEntry* EntryOf(int item) const;
     int ItemOf(const StyleEntry* entry) const;
@@ -102,6 +106,7 @@ class CStyleView : public CQEventMsg, public PaneDocument<StyleData, &Data_GetOp
     HELE m_hScrollView = nullptr;
     HELE m_hTree = nullptr;
     HELE m_hGrid = nullptr;
+    HELE m_hPropertyLabel = nullptr;
     HELE m_hDeleteStyle = nullptr;
     HELE m_hAddStyle = nullptr;
     HELE m_hDeleteProperty = nullptr;

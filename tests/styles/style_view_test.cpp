@@ -208,4 +208,31 @@ TEST_F(StyleView, AddedRowsShowTheValueTheSaveWrites) {
     EXPECT_GT(View().Editor().RowOf(L"非客户区贴图"), 0);
 }
 
+// At the main window's first size and at a larger one, every control lies in
+// the part of the pane the user sees, and the columns take the room given.
+TEST_F(StyleView, ViewWasWiderThanItsPaneCuttingOffTheAddPropertyButton) {
+    OpenStyleFile(kEmptyStyle);
+    int gridWidth = 0;
+    for (const SIZE window : {SIZE{0, 0}, SIZE{1500, 950}}) {
+        if (window.cx > 0) {
+            QWnd_MoveWindow(Main().Window(), 0, 0, window.cx, window.cy);
+            QL_ProcessEvents();
+        }
+        RECT seen{};
+        QSView_GetViewRect(View().ScrollView(), &seen);
+        for (HELE ele :
+             {View().Tree(), View().Grid(), View().DeleteStyleButton(), View().AddStyleButton(),
+              View().DeletePropertyButton(), View().AddPropertyButton()}) {
+            RECT place{};
+            QEle_GetRect(ele, &place);
+            EXPECT_LE(place.right, seen.right) << "window width " << window.cx;
+            EXPECT_LE(place.bottom, seen.bottom) << "window width " << window.cx;
+        }
+        RECT grid{};
+        QEle_GetRect(View().Grid(), &grid);
+        EXPECT_GT(grid.right - grid.left, gridWidth);
+        gridWidth = grid.right - grid.left;
+    }
+}
+
 }  // namespace
