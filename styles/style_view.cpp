@@ -344,6 +344,12 @@ int CStyleView::OnTakeValue(HELE grid, HELE eventEle, int item) {
     StyleField field;
     const wchar_t* what = L"修改样式属性 ";
     if (item == m_nameRow) {
+        // A nameless style is saved without a name and not read back.
+        if (QPGrid_GetItemValue(m_hGrid, item).empty()) {
+            QMessageBox(QEle_GetHWindow(m_hGrid), L"样式名称不能为空", L"提示");
+            QPGrid_SetItemString(m_hGrid, item, entry->name);
+            return 1;
+        }
         field.text = &StyleEntry::name;
         what = L"重命名样式 ";
     } else if (item == m_idRow) {

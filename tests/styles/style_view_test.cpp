@@ -164,6 +164,21 @@ TEST_F(StyleView, EditsDeletesAndRenames) {
               "</style>\n");
 }
 
+// A style without a name is written without one and skipped when the file
+// is read again: the rename is refused and the old name kept.
+TEST_F(StyleView, RenameToAnEmptyNameLostTheStyleAtTheNextOpen) {
+    OpenStyleFile(
+        "<style>\n    <button type=\"class\" name=\"b\" bkColor=\"#010203\" />\n</style>\n");
+    SelectStyle(L"b(button)");
+    QTest_EditGridItem(View().Grid(), View().NameRow(), L"");
+    QL_ProcessEvents();
+    EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{L"样式名称不能为空"});
+    EXPECT_EQ(QPGrid_GetItemValue(View().Grid(), View().NameRow()), L"b");
+    EXPECT_GT(QTest_FindTreeItem(View().Tree(), L"b(button)"), 0);
+    SaveFromStyleView();
+    EXPECT_NE(StyleText().find("name=\"b\" bkColor=\"#010203\""), std::string::npos);
+}
+
 // Deleting the position (its four rows as one) left the "坐标" heading
 // standing empty until the style was selected again.
 TEST_F(StyleView, DeletingThePositionLeftItsEmptyHeading) {
