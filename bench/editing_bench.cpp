@@ -290,12 +290,13 @@ class EditingBench {
     }
 
     // Rounds of left-align, undone and redone, then undone again untimed so
-    // that the next round's alignment has work to do.
+    // that the next round's alignment has work to do. They line up in view,
+    // so that the alignment paints its buttons as the undo paints them back.
     void MeasureUndoAlign(int elements) {
         BenchTime align = kBenchNone, undo = kBenchNone, redo = kBenchNone;
         HELE canvas = main_.DesignerView().Canvas();
         for (int round = 0; round < kRounds; ++round) {
-            SelectSiblings();
+            SelectSiblings(true);
             align = Bench_Faster(align, Bench_Time([&] {
                                      Bench_WindowClick(main_.AlignView().Button(0), POINT{5, 5});
                                  }));
@@ -494,10 +495,16 @@ class EditingBench {
     }
 
     // Every sibling selected at once, set up as the bench's own step (not timed).
-    void SelectSiblings() {
+    // The alignment lines the selection up under its last element; with
+    // `anchorInView` that is the first sibling, near the canvas's corner.
+    void SelectSiblings(bool anchorInView = false) {
         Bench_WindowClick(siblings_[0]->element, POINT{10, 10});
         CDesignerView& designer = main_.DesignerView();
         designer.Selection().assign(siblings_.begin(), siblings_.end());
+        if (anchorInView) {
+            std::rotate(designer.Selection().begin(), designer.Selection().begin() + 1,
+                        designer.Selection().end());
+        }
         designer.SelectionChanged();
         QL_SyncDisplay();
         // The keys go to the active pane.
