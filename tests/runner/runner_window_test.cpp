@@ -8,7 +8,23 @@
 
 namespace {
 
-using RunnerWindow = RunnerTest;
+class RunnerWindow : public RunnerTest {
+  protected:
+    // The runner's window for `layout` styled by `css`, shown.
+    bool OpenShown(const std::wstring& layout, const std::wstring& css) {
+        RunnerArgs args;
+        args.layout = layout;
+        args.styles = {css};
+        if (!session.Open(args)) {
+            return false;
+        }
+        session.Window().Show();
+        QL_ProcessEvents();
+        return true;
+    }
+
+    RunnerSession session;
+};
 
 HELE ElementWithId(const CRunnerWnd& window, const std::wstring& id) {
     for (const ReadObject& read : window.Objects()) {
@@ -68,13 +84,7 @@ TEST_F(RunnerWindow, StyledButtonHeldDownLooksPressed) {
 )"));
     const std::wstring css =
         Write("s.css", StyleFile(R"(<button type="class" name="green" bkColor="#40C040" />)"));
-    RunnerArgs args;
-    args.layout = layout;
-    args.styles = {css};
-    RunnerSession session;
-    ASSERT_TRUE(session.Open(args));
-    session.Window().Show();
-    QL_ProcessEvents();
+    ASSERT_TRUE(OpenShown(layout, css));
     HELE button = ElementWithId(session.Window(), L"b");
     HWINDOW wnd = session.Window().Window();
     // Left of the caption, inside the button: its fill alone.
@@ -135,13 +145,7 @@ TEST_F(RunnerWindow, BehaviourFlagsOfStylesTakeEffect) {
 <edit type="id" id="lines" name="lines" bMoreLine="true" bkColor="#FFFF00" />
 <tree type="id" id="tall" name="tall" itemHeight="40" bButton="0" />
 )"));
-    RunnerArgs args;
-    args.layout = layout;
-    args.styles = {css};
-    RunnerSession session;
-    ASSERT_TRUE(session.Open(args));
-    session.Window().Show();
-    QL_ProcessEvents();
+    ASSERT_TRUE(OpenShown(layout, css));
     const CRunnerWnd& window = session.Window();
 
     HELE digits = ElementWithId(window, L"digits");
@@ -207,7 +211,6 @@ TEST_F(RunnerWindow, ScreenshotOfAStyledWindow) {
     args.layout = layout;
     args.styles = {css};
     args.resources = {res};
-    RunnerSession session;
     ASSERT_TRUE(session.Open(args));
     HELE tree = ElementWithId(session.Window(), L"tree");
     const int root = QTree_InsertItem(tree, L"根");
