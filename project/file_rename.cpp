@@ -50,6 +50,9 @@ RenameResult File_Rename(HELE tree, const ProjectData& project, Data* record,
     if (!current || newName.empty()) {
         return {};
     }
+    if (!Path_IsPlainName(newName)) {
+        return {false, kPathNotPlainName};
+    }
     const std::wstring oldFile = *current;
     const std::wstring name = Path_AddExtension(newName, ExtensionOf(record->kind));
     const std::wstring newFile = Path_Resolve(Path_Directory(oldFile), name);

@@ -130,6 +130,10 @@ int CNewFileWnd::OnOk(HELE, HELE, int) {
         m_form->Tell(L"请选择文件夹");
         return 1;
     }
+    if (!Path_IsPlainName(typedName)) {
+        m_form->Tell(kPathNotPlainName);
+        return 1;
+    }
     const std::wstring name = Path_AddExtension(typedName, kind.extension);
     const std::wstring file = Path_Resolve(folder, name);
     // A file of that name is never overwritten.

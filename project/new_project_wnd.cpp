@@ -67,6 +67,11 @@ int CNewProjectWnd::OnOk(HELE, HELE, int) {
             m_form->Tell(L"输入内容不能留空.");
             return 1;
         }
+        // The names make files inside the project folder, never elsewhere.
+        if (i != kDirectory && !Path_IsPlainName(texts[i])) {
+            m_form->Tell(kPathNotPlainName);
+            return 1;
+        }
     }
     const ProjectNames names{texts[kProject], Path_WithExtension(texts[kLayout], L".xml"),
                              Path_WithExtension(texts[kStyle], L".css"),

@@ -170,6 +170,10 @@ std::wstring Path_FileName(const std::wstring& path) {
     return cut == std::wstring::npos ? path : path.substr(cut + 1);
 }
 
+bool Path_IsPlainName(const std::wstring& name) {
+    return name.find_first_of(L"/\\") == std::wstring::npos && name != L"." && name != L"..";
+}
+
 std::wstring Path_Directory(const std::wstring& path) {
     std::size_t cut = path.find_last_of(L"/\\");
     if (cut == std::wstring::npos) {

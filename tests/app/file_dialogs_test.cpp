@@ -3,6 +3,7 @@
 
 #include "project/data_registry.h"
 #include "project/file_view.h"
+#include "project/path_util.h"
 #include "tests/project/test_files.h"
 #include "tests/support/designer_fixture.h"
 #include "tests/support/dialog_driver.h"
@@ -141,6 +142,30 @@ TEST_F(FileDialogsTest, RenamingALayoutAddsItsExtensionAndWritesTheRelativeParam
     EXPECT_NE(ReadGbFile(W(dir / "demo.qlproj")).find("<param path=\".\\main.xml\" />"),
               std::string::npos);
     EXPECT_GT(QTest_FindTreeItem(Main().FileView().Tree(), L"main.xml"), 0);
+}
+
+// A new name with a path in it used to move the file out of the project
+// folder.
+TEST_F(FileDialogsTest, RenamingToANameWithAPathMovedTheFileOutOfTheFolder) {
+    const fs::path dir = WriteProject();
+    const std::string project = ReadBytes(W(dir / "demo.qlproj"));
+    std::vector<std::wstring> messages;
+    DialogDriver dialogs;
+    dialogs.Then([&](HWINDOW d) {
+        for (const wchar_t* name : {L"../moved", L"sub\\moved", L".."}) {
+            TypeInto(d, L"文件名称:", name);
+            Press(d, L"确定");
+        }
+        for (const auto& box : QTest_MessageBoxes()) {
+            messages.push_back(box.text);
+        }
+        Press(d, L"取消");
+    });
+    ChooseFileMenu(L"a.xml", FILE_CMD_RENAME_LAYOUT);
+    EXPECT_EQ(messages, std::vector<std::wstring>(3, kPathNotPlainName));
+    EXPECT_TRUE(fs::exists(dir / "a.xml"));
+    EXPECT_FALSE(fs::exists(dir.parent_path() / "moved.xml"));
+    EXPECT_EQ(ReadBytes(W(dir / "demo.qlproj")), project);
 }
 
 // A rename the disk refuses used to leave the project file naming a file that

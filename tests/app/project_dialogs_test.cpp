@@ -5,6 +5,7 @@
 #include "app/main_menu.h"
 #include "project/data_registry.h"
 #include "project/file_view.h"
+#include "project/path_util.h"
 #include "project/project_file.h"
 #include "tests/project/test_files.h"
 #include "tests/support/designer_fixture.h"
@@ -478,6 +479,57 @@ TEST_F(ProjectDialogsTest, WizardWhoseProjectFileSaveFailsLeavesNoFileBehind) {
     EXPECT_EQ(messages[0].rfind(L"保存项目文件失败\n", 0), 0u);
     EXPECT_FALSE(fs::exists(folder / "more.css"));
     EXPECT_EQ(FolderFiles(L"样式文件"), std::vector<std::wstring>{L"style.css"});
+}
+
+// A name with a path in it used to put the new files outside the project
+// folder, or over any file the path reached.
+TEST_F(ProjectDialogsTest, NamesWithAPathMadeFilesOutsideTheProjectFolder) {
+    StartDesigner();
+    struct Typed {
+        const wchar_t* row;
+        const wchar_t* refused;
+        const wchar_t* kept;  // typed back afterwards
+    };
+    const Typed newProject[] = {{L"项目名称:", L"..", L"MyProject"},
+                                {L"项目名称:", L"a/b", L"MyProject"},
+                                {L"布局文件:", L"../../out", L"layout"},
+                                {L"样式文件:", L"..\\out", L"style"},
+                                {L"资源文件:", L".", L"resource"}};
+    const std::vector<std::wstring> wizard = {L"../../escaped", L"sub/x", L".."};
+    std::vector<std::wstring> messages;
+    DialogDriver dialogs;
+    dialogs.Then([&](HWINDOW d) {
+        for (const Typed& typed : newProject) {
+            TypeInto(d, typed.row, typed.refused);
+            Press(d, L"确定");
+            TypeInto(d, typed.row, typed.kept);
+        }
+        Press(d, L"确定");
+    });
+    ChooseMainMenu(MENU_NEW_PROJECT);
+    const fs::path folder = InstallDir() / "MyProject";
+    ASSERT_TRUE(fs::exists(folder / "MyProject.qlproj"));
+    dialogs.Then([&](HWINDOW d) {
+        Press(d, L"下一步");
+        for (const std::wstring& name : wizard) {
+            TypeInto(d, L"文件名:", name);
+            Press(d, L"确定");
+        }
+        Press(d, L"取消");
+    });
+    ClickToolButton(L"新建");
+    for (const auto& box : QTest_MessageBoxes()) {
+        messages.push_back(box.text);
+    }
+    EXPECT_EQ(messages,
+              std::vector<std::wstring>(std::size(newProject) + wizard.size(), kPathNotPlainName));
+    // The project folder holds only its own four files, and nothing lies beside it.
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 4);
+    EXPECT_FALSE(fs::exists(InstallDir() / "a"));
+    EXPECT_FALSE(fs::exists(InstallDir().parent_path() / "out.xml"));
+    EXPECT_FALSE(fs::exists(InstallDir().parent_path() / "out.css"));
+    EXPECT_FALSE(fs::exists(InstallDir().parent_path() / "escaped.xml"));
+    EXPECT_EQ(FolderFiles(L"布局文件"), std::vector<std::wstring>{L"layout.xml"});
 }
 
 // A tool for a person, not a check: QUILLO_SCREENSHOT_DIR names a folder for
