@@ -164,7 +164,7 @@ TEST_F(FileDialogsTest, RenamingToANameWithAPathMovedTheFileOutOfTheFolder) {
     ChooseFileMenu(L"a.xml", FILE_CMD_RENAME_LAYOUT);
     EXPECT_EQ(messages, std::vector<std::wstring>(3, kPathNotPlainName));
     EXPECT_TRUE(fs::exists(dir / "a.xml"));
-    EXPECT_FALSE(fs::exists(dir.parent_path() / "moved.xml"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.parent_path()), {}), 1);
     EXPECT_EQ(ReadBytes(W(dir / "demo.qlproj")), project);
 }
 

@@ -485,6 +485,9 @@ TEST_F(ProjectDialogsTest, WizardWhoseProjectFileSaveFailsLeavesNoFileBehind) {
 // folder, or over any file the path reached.
 TEST_F(ProjectDialogsTest, NamesWithAPathMadeFilesOutsideTheProjectFolder) {
     StartDesigner();
+    // Deep enough that every escape tried still lands inside the test's folder.
+    const fs::path projects = InstallDir() / "projects";
+    fs::create_directory(projects);
     struct Typed {
         const wchar_t* row;
         const wchar_t* refused;
@@ -504,10 +507,11 @@ TEST_F(ProjectDialogsTest, NamesWithAPathMadeFilesOutsideTheProjectFolder) {
             Press(d, L"确定");
             TypeInto(d, typed.row, typed.kept);
         }
+        TypeInto(d, L"项目目录:", W(projects));
         Press(d, L"确定");
     });
     ChooseMainMenu(MENU_NEW_PROJECT);
-    const fs::path folder = InstallDir() / "MyProject";
+    const fs::path folder = projects / "MyProject";
     ASSERT_TRUE(fs::exists(folder / "MyProject.qlproj"));
     dialogs.Then([&](HWINDOW d) {
         Press(d, L"下一步");
@@ -525,10 +529,9 @@ TEST_F(ProjectDialogsTest, NamesWithAPathMadeFilesOutsideTheProjectFolder) {
               std::vector<std::wstring>(std::size(newProject) + wizard.size(), kPathNotPlainName));
     // The project folder holds only its own four files, and nothing lies beside it.
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 4);
-    EXPECT_FALSE(fs::exists(InstallDir() / "a"));
-    EXPECT_FALSE(fs::exists(InstallDir().parent_path() / "out.xml"));
-    EXPECT_FALSE(fs::exists(InstallDir().parent_path() / "out.css"));
-    EXPECT_FALSE(fs::exists(InstallDir().parent_path() / "escaped.xml"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(projects), {}), 1);
+    EXPECT_FALSE(fs::exists(InstallDir() / "out.xml"));
+    EXPECT_FALSE(fs::exists(InstallDir() / "escaped.xml"));
     EXPECT_EQ(FolderFiles(L"布局文件"), std::vector<std::wstring>{L"layout.xml"});
 }
 
