@@ -6,6 +6,7 @@
 #include "xmldoc/xml_printer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 
 bool StyleLookup_IsIdEntry(const tinyxml2::XMLElement& entry) {
@@ -14,13 +15,44 @@ bool StyleLookup_IsIdEntry(const tinyxml2::XMLElement& entry) {
            entry.Attribute("name") && StyleFormat_KindByName(entry.Name());
 }
 
+namespace {
+
+namespace fs = std::filesystem;
+
+// Longer than the coarsest clock a file system stamps changes with.
+constexpr auto kSettled = std::chrono::seconds(2);
+
+}  // namespace
+
+StyleLookup::Stamp StyleLookup::StampOf(const std::wstring& path) {
+    Stamp stamp;
+    std::error_code error;
+    const fs::path file(Text_ToUtf8(path));
+    stamp.changed = fs::last_write_time(file, error);
+    if (!error) {
+        stamp.size = fs::file_size(file, error);
+    }
+    if (error) {
+        return {};
+    }
+    stamp.settled = stamp.changed + kSettled < fs::file_time_type::clock::now();
+    return stamp;
+}
+
 const tinyxml2::XMLElement* StyleLookup::Find(const std::wstring& path, const std::string& id) {
+    const Stamp stamp = StampOf(path);
+    if (const auto known = files_.find(path);
+        known != files_.end() && known->second.stamp.settled && known->second.stamp == stamp) {
+        const auto at = known->second.entries.find(id);
+        return at == known->second.entries.end() ? nullptr : at->second;
+    }
     std::string bytes;
     if (!XmlDocument::ReadFile(path, &bytes)) {
         files_.erase(path);
         return nullptr;
     }
     Parsed& parsed = files_[path];
+    parsed.stamp = stamp;
     if (parsed.bytes != bytes || !parsed.doc) {
         parsed.entries.clear();
         parsed.doc = std::make_unique<XmlDocument>();

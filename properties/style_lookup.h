@@ -1,10 +1,15 @@
 #pragma once
-// The style files a selection looks its "id" entry up in. Every lookup reads
-// the file, so what is found is what the file holds now; a file is parsed and
-// indexed again only when its bytes differ from those it had last time.
+// The style files a selection looks its "id" entry up in. What is found is
+// what the file holds now: a lookup reads the file again unless its size and
+// time of change are those of the last reading and that time lay well before
+// it (a write in the same tick of the file system's clock leaves the time
+// alone); a file is parsed and indexed again only when its bytes differ from
+// those it had last time.
 
 #include "xmldoc/xml_document.h"
 
+#include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -40,8 +45,18 @@ class StyleLookup {
         size_t begin;
         size_t end;
     };
+    // What the file system said of a file when it was last read.
+    struct Stamp {
+        std::filesystem::file_time_type changed;
+        std::uintmax_t size = 0;
+        bool settled = false;  // changed well before the reading
+        bool operator==(const Stamp& other) const {
+            return changed == other.changed && size == other.size;
+        }
+    };
     struct Parsed {
         std::string bytes;
+        Stamp stamp;
         std::unique_ptr<XmlDocument> doc;  // none when the bytes do not load
         std::unordered_map<std::string, tinyxml2::XMLElement*> entries;  // by id
         // Header and printed form of the document (UTF-8, LF) as last saved
@@ -49,6 +64,7 @@ class StyleLookup {
         std::string printed;
         std::vector<Span> spans;  // of the root's child elements, in order
     };
+    static Stamp StampOf(const std::wstring& path);
     static void PrintWithSpans(Parsed& parsed);
     std::map<std::wstring, Parsed> files_;
 };

@@ -6,8 +6,11 @@
 #include "project/data_registry.h"
 #include "tests/project/test_files.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -127,8 +130,20 @@ TEST_F(StylePage, EachSelectionSeesTheStyleFileAsItIsNow) {
                 Styles("    <button type=\"id\" id=\"ok\" name=\"s\" bkColor=\"#222222\" />\n"));
     Select(L"ok");
     EXPECT_EQ(Value(L"背景颜色"), L"#222222");
+    // A file last changed long ago is not read again while it stays so; once
+    // written again, it is.
+    const fs::path a = projectDir_ / "a.css";
+    fs::last_write_time(a, fs::last_write_time(a) - std::chrono::hours(1));
     Select(L"no");
-    WriteGbFile((projectDir_ / "a.css").wstring(), "<style>");
+    Select(L"ok");
+    EXPECT_EQ(Value(L"背景颜色"), L"#222222");
+    Select(L"no");
+    WriteGbFile(a.wstring(),
+                Styles("    <button type=\"id\" id=\"ok\" name=\"s\" bkColor=\"#333333\" />\n"));
+    Select(L"ok");
+    EXPECT_EQ(Value(L"背景颜色"), L"#333333");
+    Select(L"no");
+    WriteGbFile(a.wstring(), "<style>");
     Select(L"ok");
     EXPECT_EQ(View().Entry(), nullptr);
 }
