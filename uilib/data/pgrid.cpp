@@ -312,16 +312,22 @@ void RenewEditor(PGridRow& row) {
 // up the editor it had.
 void TakeSpare(PGridWidget* w, PGridRow& row) {
     auto& spares = w->spares();
-    const auto same = std::find_if(spares.begin(), spares.end(), [&row](const PGridRow& s) {
-        return s.id != kTakenSpare && s.group == row.group && s.type == row.type &&
-               s.groupId == row.groupId && s.name == row.name;
-    });
+    size_t& firstFree = w->firstFreeSpare();
+    const auto same = std::find_if(spares.begin() + std::min(firstFree, spares.size()),
+                                   spares.end(), [&row](const PGridRow& s) {
+                                       return s.id != kTakenSpare && s.group == row.group &&
+                                              s.type == row.type && s.groupId == row.groupId &&
+                                              s.name == row.name;
+                                   });
     if (same != spares.end()) {
         // Left in place as taken: rows come back in order, past those taken.
         PGridRow back = std::move(*same);
         same->id = kTakenSpare;
         same->editor = nullptr;
         same->swatch = nullptr;
+        while (firstFree < spares.size() && spares[firstFree].id == kTakenSpare) {
+            ++firstFree;
+        }
         back.value = std::move(row.value);
         back.expanded = row.expanded;
         back.choices.clear();
@@ -535,7 +541,10 @@ void QPGrid_DeleteAll(HELE grid) {
     }
     std::vector<PGridRow> gone;
     gone.swap(w->rows());
+    // The page that follows is most often as long: room for it at once.
+    w->rows().reserve(gone.size());
     w->select(-1);
+    w->spares().reserve(w->spares().size() + gone.size());
     for (PGridRow& row : gone) {
         w->spares().push_back(std::move(row));
     }

@@ -290,6 +290,7 @@ void PGridWidget::changed() {
 void PGridWidget::dropSpares() {
     std::vector<PGridRow> gone;
     gone.swap(spares_);
+    firstFreeSpare_ = 0;
     for (PGridRow& row : gone) {
         if (onSpareDropped) {
             onSpareDropped(row);

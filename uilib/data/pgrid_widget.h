@@ -51,6 +51,9 @@ class PGridWidget : public QScrollArea {
     // back as it was, and one of another place may take up its editor; those
     // not taken up are destroyed once the event loop runs.
     std::vector<PGridRow>& spares() { return spares_; }
+    // Every spare before this one has been taken: rows come back in order,
+    // so a search for the next one starts here.
+    size_t& firstFreeSpare() { return firstFreeSpare_; }
     // The value as shown: the editor's once there is one.
     QString valueOf(const PGridRow& row) const;
     // Rows in display order: groups and ungrouped items as added, each
@@ -96,6 +99,7 @@ class PGridWidget : public QScrollArea {
 
     std::vector<PGridRow> rows_;
     std::vector<PGridRow> spares_;
+    size_t firstFreeSpare_ = 0;
     std::vector<Shown> painted_;
     int selected_ = -1;
     int editing_ = -1;
