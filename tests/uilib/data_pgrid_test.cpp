@@ -313,6 +313,35 @@ TEST_F(PGridTest, TabWalksTheItemsEachInItsEditor) {
     EXPECT_EQ(QTest_FocusElement(), grid_);
 }
 
+// Escape in an item's editor used to leave what was typed there, and leaving
+// the item then committed it.
+TEST_F(PGridTest, EscapeLeftTheTypedValueToBeCommitted) {
+    for (int type : {QPGRID_TEXT, QPGRID_COLOR, QPGRID_FILE}) {
+        QPGrid_DeleteAll(grid_);
+        const int item = QPGrid_AddItem(grid_, L"item", type);
+        const int other = QPGrid_AddItem(grid_, L"other", QPGRID_TEXT);
+        QPGrid_SetItemString(grid_, item, L"kept");
+        QPGrid_Adjust(grid_);
+        QL_ProcessEvents();
+        log_.clear();
+        HELE editor = QPGrid_GetItemHEle(grid_, item);
+        ASSERT_TRUE(QTest_ClickGridItem(grid_, item));
+        QTest_TypeText(editor, L"typed", false);
+        QTest_KeyClickFocus(27);
+        EXPECT_EQ(QPGrid_GetItemValue(grid_, item), L"kept") << "type " << type;
+        // A committed value is the one Escape returns to from then on.
+        QTest_EditGridItem(grid_, item, L"new");
+        QTest_TypeText(editor, L"again", false);
+        QTest_KeyClickFocus(27);
+        ASSERT_TRUE(QTest_ClickGridItem(grid_, other));
+        EXPECT_EQ(QPGrid_GetItemValue(grid_, item), L"new");
+        for (const std::wstring& entry : log_) {
+            EXPECT_EQ(entry.find(L"typed"), std::wstring::npos) << entry;
+            EXPECT_EQ(entry.find(L"again"), std::wstring::npos) << entry;
+        }
+    }
+}
+
 TEST_F(PGridTest, ScreenReadersFindItemsByTheirNames) {
     const int group = QPGrid_AddGroup(grid_, L"外观");
     QPGrid_AddItemString(grid_, L"类型", L"button", group);

@@ -12,6 +12,7 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -68,6 +69,14 @@ QString ColorText(COLORREF color) {
     return text;
 }
 
+// The value Escape puts back into an item's editor: the one it showed when
+// it took the focus, was committed, or was set by the program.
+constexpr char kShownValue[] = "quilloShownValue";
+
+void RememberShown(QLineEdit* edit) {
+    edit->setProperty(kShownValue, edit->text());
+}
+
 // Commits the value of the item `editor` edits; an editor whose item went
 // (a spare, or one losing the focus as its item goes) commits nothing.
 void Commit(HELE grid, HELE editor) {
@@ -75,10 +84,14 @@ void Commit(HELE grid, HELE editor) {
     PGridRow* row = w ? w->findByEditor(editor) : nullptr;
     if (row && !grid->As<PGridState>()->settingValue) {
         QEle_RaiseEvent(grid, QEVENT_PGRID_ITEM, row->id);
+        if (QLineEdit* edit = LineEditOf(editor)) {
+            RememberShown(edit);
+        }
     }
 }
 
-// Selects the item whose editor takes the focus.
+// Selects the item whose editor takes the focus; Escape there abandons what
+// was typed, and with nothing typed goes on to the window.
 class FocusWatch : public QObject {
   public:
     FocusWatch(HELE grid, HELE editor, QObject* parent)
@@ -88,6 +101,17 @@ class FocusWatch : public QObject {
             PGridWidget* w = GridOf(grid_);
             if (PGridRow* row = w ? w->findByEditor(editor_) : nullptr) {
                 w->select(row->id);
+            }
+            if (QLineEdit* edit = LineEditOf(editor_)) {
+                RememberShown(edit);
+            }
+        } else if (event->type() == QEvent::KeyPress &&
+                   static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            QLineEdit* edit = LineEditOf(editor_);
+            const QString shown = edit ? edit->property(kShownValue).toString() : QString();
+            if (edit && !edit->isReadOnly() && edit->text() != shown) {
+                edit->setText(shown);
+                return true;
             }
         }
         return false;
@@ -153,6 +177,7 @@ void ShowValue(HELE grid, const PGridRow& row) {
     } else if (QLineEdit* edit = LineEditOf(row.editor)) {
         QEdit_SetText(row.editor, WStr(row.value));
         edit->setCursorPosition(0);
+        RememberShown(edit);
     }
     state->settingValue = false;
 }
