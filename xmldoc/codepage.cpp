@@ -55,6 +55,10 @@ class Converter {
             return false;
         }
         out->reserve(out->size() + in.size() + in.size() / 4);
+        // Runs repeat (the same words in entry after entry): one that equals
+        // the run before takes its output again instead of a converter call.
+        std::string_view lastRun;
+        std::string lastOut;
         size_t pos = 0;
         while (pos < in.size()) {
             const size_t ascii = AsciiEnd(in, pos);
@@ -63,11 +67,20 @@ class Converter {
                 break;
             }
             const size_t end = runEnd(in, ascii);
+            const std::string_view run = in.substr(ascii, end - ascii);
+            if (run == lastRun) {
+                out->append(lastOut);
+                pos = end;
+                continue;
+            }
+            const size_t start = out->size();
             size_t bad = 0;
-            if (!Convert(in.substr(ascii, end - ascii), out, &bad, fallback)) {
+            if (!Convert(run, out, &bad, fallback)) {
                 *badOffset = ascii + bad;
                 return false;
             }
+            lastRun = run;
+            lastOut.assign(*out, start);
             pos = end;
         }
         return true;

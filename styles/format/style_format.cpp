@@ -495,6 +495,16 @@ bool StyleFormat_ReadColor(std::string_view text, StyleColor* color) {
 }
 
 int StyleFormat_ToInt(const char* text) {
+    // Files hold short plain numbers by the thousand: those are read here,
+    // anything else (signs, blanks, overflow) as strtol reads it.
+    int plain = 0;
+    int digits = 0;
+    for (; digits < 9 && text[digits] >= '0' && text[digits] <= '9'; ++digits) {
+        plain = plain * 10 + (text[digits] - '0');
+    }
+    if (digits > 0 && text[digits] == '\0') {
+        return plain;
+    }
     const long value = std::strtol(text, nullptr, 10);
     return value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : static_cast<int>(value);
 }
@@ -529,7 +539,7 @@ bool StyleFormat_ReadValue(const StyleProp& prop, int part, const char* text,
             return StyleFormat_ReadColor(text, slot.color);
         case F::Text:
         case F::Image:
-            *slot.text = Text_FromUtf8(text);
+            Text_FromUtf8(text, slot.text);
             return true;
     }
     return false;

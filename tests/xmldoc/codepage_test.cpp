@@ -22,6 +22,17 @@ TEST(CodePage, Gb18030WritesCodePage936FormsWhereTheyExist) {
          "a\x80\x81\x40"
          "b"},
         {"\xE4\xB8\x82\xF0\xA0\x80\x80@", "\x81\x40\x95\x32\x82\x36@"},
+        // Runs repeated, one after another and between others: 中 1 中 2 文 3 中 € 4 €
+        {"\xE4\xB8\xAD"
+         "1\xE4\xB8\xAD"
+         "2\xE6\x96\x87"
+         "3\xE4\xB8\xAD\xE2\x82\xAC"
+         "4\xE2\x82\xAC",
+         "\xD6\xD0"
+         "1\xD6\xD0"
+         "2\xCE\xC4"
+         "3\xD6\xD0\x80"
+         "4\x80"},
     };
     for (const Case& c : cases) {
         std::string bytes;
@@ -70,6 +81,7 @@ TEST(CodePage, InvalidSequencesAreReportedWithTheirOffset) {
         {CodePage::Gb18030, "ab\x81", 2},            // cut off at the end
         {CodePage::Gb18030, "\xD6\xD0\x81\x30", 2},  // four-byte form cut off
         {CodePage::Gb18030, std::string("a\x81\x00", 3), 1},
+        {CodePage::Gb18030, "\xD6\xD0 \xD6\xD0 \xD6\xFF", 6},  // a run like the one before
         {CodePage::Utf8, "ok\xC3", 2},
     };
     for (const Case& c : cases) {

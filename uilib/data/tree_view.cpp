@@ -57,17 +57,25 @@ void TreeView::setLooks(const Looks& looks) {
 }
 
 int TreeView::levelX(int depth) const {
+    return levelX(rowFrame(), depth);
+}
+
+int TreeView::levelX(const RowFrame& f, int depth) const {
     // Without root lines the top level has no expander column.
-    return contentsRect().left() - hbar_->value() +
-           (looks_.rootLines ? depth : depth - 1) * kIndent;
+    return f.area.left() - f.hscroll + (looks_.rootLines ? depth : depth - 1) * kIndent;
+}
+
+TreeView::RowFrame TreeView::rowFrame() const {
+    return {contentsRect(), hbar_->value(), vbar_->value(), rowHeight()};
 }
 
 void TreeView::itemsChanged() {
-    update();
+    // A file read puts in thousands of rows: the relayout to come repaints once.
     if (relayoutPending_) {
         return;
     }
     relayoutPending_ = true;
+    update();
     // One done in the meantime (a scroll to a row forces it) is not done again.
     QTimer::singleShot(0, this, [this] {
         if (relayoutPending_) {
@@ -90,11 +98,12 @@ QRect TreeView::viewArea() const {
 void TreeView::relayout() {
     relayoutPending_ = false;
     const auto& rows = items_.rows();
+    const RowFrame frame = rowFrame();
     int widest = 0;
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
         const TreeItem& item = *items_.find(rows[i].id);
-        const RowGeometry g = geometryOf(i, rows[i], item);
-        widest = std::max(widest, g.textEnd + hbar_->value() - contentsRect().left());
+        const RowGeometry g = geometryOf(frame, i, rows[i], item);
+        widest = std::max(widest, g.textEnd + frame.hscroll - frame.area.left());
     }
     const QRect area = contentsRect();
     const int extent = static_cast<int>(rows.size()) * rowHeight();
@@ -123,10 +132,14 @@ void TreeView::resizeEvent(QResizeEvent* event) {
 }
 
 TreeView::RowGeometry TreeView::geometryOf(int row, const TreeRow& r, const TreeItem& item) const {
+    return geometryOf(rowFrame(), row, r, item);
+}
+
+TreeView::RowGeometry TreeView::geometryOf(const RowFrame& f, int row, const TreeRow& r,
+                                           const TreeItem& item) const {
     RowGeometry g;
-    const QRect area = contentsRect();
-    g.top = area.top() + row * rowHeight() - vbar_->value();
-    g.expanderX = levelX(r.depth);
+    g.top = f.area.top() + row * f.rowHeight - f.vscroll;
+    g.expanderX = levelX(f, r.depth);
     g.contentX = g.expanderX + kIndent;
     const QPixmap image = imageFor(r.id, item);
     g.textX = g.contentX + (image.isNull() ? 0 : image.width() + kImageGap);
@@ -433,9 +446,10 @@ void TreeView::paintEvent(QPaintEvent* event) {
     const auto& rows = items_.rows();
     const int height = rowHeight();
     const int firstRow = std::max(0, rowAtY(std::max(area.top(), event->rect().top())));
+    const RowFrame frame = rowFrame();
     for (int i = firstRow; i < static_cast<int>(rows.size()); ++i) {
         const TreeItem& item = *items_.find(rows[i].id);
-        const RowGeometry g = geometryOf(i, rows[i], item);
+        const RowGeometry g = geometryOf(frame, i, rows[i], item);
         if (g.top > event->rect().bottom()) {
             break;
         }

@@ -108,7 +108,17 @@ class TreeView : public QFrame {
         int labelX = 0;  // where its first visible character stands
         int textEnd = 0;
     };
+    // What every row's geometry depends on, read once for a pass over many rows.
+    struct RowFrame {
+        QRect area;  // the contents rectangle
+        int hscroll = 0;
+        int vscroll = 0;
+        int rowHeight = 0;
+    };
+    RowFrame rowFrame() const;
     RowGeometry geometryOf(int row, const TreeRow& r, const TreeItem& item) const;
+    RowGeometry geometryOf(const RowFrame& f, int row, const TreeRow& r,
+                           const TreeItem& item) const;
     QRect viewArea() const;
     int rowAtY(int y) const;
     QPixmap imageFor(int id, const TreeItem& item) const;
@@ -120,6 +130,7 @@ class TreeView : public QFrame {
     void paintBinding(QPainter& p, const TreeBinding& binding, const QRect& rect);
     void paintLines(QPainter& p, const TreeRow& r, const TreeItem& item, const RowGeometry& g);
     int levelX(int depth) const;  // left of the expander column of a depth
+    int levelX(const RowFrame& f, int depth) const;
 
     TreeItems items_;
     Looks looks_;
