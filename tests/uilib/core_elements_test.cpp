@@ -146,3 +146,26 @@ TEST_F(ElementsTest, PasswordEditShowsDotsAndKeepsItsText) {
 }
 
 }  // namespace
+
+namespace {
+
+// Text handed to widgets reads as the general conversion reads it, whatever
+// plane its characters are of, lone surrogate halves included.
+TEST(TextToWidgets, EveryStringConvertsAsTheGeneralConversionDoes) {
+    const std::wstring texts[] = {L"",
+                                  L"ok",
+                                  L"确定(&O)",
+                                  std::wstring(L"a\0b", 3),
+                                  L"a\U0001F600b",
+                                  std::wstring{L'x', static_cast<wchar_t>(0xD800), L'y'},
+                                  std::wstring{static_cast<wchar_t>(0xDFFF)},
+                                  std::wstring{static_cast<wchar_t>(0xFFFF)},
+                                  std::wstring{static_cast<wchar_t>(0x110000)}};
+    for (const std::wstring& text : texts) {
+        const QString expected = QString::fromStdWString(text);
+        EXPECT_EQ(QStr(text), expected) << text.size();
+        EXPECT_EQ(QStr(text).isNull(), expected.isNull());
+    }
+}
+
+}  // namespace

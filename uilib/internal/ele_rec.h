@@ -24,6 +24,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -300,8 +301,22 @@ inline QRect QRectFrom(const RECT& r) {
 inline RECT RectFrom(const QRect& r) {
     return RECT{r.left(), r.top(), r.x() + r.width(), r.y() + r.height()};
 }
+// Text of the basic plane copied straight across: the general conversion
+// sets up a decoder for every string, which creating many widgets feels.
 inline QString QStr(const std::wstring& s) {
-    return QString::fromStdWString(s);
+    if (s.empty()) {
+        return QString::fromStdWString(s);
+    }
+    QString out(static_cast<qsizetype>(s.size()), Qt::Uninitialized);
+    QChar* to = out.data();
+    for (size_t i = 0; i < s.size(); ++i) {
+        const auto c = static_cast<std::uint32_t>(s[i]);
+        if (c >= 0xD800 && (c < 0xE000 || c > 0xFFFF)) {
+            return QString::fromStdWString(s);  // surrogates, and beyond the basic plane
+        }
+        to[i] = QChar(static_cast<char16_t>(c));
+    }
+    return out;
 }
 inline std::wstring WStr(const QString& s) {
     return s.toStdWString();
