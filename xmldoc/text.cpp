@@ -1,6 +1,5 @@
 #include "xmldoc/text.h"
 
-#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -105,27 +104,21 @@ std::string Text_ToUtf8(const std::wstring& wide) {
 
 namespace {
 
-std::wstring FromUtf8(std::string_view utf8) {
-    // Most texts are ASCII: their leading ASCII run is widened in one go.
-    const size_t ascii = static_cast<size_t>(
-        std::find_if(utf8.begin(), utf8.end(),
-                     [](char c) { return static_cast<unsigned char>(c) >= 0x80; }) -
-        utf8.begin());
-    std::wstring out(utf8.begin(), utf8.begin() + static_cast<std::ptrdiff_t>(ascii));
-    if (ascii == utf8.size()) {
-        return out;
-    }
-    out.reserve(utf8.size());
-    for (size_t pos = ascii; pos < utf8.size();) {
+// Written through room for the longest form (a character per byte) and cut
+// to what was used: short texts by the thousand, no growth on the way.
+void FromUtf8(std::string_view utf8, std::wstring* out) {
+    out->resize(utf8.size());
+    wchar_t* to = out->data();
+    for (size_t pos = 0; pos < utf8.size();) {
         char32_t c = static_cast<unsigned char>(utf8[pos]);
         if (c < 0x80) {
-            out.push_back(static_cast<wchar_t>(c));
+            *to++ = static_cast<wchar_t>(c);
             ++pos;
             continue;
         }
         const size_t length = Text_Utf8Length(utf8, pos);
         if (length == 0) {
-            out.push_back(static_cast<wchar_t>(kReplacement));
+            *to++ = static_cast<wchar_t>(kReplacement);
             ++pos;
             continue;
         }
@@ -133,16 +126,18 @@ std::wstring FromUtf8(std::string_view utf8) {
         for (size_t i = 1; i < length; ++i) {
             c = (c << 6) | (static_cast<unsigned char>(utf8[pos + i]) & 0x3F);
         }
-        out.push_back(static_cast<wchar_t>(c));
+        *to++ = static_cast<wchar_t>(c);
         pos += length;
     }
-    return out;
+    out->resize(static_cast<size_t>(to - out->data()));
 }
 
 }  // namespace
 
 std::wstring Text_FromUtf8(const std::string& utf8) {
-    return FromUtf8(utf8);
+    std::wstring out;
+    FromUtf8(utf8, &out);
+    return out;
 }
 
 std::wstring Text_FromUtf8(const char* utf8) {
@@ -170,5 +165,5 @@ void Text_FromUtf8(const char* utf8, std::wstring* out) {
         }
         wide[n] = static_cast<wchar_t>(c);
     }
-    *out = FromUtf8(utf8);
+    FromUtf8(utf8, out);
 }

@@ -118,7 +118,9 @@ std::unique_ptr<StyleEntry> StyleEntry_Read(const tinyxml2::XMLElement& element)
     thread_local std::vector<AttrRef> attrRefs;
     thread_local std::vector<std::array<const char*, 4>> texts;
     thread_local std::vector<char> taken;
+    thread_local std::vector<size_t> given;  // the properties the element has texts for
     attrRefs.clear();
+    given.clear();
     texts.assign(index.props.size(), {});
     taken.assign(index.props.size(), 0);
     const char* type = nullptr;
@@ -142,6 +144,10 @@ std::unique_ptr<StyleEntry> StyleEntry_Read(const tinyxml2::XMLElement& element)
                 id = ref.value;
                 break;
             default:
+                if (std::all_of(texts[ref.place->prop].begin(), texts[ref.place->prop].end(),
+                                [](const char* t) { return !t; })) {
+                    given.push_back(ref.place->prop);
+                }
                 texts[ref.place->prop][ref.place->part] = ref.value;
         }
     }
@@ -157,7 +163,9 @@ std::unique_ptr<StyleEntry> StyleEntry_Read(const tinyxml2::XMLElement& element)
         entry->id = Text_FromUtf8(id);
     }
     StyleAttrs& attrs = *entry->attrs;
-    for (size_t p = 0; p < index.props.size(); ++p) {
+    // In table order, as the table reads them.
+    std::sort(given.begin(), given.end());
+    for (const size_t p : given) {
         const StyleProp& prop = *index.props[p];
         const auto parts = std::span(texts[p]).first(prop.Parts());
         if (std::any_of(parts.begin(), parts.end(), [](const char* t) { return !t; })) {

@@ -1,7 +1,10 @@
 #include "styles/format/style_format.h"
 
+#include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdlib>
+#include <iterator>
 #include <type_traits>
 
 #include "xmldoc/text.h"
@@ -434,12 +437,15 @@ const StyleElementKind* StyleFormat_Kind(int code) {
 }
 
 const StyleElementKind* StyleFormat_KindByName(std::string_view name) {
-    for (const StyleElementKind& kind : kKinds) {
-        if (name == kind.name) {
-            return &kind;
-        }
-    }
-    return nullptr;
+    // Every entry of a file asks: the names' lengths are taken once.
+    static const auto kNames = [] {
+        std::array<std::string_view, std::size(kKinds)> names;
+        std::transform(std::begin(kKinds), std::end(kKinds), names.begin(),
+                       [](const StyleElementKind& kind) { return std::string_view(kind.name); });
+        return names;
+    }();
+    const auto at = std::find(kNames.begin(), kNames.end(), name);
+    return at == kNames.end() ? nullptr : &kKinds[at - kNames.begin()];
 }
 
 std::span<const StyleProp> StyleFormat_CommonProps() {
