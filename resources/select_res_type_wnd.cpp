@@ -41,6 +41,7 @@ bool CSelectResTypeWnd::Run(HWINDOW owner, int fixedCode) {
         QComboBox_SetSelectItem(m_hType, 0);
     }
     HELE ok = QBtn_Create(40, 100, 60, 22, L"确定", m_hWindow);
+    QBtn_SetDefault(ok, true);  // Enter after typing the name adds it
     HELE cancel = QBtn_Create(130, 100, 60, 22, L"取消", m_hWindow);
     QEle_RegisterEventEx(ok, QEVENT_BUTTON_CLICK, this, &CSelectResTypeWnd::OnOk);
     QEle_RegisterEventEx(cancel, QEVENT_BUTTON_CLICK, this, &CSelectResTypeWnd::OnCancel);

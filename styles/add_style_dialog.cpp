@@ -27,6 +27,7 @@ int CStyleView::OnAddStyle(HELE button, HELE, int) {
     m_hNameEdit = QEdit_Create(40, 80, 220, 20, m_hAddDialog);
     QStatic_Create(10, 110, 250, 20, L"提示:窗口对于[指定]类型无效,因为窗口没有ID.", m_hAddDialog);
     m_hAddOk = QBtn_Create(85, 130, 60, 22, L"确定", m_hAddDialog);
+    QBtn_SetDefault(m_hAddOk, true);  // Enter after typing the name adds it
     QEle_RegisterEventEx(m_hAddOk, QEVENT_BUTTON_CLICK, this, &CStyleView::OnAddStyleOk);
     CancelOnClick(QBtn_Create(155, 130, 60, 22, L"取消", m_hAddDialog), m_hAddDialog);
     QModalWnd_DoModal(m_hAddDialog);

@@ -105,6 +105,7 @@ int CStyleChooser::OnNew(HELE, HELE, int) {
     QStatic_Create(10, 82, 30, 20, L"名称:", m_hNewDialog);
     m_hNameEdit = QEdit_Create(40, 80, 220, 20, m_hNewDialog);
     m_hNewOk = QBtn_Create(85, 130, 60, 22, L"确定", m_hNewDialog);
+    QBtn_SetDefault(m_hNewOk, true);  // Enter after typing the name adds it
     QEle_RegisterEventEx(m_hNewOk, QEVENT_BUTTON_CLICK, this, &CStyleChooser::OnNewOk);
     CancelOnClick(QBtn_Create(155, 130, 60, 22, L"取消", m_hNewDialog), m_hNewDialog);
     QModalWnd_DoModal(m_hNewDialog);

@@ -108,6 +108,7 @@ StylePropChange StyleEditor::AddProperty(HWINDOW owner) {
         QComboBox_AddString(m_hPropertyBox, prop->ChoiceLabel());
     }
     m_hAddOk = QBtn_Create(80, 60, 60, 20, L"确定", m_hAddDialog);
+    QBtn_SetDefault(m_hAddOk, true);
     QEle_RegisterEventEx(m_hAddOk, QEVENT_BUTTON_CLICK, this, &StyleEditor::OnAddPropertyOk);
     CancelOnClick(QBtn_Create(160, 60, 60, 20, L"取消", m_hAddDialog), m_hAddDialog);
     QModalWnd_DoModal(m_hAddDialog);

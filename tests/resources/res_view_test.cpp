@@ -129,6 +129,28 @@ TEST_F(ResourcePane, AddRefusesAnEmptyNameAndAFontAndCreatesNothing) {
     EXPECT_EQ(QTest_UnendedModalCount(), 0);
 }
 
+// Enter in the add dialog used to do nothing: neither from the name nor
+// from the type list.
+TEST_F(ResourcePane, EnterInTheAddDialogDidNothing) {
+    OpenResourceFile(ResText("<resources />\n"));
+    for (const bool fromTypeList : {false, true}) {
+        const std::wstring name = fromTypeList ? L"red" : L"ID_ENTER";
+        OnModals({{L"选择添加资源类型", [&](HWINDOW dialog) {
+                       HELE edit = At(dialog, {105, 35});
+                       QTest_TypeText(edit, name, false);
+                       HELE types = At(dialog, {105, 65});
+                       if (fromTypeList) {
+                           QTest_ChooseComboItem(types, 2);
+                       }
+                       QTest_KeyClick(dialog, QVK_RETURN, 0, fromTypeList ? types : edit);
+                       QL_ProcessEvents();
+                   }}});
+        ClickPaneButton(View().AddButton());
+        EXPECT_EQ(FolderTexts(fromTypeList ? L"颜色" : L"ID"), std::vector<std::wstring>{name});
+    }
+    EXPECT_EQ(QTest_UnendedModalCount(), 0);
+}
+
 TEST_F(ResourcePane, DeleteRemovesEntriesButNotFolders) {
     OpenResourceFile(kMixed);
     ClickTreeItem(L"ID_OK");

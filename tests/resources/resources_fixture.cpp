@@ -86,7 +86,7 @@ void ResourcesFixture::InManager(const std::function<void(CResManager&)>& steps)
 ResourcesFixture::Steps ResourcesFixture::AddDialogSteps(const std::wstring& name, int typeRow,
                                                          bool refused) {
     return [name, typeRow, refused](HWINDOW dialog) {
-        Type(At(dialog, {105, 35}), name);
+        QTest_TypeText(At(dialog, {105, 35}), name, false);  // Enter would press 确定
         if (typeRow >= 0) {
             QTest_ChooseComboItem(At(dialog, {105, 65}), typeRow);
         }

@@ -81,7 +81,7 @@ TEST_F(StyleChooser, NewStyleIsWrittenShownAndAssigned) {
             Click(Chooser().OkButton());
         } else {
             QTest_ChooseComboItem(Chooser().NewElementBox(), 1);  // "button"
-            QTest_TypeText(Chooser().NewNameEdit(), L"btnNew");
+            QTest_TypeText(Chooser().NewNameEdit(), L"btnNew", false);
             Click(Chooser().NewOkButton());
         }
     });

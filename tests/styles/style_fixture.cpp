@@ -34,7 +34,7 @@ void StyleFixture::AddStyle(const std::wstring& element, const std::wstring& kin
         CStyleView& view = View();
         QTest_ChooseComboItem(view.AddElementBox(), ComboIndex(view.AddElementBox(), element));
         QTest_ChooseComboItem(view.AddKindBox(), ComboIndex(view.AddKindBox(), kindLabel));
-        QTest_TypeText(view.AddNameEdit(), name);
+        QTest_TypeText(view.AddNameEdit(), name, false);  // Enter would press 确定
         ClickButton(view.AddOkButton());
     });
     ClickButton(View().AddStyleButton());

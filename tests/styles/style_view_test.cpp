@@ -121,6 +121,32 @@ TEST_F(StyleView, DialogsKeepIncompleteInputOpen) {
     EXPECT_EQ(QTest_UnendedModalCount(), 0);
 }
 
+// Enter in the add dialogs used to do nothing: no button of theirs was the
+// default one.
+TEST_F(StyleView, EnterInTheAddDialogsDidNothing) {
+    OpenStyleFile("<style />\n");
+    QTest_SetModalScript([&](HWINDOW dialog) {
+        CStyleView& view = View();
+        QTest_ChooseComboItem(view.AddElementBox(), ComboIndex(view.AddElementBox(), L"button"));
+        QTest_ChooseComboItem(view.AddKindBox(), ComboIndex(view.AddKindBox(), L"套用样式"));
+        QTest_TypeText(view.AddNameEdit(), L"entered", false);
+        QTest_KeyClick(dialog, QVK_RETURN, 0, view.AddNameEdit());
+    });
+    QTest_Click(View().AddStyleButton(), POINT{5, 5});
+    ASSERT_GT(QTest_FindTreeItem(View().Tree(), L"entered(button)"), 0);
+    SelectStyle(L"entered(button)");
+    QTest_SetModalScript([&](HWINDOW dialog) {
+        StyleEditor& editor = View().Editor();
+        QTest_ChooseComboItem(editor.PropertyBox(), ComboIndex(editor.PropertyBox(), L"文本颜色"));
+        QTest_KeyClick(dialog, QVK_RETURN, 0, editor.PropertyBox());
+    });
+    QTest_Click(View().AddPropertyButton(), POINT{5, 5});
+    QTest_SetModalScript(nullptr);
+    EXPECT_EQ(QTest_UnendedModalCount(), 0);
+    EXPECT_TRUE(MessageTexts().empty());
+    EXPECT_GT(View().Editor().RowOf(L"文本颜色"), 0);
+}
+
 TEST_F(StyleView, EditsDeletesAndRenames) {
     OpenStyleFile(
         "<style>\n"
