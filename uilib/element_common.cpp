@@ -233,9 +233,17 @@ void QEle_RectsToNCWnd(HELE ele, RECT* rects, std::size_t count) {
     if (!rects || !QEle_IsAlive(ele) || !ele->widget) {
         return;
     }
-    QPoint origin = ele->widget->mapToGlobal(QPoint(0, 0));
-    if (QWidget* wnd = WindowWidget(ele)) {
-        origin = wnd->mapFromGlobal(origin);
+    QWidget* wnd = WindowWidget(ele);
+    QPoint origin;
+    if (wnd && (wnd == ele->widget || wnd->isAncestorOf(ele->widget))) {
+        // Within one window the offsets add up; the way through the screen
+        // costs a transform at every level, on every repaint of the handles.
+        origin = ele->widget->mapTo(wnd, QPoint(0, 0));
+    } else {
+        origin = ele->widget->mapToGlobal(QPoint(0, 0));
+        if (wnd) {
+            origin = wnd->mapFromGlobal(origin);
+        }
     }
     const double scale = QEle_Scale(ele);
     for (std::size_t i = 0; i < count; ++i) {

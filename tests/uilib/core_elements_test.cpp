@@ -88,6 +88,29 @@ TEST_F(ElementsTest, ScrollViewChildrenLiveInItsContentElement) {
     EXPECT_EQ(QSView_GetHViewPos(sview), 0);
 }
 
+// An element's rectangles in its window's terms, as the screen places them:
+// inside a scrolled and zoomed view, and in a parentless window of its own.
+TEST_F(ElementsTest, RectsInWindowTermsAreWhereTheScreenShowsThem) {
+    HWINDOW dlg = MakeDialog(300, 200);
+    HELE sview = QSView_Create(20, 10, 260, 180, dlg);
+    QSView_SetSize(sview, 1000, 800);
+    HELE child = QEle_Create(300, 250, 50, 50, sview);
+    QSView_SetZoom(sview, 50);
+    QL_SyncDisplay();
+    HWINDOW other = MakeFrame(200, 100);
+    HELE alone = QEle_Create(7, 9, 30, 30, other);
+    for (HELE ele : {child, alone, QSView_GetView(sview)}) {
+        QWidget* wnd = ele->window->widget;
+        const QPoint origin = wnd->mapFromGlobal(ele->widget->mapToGlobal(QPoint(0, 0)));
+        const double scale = QEle_Scale(ele);
+        RECT rects[] = {{0, 0, 10, 10}, {4, 6, 40, 30}};
+        QEle_RectsToNCWnd(ele, rects, std::size(rects));
+        EXPECT_EQ(rects[1].left, origin.x() + QShownCoord(4, scale));
+        EXPECT_EQ(rects[1].bottom, origin.y() + QShownCoord(30, scale));
+        EXPECT_EQ(rects[0].top, origin.y());
+    }
+}
+
 // The frame a focused scroll view shows over its edges: taking the keyboard
 // and giving it up repaint those edges, not the content in the middle (a
 // canvas of thousands of elements would be painted again for each click).
