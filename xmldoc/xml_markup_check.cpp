@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <span>
@@ -45,7 +44,9 @@ size_t CountOf(std::string_view text, char c) {
         std::memcpy(&word, text.data() + i, sizeof word);
         word ^= pattern;  // the bytes equal to `c` are now zero
         const std::uint64_t zero = ~(((word & kLow7) + kLow7) | word | kLow7);
-        count += static_cast<size_t>(std::popcount(zero));
+        // The marks are the bytes' high bits; one multiply adds them up
+        // (without a popcount instruction that is a library call per word).
+        count += static_cast<size_t>(((zero >> 7) * kOnes) >> 56);
     }
     for (; i < text.size(); ++i) {
         count += text[i] == c;
