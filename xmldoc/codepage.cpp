@@ -249,6 +249,10 @@ bool CodePage_Decode(CodePage page, std::string_view in, std::string* utf8, size
     return true;
 }
 
+bool CodePage_ReadsAsIs(CodePage page, std::string_view in) {
+    return AsciiEnd(in, 0) == in.size() || (page == CodePage::Utf8 && Text_IsUtf8(in));
+}
+
 bool CodePage_Encode(CodePage page, std::string_view utf8, std::string* out, size_t* badOffset) {
     out->clear();
     if (page == CodePage::Gb18030) {

@@ -20,4 +20,6 @@ const char* CodePage_Name(CodePage page);
 // Both return false at the first sequence that is invalid in the source form
 // and set `badOffset` to its position in `in`.
 bool CodePage_Decode(CodePage page, std::string_view in, std::string* utf8, size_t* badOffset);
+// Whether `in` decodes to itself: ASCII in any page, valid UTF-8 in UTF-8.
+bool CodePage_ReadsAsIs(CodePage page, std::string_view in);
 bool CodePage_Encode(CodePage page, std::string_view utf8, std::string* out, size_t* badOffset);

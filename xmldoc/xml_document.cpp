@@ -178,11 +178,16 @@ bool XmlDocument::LoadFile(const std::wstring& path, std::wstring* error, XmlRoo
         Clear();
         return Fail("Cannot open " + Quoted(path) + ": " + std::strerror(code) + ".", error);
     }
-    return LoadBytes(bytes, path, error, root);
+    return Load(bytes, &bytes, path, error, root);
 }
 
 bool XmlDocument::LoadBytes(std::string_view raw, const std::wstring& name, std::wstring* error,
                             XmlRoot root) {
+    return Load(raw, nullptr, name, error, root);
+}
+
+bool XmlDocument::Load(std::string_view raw, std::string* owned, const std::wstring& name,
+                       std::wstring* error, XmlRoot root) {
     Clear();
     const std::string quoted = Quoted(name);
     if (raw.empty()) {
@@ -215,7 +220,9 @@ bool XmlDocument::LoadBytes(std::string_view raw, const std::wstring& name, std:
     }
     std::string decoded;
     size_t badOffset = 0;
-    if (!CodePage_Decode(*page, raw, &decoded, &badOffset)) {
+    if (owned && raw.data() == owned->data() && CodePage_ReadsAsIs(*page, raw)) {
+        decoded = std::move(*owned);  // a large file is not copied once more
+    } else if (!CodePage_Decode(*page, raw, &decoded, &badOffset)) {
         return Fail(quoted + " is not valid " + CodePage_Name(*page) + " text (line " +
                         std::to_string(LineOf(ToLf(raw.substr(0, badOffset)), std::string::npos)) +
                         ").",

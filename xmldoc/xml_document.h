@@ -77,6 +77,10 @@ class XmlDocument {
     const tinyxml2::XMLDocument& Doc() const { return doc_; }
 
   private:
+    // LoadBytes; the text may take over `owned`, the buffer `raw` lies in,
+    // instead of a copy when it reads as it is.
+    bool Load(std::string_view raw, std::string* owned, const std::wstring& name,
+              std::wstring* error, XmlRoot root);
     static bool Encode(const std::string& encoding, bool bom, const std::string& text,
                        std::string* bytes, std::wstring* reason);
     void Clear();
