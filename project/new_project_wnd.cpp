@@ -51,6 +51,7 @@ FileError FolderFailure(const std::wstring& directory, const std::wstring& folde
 int CNewProjectWnd::DoModal(HWINDOW owner, const std::wstring& installDir) {
     DialogForm form(owner, L"新建项目", 520, 5);
     m_form = &form;
+    m_installDir = installDir;
     for (int i = 0; i < 5; ++i) {
         m_fields[i] = form.AddRow(FieldKind::kEdit, kRows[i].label).field;
         QEdit_SetText(m_fields[i], kRows[i].defaultText ? kRows[i].defaultText : installDir);
@@ -76,7 +77,9 @@ int CNewProjectWnd::OnOk(HELE, HELE, int) {
     const ProjectNames names{texts[kProject], Path_WithExtension(texts[kLayout], L".xml"),
                              Path_WithExtension(texts[kStyle], L".css"),
                              Path_WithExtension(texts[kResource], L".res")};
-    std::wstring directory = texts[kDirectory];
+    // Taken against the folder it is offered from, not wherever the designer
+    // was started, so that the listed project is found at the next start.
+    std::wstring directory = Path_Resolve(m_installDir, texts[kDirectory]);
     while (!directory.empty() && (directory.back() == L'/' || directory.back() == L'\\')) {
         directory.pop_back();
     }

@@ -21,4 +21,5 @@ class CNewProjectWnd : public CQEventMsg {
     CFileView& m_fileView;
     DialogForm* m_form = nullptr;
     std::array<HELE, 5> m_fields{};
+    std::wstring m_installDir;  // what a relative project directory is taken against
 };

@@ -535,6 +535,28 @@ TEST_F(ProjectDialogsTest, NamesWithAPathMadeFilesOutsideTheProjectFolder) {
     EXPECT_EQ(FolderFiles(L"布局文件"), std::vector<std::wstring>{L"layout.xml"});
 }
 
+// A relative project directory used to be taken from wherever the designer
+// was started, and listed so: the project was lost at a start from elsewhere.
+TEST_F(ProjectDialogsTest, ARelativeProjectDirectoryWasTakenFromWhereTheDesignerStarted) {
+    fs::create_directories(InstallDir() / "rel");
+    fs::create_directories(InstallDir() / "elsewhere" / "rel");
+    StartDesigner();
+    const fs::path started = fs::current_path();
+    fs::current_path(InstallDir() / "elsewhere");
+    DialogDriver dialogs;
+    dialogs.Then([](HWINDOW d) {
+        TypeInto(d, L"项目目录:", L"rel");
+        Press(d, L"确定");
+    });
+    ChooseMainMenu(MENU_NEW_PROJECT);
+    fs::current_path(started);
+    const fs::path projectFile = InstallDir() / "rel" / "MyProject" / "MyProject.qlproj";
+    EXPECT_TRUE(fs::exists(projectFile));
+    EXPECT_FALSE(fs::exists(InstallDir() / "elsewhere" / "rel" / "MyProject"));
+    ASSERT_NE(Data_GetActiveProject(), nullptr);
+    EXPECT_EQ(Data_GetActiveProject()->file, W(projectFile));
+}
+
 // A tool for a person, not a check: QUILLO_SCREENSHOT_DIR names a folder for
 // a picture of each dialog.
 TEST_F(ProjectDialogsTest, ScreenshotsOfTheDialogs) {
