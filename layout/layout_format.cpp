@@ -2,10 +2,12 @@
 
 #include "xmldoc/text.h"
 
+#include <array>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -117,8 +119,7 @@ int FlagValue(const char* text, int unknown) {
 }
 
 template <class Target>
-void ReadOne(const tinyxml2::XMLElement& element, const FormatAttr<Target>& attr, Target& target) {
-    const char* text = element.Attribute(attr.name);
+void ReadOne(const char* text, const FormatAttr<Target>& attr, Target& target) {
     if (attr.textField) {
         if (text) {
             attr.textField(target) = Text_FromUtf8(text);
@@ -248,8 +249,28 @@ std::span<const FormatAttr<CQObject>> Format_RecordAttrs(KindRecord record) {
 template <class Target>
 void Format_ReadAttrs(const tinyxml2::XMLElement& element,
                       std::span<const FormatAttr<Target>> attrs, Target& target) {
+    // The element's attributes taken once: a lookup by name for each listed
+    // attribute walks them again, for every element of the layout.
+    constexpr size_t kTaken = 32;
+    std::array<std::pair<const char*, const char*>, kTaken> taken;
+    size_t count = 0;
+    const tinyxml2::XMLAttribute* a = element.FirstAttribute();
+    for (; a && count < kTaken; a = a->Next()) {
+        taken[count++] = {a->Name(), a->Value()};
+    }
+    const bool all = !a;
     for (const FormatAttr<Target>& attr : attrs) {
-        ReadOne(element, attr, target);
+        const char* text = nullptr;
+        if (all) {
+            for (size_t n = 0; n < count && !text; ++n) {
+                if (std::strcmp(taken[n].first, attr.name) == 0) {
+                    text = taken[n].second;
+                }
+            }
+        } else {
+            text = element.Attribute(attr.name);
+        }
+        ReadOne(text, attr, target);
     }
 }
 

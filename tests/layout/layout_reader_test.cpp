@@ -89,6 +89,27 @@ TEST_F(LayoutReader, TakesTheLaterOfTwoIdStylesAndSaysSoOnce) {
     EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{L"ok元素可能被指定多次"});
 }
 
+// However many attributes an element carries, before or after its known ones.
+TEST_F(LayoutReader, ElementsWithManyAttributesKeepTheirKnownOnes) {
+    for (int unknown : {3, 40}) {
+        auto extra = [unknown](const char* prefix) {
+            std::string attrs;
+            for (int n = 0; n < unknown; ++n) {
+                attrs += std::string(" ") + prefix + std::to_string(n) + "=\"1\"";
+            }
+            return attrs;
+        };
+        Open(Layout(WriteGbk("w.xml", Window("<button id=\"ok\"" + extra("a") +
+                                             " left=\"7\" top=\"8\" width=\"30\"" + extra("z") +
+                                             " height=\"20\" />"))));
+        const CQObject* button = ObjectOfRow(L"button(ID:ok)");
+        ASSERT_NE(button, nullptr) << unknown;
+        EXPECT_EQ(button->left, 7) << unknown;
+        EXPECT_EQ(button->height, 20) << unknown;
+        designer_.CloseLayout();
+    }
+}
+
 TEST_F(LayoutReader, IncludePrefixAndLeadingReferenceChangeNothing) {
     const std::string body =
         "<client><button id=\"b\" left=\"1\" top=\"2\" width=\"3\" height=\"4\" /></client>";
