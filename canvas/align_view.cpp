@@ -93,9 +93,15 @@ void CAlignView::Apply(int i) {
         }
         m_designer->ShowPlace(object);
     }
-    if (m_designer->Window()) {
+    // A move keeps each handle's place on its element; a window bar moved
+    // out of its place is laid out across the top again.
+    CQWindow* window = m_designer->Window();
+    const bool barMoved = window && std::any_of(objects.begin(), objects.end(), [&](auto* o) {
+                              return o->element == window->menuBar || o->element == window->toolBar;
+                          });
+    if (barMoved || (window && Align_Resizes(op))) {
         m_designer->RelayoutWindow();
-    } else {
+    } else if (Align_Resizes(op)) {
         m_designer->RecomputeHandles();
     }
     edit.Finish(kAlignButtons[i].tooltip);
