@@ -135,7 +135,8 @@ int CNewFileWnd::OnOk(HELE, HELE, int) {
         return 1;
     }
     const std::wstring name = Path_AddExtension(typedName, kind.extension);
-    const std::wstring file = Path_Resolve(folder, name);
+    // A relative folder is the project's, as the project file reads it back.
+    const std::wstring file = Path_Resolve(Path_Resolve(project->directory, folder), name);
     // A file of that name is never overwritten.
     if (Path_Exists(file)) {
         m_form->Tell(L"文件已存在,请换一个文件名");

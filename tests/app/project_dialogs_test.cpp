@@ -557,6 +557,33 @@ TEST_F(ProjectDialogsTest, ARelativeProjectDirectoryWasTakenFromWhereTheDesigner
     EXPECT_EQ(Data_GetActiveProject()->file, W(projectFile));
 }
 
+// A relative folder in the wizard used to be taken from wherever the designer
+// was started, while the project file read it against the project's folder:
+// the file written was not the file listed.
+TEST_F(ProjectDialogsTest, WizardFolderTypedRelativeWroteTheFileWhereTheDesignerStarted) {
+    StartDesigner();
+    const fs::path folder = NewDefaultProject();
+    fs::create_directories(folder / "ui");
+    fs::create_directories(InstallDir() / "elsewhere" / "ui");
+    const fs::path started = fs::current_path();
+    fs::current_path(InstallDir() / "elsewhere");
+    DialogDriver dialogs;
+    dialogs.Then([](HWINDOW d) {
+        Press(d, L"下一步");
+        TypeInto(d, L"文件名:", L"dialog");
+        TypeInto(d, L"位置:", L"ui");
+        Press(d, L"确定");
+    });
+    ClickToolButton(L"新建");
+    fs::current_path(started);
+    EXPECT_TRUE(fs::exists(folder / "ui" / "dialog.xml"));
+    EXPECT_FALSE(fs::exists(InstallDir() / "elsewhere" / "ui" / "dialog.xml"));
+    auto* made = static_cast<LayoutData*>(
+        QTree_GetItemData(Tree(), QTest_FindTreeItem(Tree(), L"dialog.xml")));
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->file, W(folder / "ui" / "dialog.xml"));
+}
+
 // A tool for a person, not a check: QUILLO_SCREENSHOT_DIR names a folder for
 // a picture of each dialog.
 TEST_F(ProjectDialogsTest, ScreenshotsOfTheDialogs) {
