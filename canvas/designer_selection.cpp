@@ -197,14 +197,20 @@ void CDesignerView::RedrawHandleAreas(const std::vector<const CTObject*>& object
         handles.clear();
     };
     // A pane group, with no element on the canvas, has no parent element either.
+    std::vector<HELE> elements;
     for (const CTObject* object : objects) {
-        HELE element = object->Element();
-        if (HELE of = QEle_GetParentEle(element)) {
+        elements.push_back(object->Element());
+    }
+    std::vector<RECT> places(elements.size());
+    std::vector<HELE> parents(elements.size());
+    QEle_GetRects(elements.data(), elements.size(), places.data(), parents.data());
+    for (std::size_t n = 0; n < elements.size(); ++n) {
+        if (HELE of = parents[n]) {
             if (of != parent) {
                 collect();
                 parent = of;
             }
-            QEle_GetRect(element, &boxes.emplace_back());
+            boxes.push_back(places[n]);
         }
     }
     collect();
@@ -285,11 +291,14 @@ void CDesignerView::PaintHandles(HDRAW draw, const RECT& visible) {
     }
     // The selected elements share one parent: their boxes, then the handles
     // of those in the paint, in its coordinates, are shown in the window in one go.
-    HELE parent = QEle_GetParentEle(m_selection.empty() ? nullptr : m_selection[0]->Element());
-    std::vector<RECT> boxes(m_selection.size());
-    for (std::size_t n = 0; n < m_selection.size(); ++n) {
-        QEle_GetRect(m_selection[n]->Element(), &boxes[n]);
+    std::vector<HELE> elements;
+    for (const CTObject* object : m_selection) {
+        elements.push_back(object->Element());
     }
+    std::vector<RECT> boxes(elements.size());
+    std::vector<HELE> parents(elements.size());
+    QEle_GetRects(elements.data(), elements.size(), boxes.data(), parents.data());
+    HELE parent = parents.empty() ? nullptr : parents[0];
     std::vector<RECT> shown = boxes;
     QEle_RectsToNCWnd(parent, shown.data(), shown.size());
     std::vector<RECT> handles;

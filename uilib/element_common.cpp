@@ -187,6 +187,27 @@ void QEle_GetRect(HELE ele, RECT* rect) {
     }
 }
 
+// Siblings share their parent's liveness and scale: each is found once per run.
+void QEle_GetRects(const HELE* eles, std::size_t count, RECT* rects, HELE* parents) {
+    HELE parent = nullptr;
+    bool parentLive = false;
+    double scale = 1.0;
+    for (std::size_t i = 0; i < count; ++i) {
+        HELE ele = eles[i];
+        parents[i] = nullptr;
+        if (!QEle_IsAlive(ele)) {
+            continue;
+        }
+        if (ele->parent != parent) {
+            parent = ele->parent;
+            parentLive = QEle_IsAlive(parent);
+            scale = parentLive ? QEle_Scale(parent) : 1.0;
+        }
+        rects[i] = QEle_PlacedRectIn(ele, scale);
+        parents[i] = parentLive ? parent : nullptr;
+    }
+}
+
 void QEle_SetRect(HELE ele, const RECT* rect, bool redraw) {
     if (!rect || !QEle_IsAlive(ele)) {
         return;

@@ -464,6 +464,9 @@ void* QEle_GetUserData(HELE ele);
 void QEle_SetId(HELE ele, int id);
 int QEle_GetId(HELE ele);
 void QEle_GetRect(HELE ele, RECT* rect);  // in the parent's client coordinates
+// Many elements' rectangles and parents at once, as QEle_GetRect and
+// QEle_GetParentEle give them; a destroyed element's parent is none.
+void QEle_GetRects(const HELE* eles, std::size_t count, RECT* rects, HELE* parents);
 void QEle_SetRect(HELE ele, const RECT* rect, bool redraw = false);
 void QEle_GetClientRect(HELE ele, RECT* rect);  // 0, 0, width, height
 // Converts between the element's coordinates and its window's client

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -109,6 +111,42 @@ TEST_F(ElementsTest, RectsInWindowTermsAreWhereTheScreenShowsThem) {
         EXPECT_EQ(rects[1].bottom, origin.y() + QShownCoord(30, scale));
         EXPECT_EQ(rects[0].top, origin.y());
     }
+}
+
+// Many elements asked at once give what each gives alone: siblings in a
+// zoomed view (whose rounding the stored places keep), in the window's top,
+// an element of another parent between them, and a destroyed one.
+TEST_F(ElementsTest, ManyRectsAtOnceAreWhatEachGivesAlone) {
+    HWINDOW dlg = MakeDialog(300, 200);
+    HELE sview = QSView_Create(20, 10, 260, 180, dlg);
+    QSView_SetSize(sview, 1000, 800);
+    QSView_SetZoom(sview, 75);
+    HELE top = QEle_Create(5, 5, 10, 10, dlg);
+    HELE group = QEle_Create(40, 40, 100, 100, dlg);
+    HELE inGroup = QEle_Create(3, 7, 21, 13, group);
+    HELE gone = QEle_Create(1, 1, 5, 5, group);
+    QEle_Destroy(gone);
+    std::vector<HELE> eles{
+        QEle_Create(301, 251, 51, 33, sview), QEle_Create(7, 9, 31, 17, sview), inGroup, gone, top,
+        QEle_Create(13, 3, 9, 9, sview)};
+    QL_SyncDisplay();
+    std::vector<RECT> rects(eles.size());
+    std::vector<HELE> parents(eles.size());
+    QEle_GetRects(eles.data(), eles.size(), rects.data(), parents.data());
+    for (std::size_t i = 0; i < eles.size(); ++i) {
+        EXPECT_EQ(parents[i], QEle_GetParentEle(eles[i])) << i;
+        if (QEle_IsEle(eles[i])) {
+            RECT alone{};
+            QEle_GetRect(eles[i], &alone);
+            EXPECT_EQ(std::tuple(rects[i].left, rects[i].top, rects[i].right, rects[i].bottom),
+                      std::tuple(alone.left, alone.top, alone.right, alone.bottom))
+                << i;
+        }
+    }
+    EXPECT_EQ(parents[0], QSView_GetView(sview));
+    EXPECT_EQ(parents[2], group);
+    EXPECT_EQ(parents[3], nullptr);
+    EXPECT_EQ(parents[4], nullptr);
 }
 
 // The frame a focused scroll view shows over its edges: taking the keyboard

@@ -658,6 +658,10 @@ QWidget* ReferenceWidget(HELE ele) {
 }  // namespace
 
 RECT QEle_PlacedRect(HELE ele) {
+    return QEle_PlacedRectIn(ele, ParentScale(ele));
+}
+
+RECT QEle_PlacedRectIn(HELE ele, double parentScale) {
     QWidget* w = ele->widget;
     if (!w) {
         return ele->rect;
@@ -667,7 +671,7 @@ RECT QEle_PlacedRect(HELE ele) {
         topLeft = ref->mapFromGlobal(w->mapToGlobal(QPoint(0, 0)));
     }
     const QRect shown(topLeft, w->size());
-    const double scale = ParentScale(ele);
+    const double scale = parentScale;
     if (scale == 1.0) {
         return RectFrom(shown);
     }

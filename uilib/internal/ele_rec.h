@@ -271,6 +271,8 @@ QRect QEle_ShownRect(HELE ele, const RECT& rect);
 // The element's rectangle in its parent's coordinates: the one recorded
 // while the widget shows it, else the widget's own, unscaled.
 RECT QEle_PlacedRect(HELE ele);
+// The same, given the scale of the element's parent (for many siblings at once).
+RECT QEle_PlacedRectIn(HELE ele, double parentScale);
 // Element coordinates to the widget's pixels.
 QPoint QEle_ShownPoint(HELE ele, POINT pt);
 // A paint handler of the element draws in its own coordinates.
