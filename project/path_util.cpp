@@ -171,7 +171,17 @@ std::wstring Path_FileName(const std::wstring& path) {
 }
 
 bool Path_IsPlainName(const std::wstring& name) {
-    return name.find_first_of(L"/\\") == std::wstring::npos && name != L"." && name != L"..";
+    // Besides separators, what Windows refuses in a file name: such a name
+    // cannot be read back from the quoted include lines of a layout.
+    if (name.find_first_of(L"/\\:*?\"<>|") != std::wstring::npos) {
+        return false;
+    }
+    for (wchar_t c : name) {
+        if (c < 0x20) {
+            return false;
+        }
+    }
+    return name != L"." && name != L"..";
 }
 
 std::wstring Path_Directory(const std::wstring& path) {

@@ -23,11 +23,13 @@ std::wstring Path_Relate(const std::wstring& dir, const std::wstring& file);
 std::wstring Path_FileName(const std::wstring& path);
 
 // True when `name` names a file in a folder rather than a path out of it:
-// no separator, and neither "." nor "..".
+// no separator nor any other character a Windows file name cannot hold, and
+// neither "." nor "..".
 bool Path_IsPlainName(const std::wstring& name);
 
 // Told to the user when a typed name is not a plain name.
-inline constexpr const wchar_t* kPathNotPlainName = L"名称中不能有 \\ 或 /,也不能是 . 或 ..";
+inline constexpr const wchar_t* kPathNotPlainName =
+    L"名称中不能有 \\ / : * ? \" < > | 等字符,也不能是 . 或 ..";
 
 // The file name's extension: the text from its last "." on (".xml", ".v2");
 // empty when the name has no ".".

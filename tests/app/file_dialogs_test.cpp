@@ -168,6 +168,29 @@ TEST_F(FileDialogsTest, RenamingToANameWithAPathMovedTheFileOutOfTheFolder) {
     EXPECT_EQ(ReadBytes(W(dir / "demo.qlproj")), project);
 }
 
+// A style file renamed with a quote was written into the layouts' include
+// lines as #include "a"b.css", which no longer reads back.
+TEST_F(FileDialogsTest, RenamingAStyleFileWithAQuoteBrokeTheLayoutsIncludeLine) {
+    const fs::path dir = WriteProject();
+    const std::string project = ReadBytes(W(dir / "demo.qlproj"));
+    std::vector<std::wstring> messages;
+    DialogDriver dialogs;
+    dialogs.Then([&](HWINDOW d) {
+        for (const wchar_t* name : {L"a\"b", L"a:b", L"a|b", L"a*b"}) {
+            TypeInto(d, L"文件名称:", name);
+            Press(d, L"确定");
+        }
+        for (const auto& box : QTest_MessageBoxes()) {
+            messages.push_back(box.text);
+        }
+        Press(d, L"取消");
+    });
+    ChooseFileMenu(L"b.css", FILE_CMD_RENAME_STYLE);
+    EXPECT_EQ(messages, std::vector<std::wstring>(4, kPathNotPlainName));
+    EXPECT_TRUE(fs::exists(dir / "b.css"));
+    EXPECT_EQ(ReadBytes(W(dir / "demo.qlproj")), project);
+}
+
 // A rename the disk refuses used to leave the project file naming a file that
 // is not there.
 TEST_F(FileDialogsTest, RenameTheDiskRefusesRestoresTheProjectFileAndTheRecord) {
