@@ -152,6 +152,34 @@ void JoinGroup(HELE group, HELE pane) {
     MakeCurrent(group, g->current ? g->current : g->panes.front());
 }
 
+// The left or right area when every other docked pane of the frame lies in
+// it: a pane along the frame's edge then joins that area below the others,
+// so that it keeps its height as the frame grows. In an area of its own
+// beside them it would take all of the frame's change, the frame having no
+// centre.
+Qt::DockWidgetArea SideAreaOfAll(HWINDOW frame, HELE except) {
+    QMainWindow* main = FrameOf(frame);
+    Qt::DockWidgetArea shared = Qt::NoDockWidgetArea;
+    for (HELE other : frame->panes) {
+        PaneState* o = StateOf(other);
+        if (other == except || !o || o->hidden || o->dock->isFloating()) {
+            continue;
+        }
+        const Qt::DockWidgetArea area = main->dockWidgetArea(o->dock);
+        if (area == Qt::NoDockWidgetArea) {
+            continue;  // not docked yet
+        }
+        if (area != Qt::LeftDockWidgetArea && area != Qt::RightDockWidgetArea) {
+            return Qt::NoDockWidgetArea;
+        }
+        if (shared != Qt::NoDockWidgetArea && area != shared) {
+            return Qt::NoDockWidgetArea;
+        }
+        shared = area;
+    }
+    return shared;
+}
+
 }  // namespace
 
 HELE QPane_Create(const std::wstring& title, HWINDOW frame) {
@@ -259,7 +287,12 @@ bool QFrameWnd_AddPane(HWINDOW frame, HELE refPane, HELE pane, int align, int si
                 }
             }
         }
-        main->addDockWidget(dockArea, st->dock);
+        const Qt::DockWidgetArea shared = SideAreaOfAll(frame, pane);
+        if (align == QPANE_ALIGN_BOTTOM && shared != Qt::NoDockWidgetArea) {
+            main->addDockWidget(shared, st->dock, Qt::Vertical);
+        } else {
+            main->addDockWidget(dockArea, st->dock);
+        }
         st->planned = paneSize;
     }
     st->sizePending = true;

@@ -62,6 +62,29 @@ TEST_F(PanesTest, DesignerDockingGivesIdeLayout) {
     EXPECT_LT(hint.bottom - hint.top, 150);
 }
 
+// The frame had no centre to take a new size, so Qt gave it to the pane at
+// the bottom: maximised, the hint pane took most of the height, and after a
+// shrink and a grow the panes above were left a strip.
+TEST_F(PanesTest, TheBottomPaneTookTheHeightTheFrameGained) {
+    const auto height = [&](const wchar_t* title) {
+        const RECT r = Where(title);
+        return r.bottom - r.top;
+    };
+    const int hint = height(L"提示");
+    const int canvas = height(L"布局");
+    QWnd_MoveWindow(frame, 0, 0, 1590, 990);
+    QL_ProcessEvents();
+    // Most of the 310 pixels gained go to the panes above.
+    EXPECT_GT(height(L"布局") - canvas, 250);
+    EXPECT_LT(height(L"提示"), hint + 60);
+    QWnd_MoveWindow(frame, 0, 0, 300, 200);
+    QL_ProcessEvents();
+    QWnd_MoveWindow(frame, 0, 0, 1024, 680);
+    QL_ProcessEvents();
+    EXPECT_GT(height(L"布局"), canvas * 9 / 10);
+    EXPECT_LT(height(L"提示"), 2 * hint);
+}
+
 TEST_F(PanesTest, StatesAfterDockingAndMerging) {
     EXPECT_EQ(QPane_GetState(pane[L"文件视图"]), QPANE_STATE_DOCKED);
     EXPECT_EQ(QPane_GetState(pane[L"布局属性"]), QPANE_STATE_HIDDEN_TAB);
