@@ -91,8 +91,8 @@ void CAlignView::Apply(int i) {
             object.left = r.left;
             object.top = r.top;
         }
-        m_designer->ShowPlace(object);
     }
+    m_designer->ShowPlaces(objects);
     // A move keeps each handle's place on its element; a window bar moved
     // out of its place is laid out across the top again.
     CQWindow* window = m_designer->Window();

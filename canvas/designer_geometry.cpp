@@ -12,11 +12,25 @@ constexpr int kViewOrigin = 10;
 
 }  // namespace
 
-void CDesignerView::ShowPlace(CQObject& object) {
+RECT CDesignerView::ShownPlace(const CQObject& object) const {
     const bool root = IsPageRoot(&object);
-    const RECT rect = Coord_Rect(root ? kViewOrigin : object.left, root ? kViewOrigin : object.top,
-                                 object.width, object.height);
+    return Coord_Rect(root ? kViewOrigin : object.left, root ? kViewOrigin : object.top,
+                      object.width, object.height);
+}
+
+void CDesignerView::ShowPlace(CQObject& object) {
+    const RECT rect = ShownPlace(object);
     QEle_SetRect(object.element, &rect);
+}
+
+void CDesignerView::ShowPlaces(const std::vector<CQObject*>& objects) {
+    std::vector<HELE> elements;
+    std::vector<RECT> rects;
+    for (const CQObject* object : objects) {
+        elements.push_back(object->element);
+        rects.push_back(ShownPlace(*object));
+    }
+    QEle_SetRects(elements.data(), rects.data(), elements.size());
 }
 
 SIZE CDesignerView::InnerSize(HELE parent) const {

@@ -108,6 +108,7 @@ class CDesignerView : public CQEventMsg, public LayoutCanvas, public OpenDocumen
     // Shows the object where it is stored (the page root at 10, 10 whatever
     // its stored place: that offset belongs to the view).
     void ShowPlace(CQObject& object);
+    void ShowPlaces(const std::vector<CQObject*>& objects);  // many at once
     bool IsPageRoot(const CTObject* object) const {
         return object && object == static_cast<const CTObject*>(m_open.page);
     }
@@ -138,6 +139,7 @@ class CDesignerView : public CQEventMsg, public LayoutCanvas, public OpenDocumen
     void ForgetObject(CQObject* object) override;
 
   private:
+    RECT ShownPlace(const CQObject& object) const;
     bool Read(LayoutData* layout, const std::wstring& source);
     LayoutSource WriteSource() const;
     void EndDrag();

@@ -155,11 +155,13 @@ void KeyboardCommands::ChangePlaces(PlaceMerge merge, int step,
     if (step > 1 || m_designer.Zoom().Percent() > CanvasZoom::kNormal) {
         m_designer.RedrawSelection();
     }
+    std::vector<CQObject*> changed;
     for (CQObject* object : objects) {
         if (change(*object)) {
-            m_designer.ShowPlace(*object);
+            changed.push_back(object);
         }
     }
+    m_designer.ShowPlaces(changed);
     edit.Finish(merge == PlaceMerge::Grow ? L"调整大小" : L"移动", merge);
     if (SelectionPages* pages = m_designer.Host().Pages()) {
         pages->ShowPositionItems();

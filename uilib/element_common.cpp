@@ -221,6 +221,25 @@ void QEle_SetRect(HELE ele, const RECT* rect, bool redraw) {
     }
 }
 
+void QEle_SetRects(const HELE* eles, const RECT* rects, std::size_t count) {
+    HELE parent = nullptr;
+    double scale = 1.0;
+    for (std::size_t i = 0; i < count; ++i) {
+        HELE ele = eles[i];
+        if (!QEle_IsAlive(ele)) {
+            continue;
+        }
+        if (ele->parent != parent) {
+            parent = ele->parent;
+            scale = QEle_IsAlive(parent) ? QEle_Scale(parent) : 1.0;
+        }
+        ele->rect = rects[i];
+        if (QWidget* w = ele->widget) {
+            w->setGeometry(QEle_ShownRectIn(rects[i], scale));
+        }
+    }
+}
+
 void QEle_GetClientRect(HELE ele, RECT* rect) {
     if (!rect || !QEle_IsAlive(ele)) {
         return;

@@ -468,6 +468,8 @@ void QEle_GetRect(HELE ele, RECT* rect);  // in the parent's client coordinates
 // QEle_GetParentEle give them; a destroyed element's parent is none.
 void QEle_GetRects(const HELE* eles, std::size_t count, RECT* rects, HELE* parents);
 void QEle_SetRect(HELE ele, const RECT* rect, bool redraw = false);
+// Many elements placed at once, as QEle_SetRect places each without a repaint.
+void QEle_SetRects(const HELE* eles, const RECT* rects, std::size_t count);
 void QEle_GetClientRect(HELE ele, RECT* rect);  // 0, 0, width, height
 // Converts between the element's coordinates and its window's client
 // coordinates, which are the pixels shown (scaled inside a zoomed scroll view).

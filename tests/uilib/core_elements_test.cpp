@@ -149,6 +149,39 @@ TEST_F(ElementsTest, ManyRectsAtOnceAreWhatEachGivesAlone) {
     EXPECT_EQ(parents[4], nullptr);
 }
 
+// Elements placed at once show as each placed alone: twins in a zoomed view
+// and in the window's top, and a destroyed element among them is passed over.
+TEST_F(ElementsTest, ManyRectsSetAtOnceShowAsEachSetAlone) {
+    HWINDOW dlg = MakeDialog(300, 200);
+    HELE sview = QSView_Create(20, 10, 260, 180, dlg);
+    QSView_SetSize(sview, 1000, 800);
+    QSView_SetZoom(sview, 75);
+    HELE gone = QEle_Create(1, 1, 5, 5, dlg);
+    QEle_Destroy(gone);
+    struct Case {
+        RECT place;
+        bool inView;
+    };
+    const Case cases[] = {
+        {{301, 251, 352, 284}, true}, {{7, 9, 38, 26}, true}, {{5, 5, 15, 16}, false}};
+    std::vector<HELE> batch, alone;
+    std::vector<RECT> places;
+    for (const Case& c : cases) {
+        batch.push_back(QEle_Create(0, 0, 4, 4, c.inView ? QParent(sview) : QParent(dlg)));
+        alone.push_back(QEle_Create(0, 0, 4, 4, c.inView ? QParent(sview) : QParent(dlg)));
+        places.push_back(c.place);
+    }
+    batch.insert(batch.begin() + 1, gone);
+    places.insert(places.begin() + 1, RECT{1, 1, 9, 9});
+    QEle_SetRects(batch.data(), places.data(), batch.size());
+    batch.erase(batch.begin() + 1);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        QEle_SetRect(alone[i], &cases[i].place);
+        EXPECT_EQ(batch[i]->widget->geometry(), alone[i]->widget->geometry()) << i;
+        EXPECT_EQ(batch[i]->rect.bottom, cases[i].place.bottom) << i;
+    }
+}
+
 // The frame a focused scroll view shows over its edges: taking the keyboard
 // and giving it up repaint those edges, not the content in the middle (a
 // canvas of thousands of elements would be painted again for each click).

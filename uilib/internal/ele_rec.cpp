@@ -637,7 +637,10 @@ double ParentScale(HELE ele) {
 }  // namespace
 
 QRect QEle_ShownRect(HELE ele, const RECT& rect) {
-    const double scale = ParentScale(ele);
+    return QEle_ShownRectIn(rect, ParentScale(ele));
+}
+
+QRect QEle_ShownRectIn(const RECT& rect, double scale) {
     return QRectFrom(RECT{QShownCoord(rect.left, scale), QShownCoord(rect.top, scale),
                           QShownCoord(rect.right, scale), QShownCoord(rect.bottom, scale)});
 }

@@ -268,6 +268,7 @@ int QShownCoord(int value, double scale);
 int QPlacedCoord(int pixels, double scale);
 // The widget geometry that shows `rect` (in the parent's coordinates).
 QRect QEle_ShownRect(HELE ele, const RECT& rect);
+QRect QEle_ShownRectIn(const RECT& rect, double parentScale);  // given the parent's scale
 // The element's rectangle in its parent's coordinates: the one recorded
 // while the widget shows it, else the widget's own, unscaled.
 RECT QEle_PlacedRect(HELE ele);
