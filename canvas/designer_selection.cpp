@@ -51,6 +51,24 @@ RECT HandleArea(const RECT& box) {
             Coord_Add(box.bottom, dy)};
 }
 
+// The places and parents of the objects' elements, read in one pass.
+struct Places {
+    std::vector<RECT> boxes;
+    std::vector<HELE> parents;
+};
+
+template <class Objects>
+Places PlacesOf(const Objects& objects) {
+    std::vector<HELE> elements;
+    elements.reserve(objects.size());
+    for (const CTObject* object : objects) {
+        elements.push_back(object->Element());
+    }
+    Places places{std::vector<RECT>(elements.size()), std::vector<HELE>(elements.size())};
+    QEle_GetRects(elements.data(), elements.size(), places.boxes.data(), places.parents.data());
+    return places;
+}
+
 }  // namespace
 
 void CDesignerView::SelectObject(CQObject* object) {
@@ -197,20 +215,14 @@ void CDesignerView::RedrawHandleAreas(const std::vector<const CTObject*>& object
         handles.clear();
     };
     // A pane group, with no element on the canvas, has no parent element either.
-    std::vector<HELE> elements;
-    for (const CTObject* object : objects) {
-        elements.push_back(object->Element());
-    }
-    std::vector<RECT> places(elements.size());
-    std::vector<HELE> parents(elements.size());
-    QEle_GetRects(elements.data(), elements.size(), places.data(), parents.data());
-    for (std::size_t n = 0; n < elements.size(); ++n) {
-        if (HELE of = parents[n]) {
+    const Places places = PlacesOf(objects);
+    for (std::size_t n = 0; n < objects.size(); ++n) {
+        if (HELE of = places.parents[n]) {
             if (of != parent) {
                 collect();
                 parent = of;
             }
-            boxes.push_back(places[n]);
+            boxes.push_back(places.boxes[n]);
         }
     }
     collect();
@@ -291,13 +303,7 @@ void CDesignerView::PaintHandles(HDRAW draw, const RECT& visible) {
     }
     // The selected elements share one parent: their boxes, then the handles
     // of those in the paint, in its coordinates, are shown in the window in one go.
-    std::vector<HELE> elements;
-    for (const CTObject* object : m_selection) {
-        elements.push_back(object->Element());
-    }
-    std::vector<RECT> boxes(elements.size());
-    std::vector<HELE> parents(elements.size());
-    QEle_GetRects(elements.data(), elements.size(), boxes.data(), parents.data());
+    auto [boxes, parents] = PlacesOf(m_selection);
     HELE parent = parents.empty() ? nullptr : parents[0];
     std::vector<RECT> shown = boxes;
     QEle_RectsToNCWnd(parent, shown.data(), shown.size());

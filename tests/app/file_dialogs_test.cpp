@@ -46,6 +46,25 @@ class FileDialogsTest : public DesignerFixture {
         const std::string text = ReadGbFile(W(file));
         return text.substr(0, text.find("<?xml"));
     }
+    // The messages of renaming the file in `row` to each of `names` in turn,
+    // the dialog then cancelled.
+    std::vector<std::wstring> RenameMessages(const std::wstring& row, int command,
+                                             std::initializer_list<const wchar_t*> names) {
+        std::vector<std::wstring> messages;
+        DialogDriver dialogs;
+        dialogs.Then([&](HWINDOW d) {
+            for (const wchar_t* name : names) {
+                TypeInto(d, L"文件名称:", name);
+                Press(d, L"确定");
+            }
+            for (const auto& box : QTest_MessageBoxes()) {
+                messages.push_back(box.text);
+            }
+            Press(d, L"取消");
+        });
+        ChooseFileMenu(row, command);
+        return messages;
+    }
 };
 
 TEST_F(FileDialogsTest, LayoutPropertiesListIncludesInOrderAndWriteTheRowsLeft) {
@@ -149,20 +168,8 @@ TEST_F(FileDialogsTest, RenamingALayoutAddsItsExtensionAndWritesTheRelativeParam
 TEST_F(FileDialogsTest, RenamingToANameWithAPathMovedTheFileOutOfTheFolder) {
     const fs::path dir = WriteProject();
     const std::string project = ReadBytes(W(dir / "demo.qlproj"));
-    std::vector<std::wstring> messages;
-    DialogDriver dialogs;
-    dialogs.Then([&](HWINDOW d) {
-        for (const wchar_t* name : {L"../moved", L"sub\\moved", L".."}) {
-            TypeInto(d, L"文件名称:", name);
-            Press(d, L"确定");
-        }
-        for (const auto& box : QTest_MessageBoxes()) {
-            messages.push_back(box.text);
-        }
-        Press(d, L"取消");
-    });
-    ChooseFileMenu(L"a.xml", FILE_CMD_RENAME_LAYOUT);
-    EXPECT_EQ(messages, std::vector<std::wstring>(3, kPathNotPlainName));
+    EXPECT_EQ(RenameMessages(L"a.xml", FILE_CMD_RENAME_LAYOUT, {L"../moved", L"sub\\moved", L".."}),
+              std::vector<std::wstring>(3, kPathNotPlainName));
     EXPECT_TRUE(fs::exists(dir / "a.xml"));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.parent_path()), {}), 1);
     EXPECT_EQ(ReadBytes(W(dir / "demo.qlproj")), project);
@@ -173,20 +180,8 @@ TEST_F(FileDialogsTest, RenamingToANameWithAPathMovedTheFileOutOfTheFolder) {
 TEST_F(FileDialogsTest, RenamingAStyleFileWithAQuoteBrokeTheLayoutsIncludeLine) {
     const fs::path dir = WriteProject();
     const std::string project = ReadBytes(W(dir / "demo.qlproj"));
-    std::vector<std::wstring> messages;
-    DialogDriver dialogs;
-    dialogs.Then([&](HWINDOW d) {
-        for (const wchar_t* name : {L"a\"b", L"a:b", L"a|b", L"a*b"}) {
-            TypeInto(d, L"文件名称:", name);
-            Press(d, L"确定");
-        }
-        for (const auto& box : QTest_MessageBoxes()) {
-            messages.push_back(box.text);
-        }
-        Press(d, L"取消");
-    });
-    ChooseFileMenu(L"b.css", FILE_CMD_RENAME_STYLE);
-    EXPECT_EQ(messages, std::vector<std::wstring>(4, kPathNotPlainName));
+    EXPECT_EQ(RenameMessages(L"b.css", FILE_CMD_RENAME_STYLE, {L"a\"b", L"a:b", L"a|b", L"a*b"}),
+              std::vector<std::wstring>(4, kPathNotPlainName));
     EXPECT_TRUE(fs::exists(dir / "b.css"));
     EXPECT_EQ(ReadBytes(W(dir / "demo.qlproj")), project);
 }
