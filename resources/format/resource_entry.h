@@ -6,6 +6,8 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tinyxml2 {
 class XMLDocument;
@@ -41,6 +43,8 @@ struct ResourceEntry {
     std::wstring posx22;
     std::wstring posy11;
     std::wstring posy22;
+    // Attributes no table names, as read (UTF-8), written back after the rest.
+    std::vector<std::pair<std::string, std::string>> otherAttrs;
     // The element as read, for the kept codes only.
     std::shared_ptr<const tinyxml2::XMLDocument> kept;
     int line = 0;  // of the element in the file it was read from; 0 when new

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -25,17 +26,27 @@ class Values {
         size_t next = 0;
         for (const tinyxml2::XMLAttribute* a = element.FirstAttribute(); a; a = a->Next()) {
             const char* name = a->Name();
-            for (size_t tried = 0; tried < kRows; ++tried, next = (next + 1) % kRows) {
+            size_t tried = 0;
+            for (; tried < kRows; ++tried, next = (next + 1) % kRows) {
                 if (SameName(RowName(next), name)) {
                     values_[next] = a->Value();
                     next = (next + 1) % kRows;
                     break;
                 }
             }
+            if (tried == kRows) {
+                others_.push_back(a);
+            }
         }
     }
 
     const char* From() const { return values_[kFromRow]; }
+    // Attributes no row names, so that a save keeps them.
+    void StoreOthers(ResourceEntry& entry) const {
+        for (const tinyxml2::XMLAttribute* a : others_) {
+            entry.otherAttrs.emplace_back(a->Name(), a->Value());
+        }
+    }
     const char* Zoom() const { return values_[kZoomRow]; }
     const char* Of(const ResAttr& attr) const {
         const std::span<const ResAttr> table = Res_ImageAttrs();
@@ -88,6 +99,7 @@ class Values {
     }
 
     std::array<const char*, kRows> values_{};
+    std::vector<const tinyxml2::XMLAttribute*> others_;
 };
 
 // The code of an image element, filling what its source and mode store; -1
@@ -143,8 +155,11 @@ void ReadEntry(const XMLElement& element, ResourceEntry& entry) {
     } else if ((entry.code = ReadImage(values, entry)) < 0) {
         // Kept as it was, so that saving writes it back unchanged.
         Keep(element, kResCodeKept, entry);
+        values.Store(Res_PlainAttrs(), entry);
+        return;
     }
     values.Store(Res_PlainAttrs(), entry);
+    values.StoreOthers(entry);
 }
 
 // Reads each child of the root into the entry `add` makes for it in

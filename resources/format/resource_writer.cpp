@@ -29,6 +29,9 @@ void PrintEntry(XmlPrinter& printer, int folder, const ResourceEntry& entry, std
         printer.Attribute("zoom", Res_ModeText(Res_ImageMode(entry.code)));
         printer.Attribute("from", Res_SourceText(Res_ImageSource(entry.code)));
     }
+    for (const auto& [name, value] : entry.otherAttrs) {
+        printer.Attribute(name, value);
+    }
     printer.CloseElement();
 }
 
