@@ -294,10 +294,12 @@ int CMainWnd::OnKeyDown(HWINDOW, std::intptr_t wParam, std::intptr_t) {
         Preview();
         return 1;
     }
-    // Undo and redo in the pane that has the file; an edit keeps its own. A
-    // drag under way on the canvas would record itself over an undone step.
+    // Undo and redo in the pane that has the file; an edit keeps its own, and
+    // so does a grid row being typed in, which would otherwise commit its text
+    // after the undo. A drag under way on the canvas would record itself over
+    // an undone step.
     if (CommandStack* commands = ActiveCommands();
-        commands &&
+        commands && !QPGrid_IsTypingPending() &&
         UndoItems_RunKey(*commands, key,
                          commands != m_designerView.Commands() || !m_designerView.Dragging())) {
         return 1;

@@ -770,6 +770,9 @@ void QPGrid_DeleteAll(HELE grid);
 void QPGrid_Adjust(HELE grid);
 int QPGrid_GetSelectItem(HELE grid);  // -1 when none
 void QPGrid_SetSelectItem(HELE grid, int item);
+// True while the focused grid editor holds typing not yet committed, the
+// text Escape would put back: keys such as Ctrl+Z then belong to the field.
+bool QPGrid_IsTypingPending();
 
 // ---------------------------------------------------------------------------
 // Menus. A popup menu is destroyed when it closes. Choosing an item raises

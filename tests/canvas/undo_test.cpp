@@ -350,6 +350,29 @@ TEST_F(Undo, CtrlZInTheMiddleOfADragUndidTheChangeBeneathIt) {
     EXPECT_FALSE(Stack().CanUndo());
 }
 
+// Ctrl+Z in a grid row being typed in takes back the typing: it undid the
+// change before it, and the row then committed the half-typed value.
+TEST_F(Undo, CtrlZWhileTypingInTheGridUndidAnEarlierChangeAndCommittedTheTyping) {
+    OpenLayout(EditingWindowXml());
+    CQObject* a = Object(L"a");
+    Click(a->element, POINT{30, 12});
+    EditGrid(ROW_WIDTH, L"90");
+    EditGrid(ROW_VALUE, L"新的");
+    const int width = Main().PropertyView().ItemOf(ROW_WIDTH);
+    ASSERT_TRUE(QTest_ClickGridItem(Grid(), width));
+    QTest_TypeText(QPGrid_GetItemHEle(Grid(), width), L"907", false);
+    QTest_SetKeyDown(QVK_CONTROL, true);
+    QTest_KeyClickFocus(QVK_Z, QMK_CONTROL);
+    QL_ProcessEvents();
+    QTest_SetKeyDown(QVK_CONTROL, false);
+    Click(a->element, POINT{5, 5});
+    EXPECT_EQ(a->width, 90);
+    EXPECT_EQ(QBtn_GetText(a->element), L"新的");
+    EXPECT_FALSE(Stack().CanRedo());
+    Key(QVK_Z, true);
+    EXPECT_EQ(QBtn_GetText(a->element), L"A");
+}
+
 // The whole path a user takes: edits, undone back to the opened layout with
 // the file untouched, redone and saved as if never undone.
 TEST_F(Undo, EditsUndoneToTheOpenedLayoutAndRedoneSaveTheSameBytes) {

@@ -582,6 +582,15 @@ void QPGrid_Adjust(HELE grid) {
     }
 }
 
+bool QPGrid_IsTypingPending() {
+    const auto* edit = qobject_cast<const QLineEdit*>(QApplication::focusWidget());
+    if (!edit || edit->isReadOnly()) {
+        return false;
+    }
+    const QVariant shown = edit->property(kShownValue);
+    return shown.isValid() && edit->text() != shown.toString();
+}
+
 int QPGrid_GetSelectItem(HELE grid) {
     PGridWidget* w = GridOf(grid);
     return w ? w->selected() : -1;
