@@ -63,13 +63,15 @@ int QMessageBox_Ask(QParent owner, const std::wstring& text, const std::wstring&
     QTestState& seams = QTestSeams();
     if (seams.recordBoxes || seams.testing) {
         seams.boxes.push_back(QTestMessageBox{OwnerOf(owner), text, caption, buttons});
-        if (seams.questionAnswers.empty()) {
+        if (!seams.questionAnswers.empty()) {
+            const int answer = seams.questionAnswers.front();
+            seams.questionAnswers.pop_front();
+            return answer;
+        }
+        if (!seams.boxScript) {
             ++seams.unansweredQuestions;
             return -1;
         }
-        const int answer = seams.questionAnswers.front();
-        seams.questionAnswers.pop_front();
-        return answer;
     }
     QFocusReturn focusReturn;
     class QMessageBox box(QMessageBox::Question, QStr(caption), QStr(text), QMessageBox::NoButton,
@@ -80,7 +82,21 @@ int QMessageBox_Ask(QParent owner, const std::wstring& text, const std::wstring&
     }
     if (!pushButtons.empty()) {
         box.setDefaultButton(pushButtons.front());
-        box.setEscapeButton(pushButtons.back());
+    }
+    // Escape and the close box answer nothing (-1): taken as the last button,
+    // they threw away what "丢弃" names.
+    QPushButton* closer = box.addButton(QMessageBox::Cancel);
+    closer->hide();
+    box.setEscapeButton(closer);
+    if (seams.boxScript) {
+        QTimer::singleShot(0, &box, [&box, &seams] {
+            QCoreApplication::processEvents();  // the box takes the keyboard
+            seams.boxScript();
+            if (box.isVisible()) {
+                ++seams.unendedModals;
+                box.reject();
+            }
+        });
     }
     RunBox(box);
     for (std::size_t i = 0; i < pushButtons.size(); ++i) {

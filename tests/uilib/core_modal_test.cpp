@@ -114,6 +114,18 @@ TEST_F(ModalTest, MessageBoxesAreRecordedWithOwner) {
     EXPECT_TRUE(QTest_MessageBoxes().empty());
 }
 
+// Escape on a question answers nothing; it chose the last button, so a
+// recovered copy offered with "恢复" and "丢弃" was thrown away.
+TEST_F(ModalTest, EscapeOnAQuestionChoseItsLastButton) {
+    HWINDOW frame = MakeFrame(300, 200);
+    QTest_SetMessageBoxScript([] { QTest_KeyClickFocus(27); });
+    EXPECT_EQ(QMessageBox_Ask(frame, L"要恢复吗?", L"提示", {L"恢复", L"丢弃"}), -1);
+    QTest_SetMessageBoxScript([] { QTest_KeyClickFocus(QVK_RETURN); });
+    EXPECT_EQ(QMessageBox_Ask(frame, L"要恢复吗?", L"提示", {L"恢复", L"丢弃"}), 0);
+    QTest_SetMessageBoxScript(nullptr);
+    EXPECT_EQ(QTest_UnendedModalCount(), 0);
+}
+
 TEST_F(ModalTest, ChoosersAnswerFromQueuesAndCancelWhenEmpty) {
     QTest_QueueOpenFileAnswer(L"/tmp/a.xml");
     EXPECT_EQ(QL_ChooseOpenFile(nullptr, L"布局|*.xml", L"/tmp"), L"/tmp/a.xml");
