@@ -20,8 +20,20 @@ void* OwnerOf(QParent owner) {
     return owner.ele ? static_cast<void*>(owner.ele) : static_cast<void*>(owner.wnd);
 }
 
-// Without a window manager nobody else gives the box the keyboard.
-void RunBox(class QMessageBox& box) {
+// Without a window manager nobody else gives the box the keyboard. A test's
+// script acts on the box once it is up; a box the script leaves open is closed
+// and counted, so no test hangs.
+void RunBox(class QMessageBox& box, QTestState& seams) {
+    if (seams.boxScript) {
+        QTimer::singleShot(0, &box, [&box, &seams] {
+            QCoreApplication::processEvents();  // the box takes the keyboard
+            seams.boxScript();
+            if (box.isVisible()) {
+                ++seams.unendedModals;
+                box.reject();
+            }
+        });
+    }
     box.show();
     box.activateWindow();
     box.exec();
@@ -43,18 +55,7 @@ int QMessageBox(QParent owner, const std::wstring& text, const std::wstring& cap
     // The library's function hides Qt's class name here.
     class QMessageBox box(QMessageBox::Information, QStr(caption), QStr(text), QMessageBox::Ok,
                           BoxParent(owner));
-    if (seams.boxScript) {
-        // A box the script leaves open is closed and counted, so no test hangs.
-        QTimer::singleShot(0, &box, [&box, &seams] {
-            QCoreApplication::processEvents();  // the box takes the keyboard
-            seams.boxScript();
-            if (box.isVisible()) {
-                ++seams.unendedModals;
-                box.reject();
-            }
-        });
-    }
-    RunBox(box);
+    RunBox(box, seams);
     return 1;
 }
 
@@ -88,17 +89,7 @@ int QMessageBox_Ask(QParent owner, const std::wstring& text, const std::wstring&
     QPushButton* closer = box.addButton(QMessageBox::Cancel);
     closer->hide();
     box.setEscapeButton(closer);
-    if (seams.boxScript) {
-        QTimer::singleShot(0, &box, [&box, &seams] {
-            QCoreApplication::processEvents();  // the box takes the keyboard
-            seams.boxScript();
-            if (box.isVisible()) {
-                ++seams.unendedModals;
-                box.reject();
-            }
-        });
-    }
-    RunBox(box);
+    RunBox(box, seams);
     for (std::size_t i = 0; i < pushButtons.size(); ++i) {
         if (box.clickedButton() == pushButtons[i]) {
             return static_cast<int>(i);
