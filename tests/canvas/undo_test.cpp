@@ -118,6 +118,15 @@ void AltClickB(Undo& t) {
 void ClickFrame(Undo& t) {
     t.Click(t.Window().ncClient.element, POINT{200, 4});
 }
+// A click on the client area selects it, with `kind` armed the next places one there.
+void ClickClientArea(Undo& t) {
+    t.Click(t.Window().clientPart.element, POINT{300, 240});
+}
+template <int kind>
+void ArmInClientArea(Undo& t) {
+    ClickClientArea(t);
+    t.Arm(kind);
+}
 
 const ChangeCase kChanges[] = {
     {"PlaceAButton", true,
@@ -202,22 +211,8 @@ const ChangeCase kChanges[] = {
      [](Undo& t) { t.ClickBox(t.HideBox(t.Object(L"b"))); }},
     {"HideTheBorders", false, nullptr, [](Undo& t) { t.ChooseOnCanvas(CANVAS_MENU_HIDE_BORDERS); }},
     {"HideTheCaption", false, nullptr, [](Undo& t) { t.ChooseOnCanvas(CANVAS_MENU_HIDE_CAPTION); }},
-    {"PlaceAPane", true,
-     [](Undo& t) {
-         t.Click(t.Window().clientPart.element, POINT{300, 240});
-         t.Arm(KIND_PANE);
-     },
-     [](Undo& t) {
-         t.Click(t.Window().clientPart.element, POINT{300, 240});
-     }},
-    {"PlaceAPaneGroup", true,
-     [](Undo& t) {
-         t.Click(t.Window().clientPart.element, POINT{300, 240});
-         t.Arm(KIND_PANE_GROUP);
-     },
-     [](Undo& t) {
-         t.Click(t.Window().clientPart.element, POINT{300, 240});
-     }},
+    {"PlaceAPane", true, ArmInClientArea<KIND_PANE>, ClickClientArea},
+    {"PlaceAPaneGroup", true, ArmInClientArea<KIND_PANE_GROUP>, ClickClientArea},
     {"PageSizeTheRootByItsCorner", true, ClickPageRoot,
      [](Undo& t) {
          t.DragElement(t.Object(L"root")->element, POINT{297, 197}, POINT{317, 207});
