@@ -155,11 +155,11 @@ void ReadEntry(const XMLElement& element, ResourceEntry& entry) {
     } else if ((entry.code = ReadImage(values, entry)) < 0) {
         // Kept as it was, so that saving writes it back unchanged.
         Keep(element, kResCodeKept, entry);
-        values.Store(Res_PlainAttrs(), entry);
-        return;
     }
     values.Store(Res_PlainAttrs(), entry);
-    values.StoreOthers(entry);
+    if (!entry.kept) {  // a kept element writes back its other attributes itself
+        values.StoreOthers(entry);
+    }
 }
 
 // Reads each child of the root into the entry `add` makes for it in
