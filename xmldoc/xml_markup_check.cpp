@@ -31,8 +31,6 @@ int DigitValue(char c, bool hex) {
     return -1;
 }
 
-// The text is handed on as it stands but for the literal "&"s: only when
-// there is one is it copied, what lies between them in whole pieces.
 // How many times `c` stands in `text`, eight bytes tested at a time.
 size_t CountOf(std::string_view text, char c) {
     constexpr std::uint64_t kOnes = 0x0101010101010101ULL, kLow7 = 0x7F7F7F7F7F7F7F7FULL;
@@ -54,6 +52,8 @@ size_t CountOf(std::string_view text, char c) {
     return count;
 }
 
+// The text is handed on as it stands but for the literal "&"s: only when
+// there is one is it copied, what lies between them in whole pieces.
 class MarkupCheck {
   public:
     MarkupCheck(std::string_view text, std::string* out)
