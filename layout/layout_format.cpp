@@ -1,5 +1,6 @@
 #include "layout/layout_format.h"
 
+#include "styles/format/style_format.h"
 #include "xmldoc/text.h"
 
 #include <array>
@@ -95,18 +96,6 @@ const ObjectAttr kPaneGroupAttrs[] = {
 #undef RECORD_INT
 #undef RECORD_TEXT
 
-// atoi's reading: leading blanks, a sign, digits; anything else ends it.
-int AtoiValue(const char* text) {
-    long value = std::strtol(text, nullptr, 10);
-    if (value > INT_MAX) {
-        return INT_MAX;
-    }
-    if (value < INT_MIN) {
-        return INT_MIN;
-    }
-    return static_cast<int>(value);
-}
-
 // "1"/"true" and "0"/"false": the writer's forms and the older text forms.
 int FlagValue(const char* text, int unknown) {
     if (std::strcmp(text, "1") == 0 || std::strcmp(text, "true") == 0) {
@@ -141,7 +130,7 @@ void ReadOne(const char* text, const FormatAttr<Target>& attr, Target& target) {
             field = std::strcmp(text, "true") == 0 ? 1 : 0;
             break;
         default:
-            field = AtoiValue(text);
+            field = StyleFormat_ToInt(text);
             break;
     }
 }
@@ -332,5 +321,5 @@ std::wstring Format_Text(const tinyxml2::XMLElement& element, const char* name) 
 
 int Format_Int(const tinyxml2::XMLElement& element, const char* name, int missing) {
     const char* text = element.Attribute(name);
-    return text ? AtoiValue(text) : missing;
+    return text ? StyleFormat_ToInt(text) : missing;
 }
