@@ -46,6 +46,14 @@ struct QEleExtra {
     virtual HELE ChildHost() const { return nullptr; }
 };
 
+// Room for one more entry: a step at a time while short, then doubling.
+template <class Vector>
+void QGrowByStep(Vector& entries) {
+    if (entries.size() == entries.capacity()) {
+        entries.reserve(entries.size() < 8 ? entries.size() + 1 : entries.size() * 2);
+    }
+}
+
 // An element's handlers of messages or events, in the order registered. An
 // element has few, and thousands of elements are common: a flat list, grown
 // a step at a time, costs a fraction of a map of lists.
@@ -53,9 +61,7 @@ template <class Handler>
 class QHandlerList {
   public:
     void add(int key, Handler handler) {
-        if (entries_.size() == entries_.capacity()) {
-            entries_.reserve(entries_.size() < 8 ? entries_.size() + 1 : entries_.size() * 2);
-        }
+        QGrowByStep(entries_);
         entries_.emplace_back(key, std::move(handler));
     }
     bool contains(int key) const {
@@ -117,9 +123,7 @@ class QMouseHandlers {
         return bit >= 0 && bit < 32 ? 1u << bit : 0u;
     }
     void Add(unsigned messages, Handler handler) {
-        if (entries_.size() == entries_.capacity()) {
-            entries_.reserve(entries_.size() < 8 ? entries_.size() + 1 : entries_.size() * 2);
-        }
+        QGrowByStep(entries_);
         entries_.push_back({messages, std::move(handler)});
     }
     std::vector<Entry> entries_;
