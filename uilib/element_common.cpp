@@ -356,8 +356,12 @@ void QEle_SetFocus(HELE ele) {
 }
 
 void QEle_SetAccessibleDescription(HELE ele, const std::wstring& text) {
-    if (QEle_IsAlive(ele) && ele->widget && ele->widget->accessibleDescription() != QStr(text)) {
-        ele->widget->setAccessibleDescription(QStr(text));
+    if (!QEle_IsAlive(ele) || !ele->widget) {
+        return;
+    }
+    const QString description = QStr(text);
+    if (ele->widget->accessibleDescription() != description) {
+        ele->widget->setAccessibleDescription(description);
     }
 }
 
