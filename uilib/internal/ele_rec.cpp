@@ -478,15 +478,13 @@ int QEle_RaiseEvent(HELE ele, int event, int arg, HELE eventEle) {
     // destroy and size events concern their own element only.
     const bool bubbles = event != QEVENT_DESTROY && event != QEVENT_SIZE;
     for (HELE target = ele; QEle_IsAlive(target); target = bubbles ? target->parent : nullptr) {
-        if (target->events.contains(event)) {
-            const std::vector<QEventHandler> handlers = target->events.of(event);
-            for (auto h = handlers.rbegin(); h != handlers.rend(); ++h) {
-                if ((*h)(target, eventEle, arg) == 1) {
-                    return 1;
-                }
-                if (!QEle_IsAlive(target)) {
-                    return 0;
-                }
+        const std::vector<QEventHandler> handlers = target->events.of(event);
+        for (auto h = handlers.rbegin(); h != handlers.rend(); ++h) {
+            if ((*h)(target, eventEle, arg) == 1) {
+                return 1;
+            }
+            if (!QEle_IsAlive(target)) {
+                return 0;
             }
         }
         if (!target->parent) {
@@ -498,9 +496,6 @@ int QEle_RaiseEvent(HELE ele, int event, int arg, HELE eventEle) {
 
 int QEle_DeliverMouse(HELE ele, int message, unsigned flags, POINT pt) {
     if (!QEle_IsAlive(ele)) {
-        return 0;
-    }
-    if (!ele->mouse.contains(message)) {
         return 0;
     }
     const std::vector<QMouseHandlers::Handler> handlers = ele->mouse.of(message);

@@ -64,10 +64,6 @@ class QHandlerList {
         QGrowByStep(entries_);
         entries_.emplace_back(key, std::move(handler));
     }
-    bool contains(int key) const {
-        return std::any_of(entries_.begin(), entries_.end(),
-                           [key](const auto& entry) { return entry.first == key; });
-    }
     // A copy: a handler may register or clear others while they run.
     std::vector<Handler> of(int key) const {
         std::vector<Handler> handlers;
