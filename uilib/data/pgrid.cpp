@@ -407,6 +407,18 @@ HELE QPGrid_Create(int x, int y, int cx, int cy, QParent parent) {
     return ele;
 }
 
+// Adds the row at the end, as the spare it matches when there is one; its id.
+static int PutRow(HELE grid, PGridWidget* w, PGridRow row) {
+    TakeSpare(w, row);
+    if (row.id == 0) {
+        row.id = grid->As<PGridState>()->nextId++;
+    }
+    const int id = row.id;
+    w->rows().push_back(std::move(row));
+    w->changed();
+    return id;
+}
+
 int QPGrid_AddGroup(HELE grid, const std::wstring& name, bool expand) {
     PGridWidget* w = GridOf(grid);
     if (!w) {
@@ -416,14 +428,7 @@ int QPGrid_AddGroup(HELE grid, const std::wstring& name, bool expand) {
     row.group = true;
     row.name = QStr(name);
     row.expanded = expand;
-    TakeSpare(w, row);
-    if (row.id == 0) {
-        row.id = grid->As<PGridState>()->nextId++;
-    }
-    const int id = row.id;
-    w->rows().push_back(std::move(row));
-    w->changed();
-    return id;
+    return PutRow(grid, w, std::move(row));
 }
 
 static int AddRow(HELE grid, const std::wstring& name, int type, int group,
@@ -438,14 +443,7 @@ static int AddRow(HELE grid, const std::wstring& name, int type, int group,
     row.name = QStr(name);
     row.type = type;
     row.value = QStr(value);
-    TakeSpare(w, row);
-    if (row.id == 0) {
-        row.id = grid->As<PGridState>()->nextId++;
-    }
-    const int id = row.id;
-    w->rows().push_back(std::move(row));
-    w->changed();
-    return id;
+    return PutRow(grid, w, std::move(row));
 }
 
 int QPGrid_AddItem(HELE grid, const std::wstring& name, int type, int group) {
