@@ -49,8 +49,6 @@ bool OnChild(HELE element, const POINT& pt) {
     return QEle_HitChildEle(element, &pt) != nullptr;
 }
 
-// A point of the element in its parent's coordinates, which stay put while
-// the element moves; unscaled at any zoom.
 // The element's box in main-window pixels with room for its handles.
 RECT WindowArea(HELE element) {
     constexpr int kHandleRoom = 6;
@@ -61,6 +59,8 @@ RECT WindowArea(HELE element) {
             box.bottom + kHandleRoom};
 }
 
+// A point of the element in its parent's coordinates, which stay put while
+// the element moves; unscaled at any zoom.
 POINT InParent(HELE element, POINT pt) {
     RECT place{};
     QEle_GetRect(element, &place);
@@ -304,7 +304,6 @@ RECT CElementInteraction::Snapped(RECT rect, SnapIndex::Edges edges, bool move) 
     return rect;
 }
 
-// Only the lines going and coming are painted again.
 void CElementInteraction::ShowGuides(std::vector<SnapGuide> guides) {
     if (guides.empty() && m_guides.empty()) {
         return;
