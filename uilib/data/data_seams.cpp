@@ -92,11 +92,12 @@ void QTest_ClickTreeItem(HELE tree, int item) {
 void QTest_ClickTreeItemBox(HELE tree, int item, int index) {
     TreeView* view = TreeOf(tree);
     const quillo::data::TreeItem* it = view ? view->items().find(item) : nullptr;
-    if (!it || index < 0 || index >= static_cast<int>(it->bindings.size())) {
+    const quillo::data::TreeBinding* b = it ? it->binding(index) : nullptr;
+    if (!b) {
         return;
     }
     view->scrollTo(item);
-    Click(view, view->bindingRect(item, it->bindings[index]).center());
+    Click(view, view->bindingRect(item, *b).center());
 }
 
 void QTest_DoubleClickTreeItem(HELE tree, int item) {

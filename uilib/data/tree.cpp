@@ -280,11 +280,8 @@ namespace {
 
 TreeBinding* OwnCheck(HELE tree, int item, int index) {
     TreeItem* it = ItemOf(tree, item);
-    if (!it || index < 0 || index >= static_cast<int>(it->bindings.size())) {
-        return nullptr;
-    }
-    TreeBinding& b = it->bindings[index];
-    return b.ele ? nullptr : &b;
+    TreeBinding* b = it ? it->binding(index) : nullptr;
+    return b && !b->ele ? b : nullptr;
 }
 
 }  // namespace

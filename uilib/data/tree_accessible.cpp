@@ -167,10 +167,7 @@ int RowAccessible::childCount() const {
 
 QAccessibleInterface* RowAccessible::child(int index) const {
     const TreeItem* item = tree_->view()->items().find(id_);
-    if (!item || index < 0 || index >= static_cast<int>(item->bindings.size())) {
-        return nullptr;
-    }
-    return tree_->bound(id_, index);
+    return item && item->binding(index) ? tree_->bound(id_, index) : nullptr;
 }
 
 int RowAccessible::indexOfChild(const QAccessibleInterface* child) const {
@@ -217,8 +214,7 @@ QAccessible::State RowAccessible::state() const {
 
 const TreeBinding* BoundAccessible::binding() const {
     const TreeItem* item = tree_->view()->items().find(item_);
-    return item && index_ < static_cast<int>(item->bindings.size()) ? &item->bindings[index_]
-                                                                    : nullptr;
+    return item ? item->binding(index_) : nullptr;
 }
 
 BoundLook BoundAccessible::look() const {

@@ -45,6 +45,13 @@ struct TreeItem {
     mutable int row = -1;
     mutable unsigned rowsStamp = 0;
     std::vector<TreeBinding> bindings;
+    // Binding `index`; nullptr when there is none.
+    TreeBinding* binding(int index) {
+        return index >= 0 && index < static_cast<int>(bindings.size()) ? &bindings[index] : nullptr;
+    }
+    const TreeBinding* binding(int index) const {
+        return const_cast<TreeItem*>(this)->binding(index);
+    }
 };
 
 struct TreeRow {

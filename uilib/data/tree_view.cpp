@@ -566,9 +566,7 @@ void TreeView::mouseReleaseEvent(QMouseEvent* event) {
 void TreeView::releaseBinding(int item, int index, QPoint pt, Qt::KeyboardModifiers mods) {
     auto bindingOf = [this, item, index]() -> TreeBinding* {
         TreeItem* it = items_.find(item);
-        return it && index >= 0 && index < static_cast<int>(it->bindings.size())
-                   ? &it->bindings[index]
-                   : nullptr;
+        return it ? it->binding(index) : nullptr;
     };
     const TreeBinding* b = bindingOf();
     if (!b) {
