@@ -104,17 +104,15 @@ class PlaceCommand : public LayoutCommand {
     void Apply(bool forward) override {
         CDesignerView& designer = m_history.Designer();
         std::vector<std::pair<CQObject*, FieldChanges>> changes;
+        std::vector<const CTObject*> changed;
         size_t value = 0;
         for (size_t i = 0; i < m_delta.uids->size(); ++i) {
             const FieldChanges fields = ReadFields(m_delta, i, value);
             CQObject* object = ObjectOf(m_history, (*m_delta.uids)[i]);
             if (object && m_delta.masks[i]) {
                 changes.emplace_back(object, fields);
+                changed.push_back(object);
             }
-        }
-        std::vector<const CTObject*> changed;
-        for (const auto& [object, fields] : changes) {
-            changed.push_back(object);
         }
         designer.RedrawHandleAreas(changed);
         for (const auto& [object, fields] : changes) {
